@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "queens_search.h"
+#include "subtree_count.h"
+#include "subtree_table.h"
+
+// The same walk as PlainSearch, with the same counts, queens, list entries and counters at every
+// call of a hook, but visiting only promising nodes, with bit masks. The whole tree is counted
+// once per board size, in parallel; a re-run skips whole subtrees on the way to its solution.
+class FastSearch : public QueensSearch {
+ public:
+  // A run is krolowe(0). Any other i walks the subtree of the node kol[1..i] as the plain walk
+  // would from there.
+  void krolowe(int32_t i);
+
+  // Called now and then with the fraction counted while the tree of a new size is counted.
+  void set_progress(std::function<void(double)> progress) { progress_ = std::move(progress); }
+
+ private:
+  const SubtreeTable& table();
+  bool descend(int depth, Placement node, const SubtreeTable& counts);
+  bool walk(int depth, Placement node, bool stop_at_target);
+  bool solution(bool stop_at_target);
+  void flush_list(int64_t upto);
+  void sync_checked() { liczba_sprawdzonych = checked_base_ + static_cast<long double>(checked_); }
+
+  std::map<int, std::unique_ptr<SubtreeTable>> tables_;
+  std::function<void(double)> progress_;
+  long double checked_base_ = 0;
+  uint64_t checked_ = 0;  // nodes checked in this run so far
+  int64_t appended_ = 0;  // the last number appended to the list
+};

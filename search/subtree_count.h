@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// Promising nodes and solutions below one promising node of an n-queens tree.
+struct SubtreeCounts {
+  uint64_t promising = 0;
+  uint64_t solutions = 0;
+  SubtreeCounts& operator+=(const SubtreeCounts& other) {
+    promising += other.promising;
+    solutions += other.solutions;
+    return *this;
+  }
+};
+
+// The masks of the node's placement as seen from the next row: occupied columns and the two
+// diagonals, column c at bit c - 1.
+struct Placement {
+  uint32_t columns = 0;
+  uint32_t left = 0;
+  uint32_t right = 0;
+
+  Placement with(uint32_t bit) const { return {columns | bit, (left | bit) << 1, (right | bit) >> 1}; }
+  uint32_t free(uint32_t full) const { return full & ~(columns | left | right); }
+};
+
+// Counts the promising nodes strictly below a promising node at `depth` and the solutions among
+// them, without visiting the children that fail.
+SubtreeCounts count_below(int n, int depth, Placement node);

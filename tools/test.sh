@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the optimised build, then the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default
+cmake --preset debug
+cmake --build --preset debug -j "$(nproc)"
+ctest --preset debug
