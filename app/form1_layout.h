@@ -1,0 +1,5 @@
+#pragma once
+
+#include "form_layout.h"
+
+const FormLayout& form1_layout();

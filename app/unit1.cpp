@@ -1,0 +1,136 @@
+#include "unit1.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "decimal_separator.h"
+#include "form1_layout.h"
+#include "performance_counter.h"
+#include "program_icon.h"
+#include "run_texts.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+template <class Control>
+void bind(TComponent* component, Control*& member) {
+  member = dynamic_cast<Control*>(component);
+  if (!member) throw std::logic_error("the layout gives " + component->Name + " another kind");
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  const std::map<std::string, std::function<void(TComponent*)>> members = {
+#define MEMBER(name) {#name, [this](TComponent* c) { bind(c, name); }}
+      MEMBER(button_start),    MEMBER(suwak),        MEMBER(ile_suwak),
+      MEMBER(button_kasuj),    MEMBER(button_metoda1), MEMBER(lista_rozw),
+      MEMBER(Panel1),          MEMBER(grupa_rozmiar), MEMBER(label_wybierz_roz),
+      MEMBER(Panel2),          MEMBER(Panel4),       MEMBER(label_ile_sprawdzonych),
+      MEMBER(label_ile_obiecujacych), MEMBER(ile_sprawdz), MEMBER(ile_obiec),
+      MEMBER(Panel3),          MEMBER(czas_trwania), MEMBER(label_czas_trwania),
+      MEMBER(ile_rozw),        MEMBER(ile_nieobiec), MEMBER(calkowita_ilosc),
+      MEMBER(Panel5),          MEMBER(lalel_ile_nieobiec), MEMBER(label_calkowita_ilosc_wezlow),
+      MEMBER(label_ilosc_rozw), MEMBER(Panel6),      MEMBER(Label1),
+      MEMBER(Label2),          MEMBER(Label3),       MEMBER(Label4),
+#undef MEMBER
+  };
+  const std::map<std::string, void (TForm1::*)(TObject*)> handlers = {
+      {"suwakChange", &TForm1::suwakChange},
+      {"button_startClick", &TForm1::button_startClick},
+      {"button_kasujClick", &TForm1::button_kasujClick},
+      {"button_metoda1Click", &TForm1::button_metoda1Click},
+      {"lista_rozwChange", &TForm1::lista_rozwChange},
+      {"FormCreate", &TForm1::FormCreate},
+  };
+  Widget()->setWindowIcon(program_icon());
+  LoadForm(*this, form1_layout(),
+           {.control = [&](const std::string& name, TComponent* c) { members.at(name)(c); },
+            .handler = [&](const std::string& name) -> TNotifyEvent {
+              auto handler = handlers.at(name);
+              return [this, handler](TObject* sender) { (this->*handler)(sender); };
+            }});
+}
+
+void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
+  lista_rozw->Items().AddNumbers(first, count);
+}
+
+// Reads the counter around the search and turns the ticks into seconds.
+void TForm1::time_search() {
+  QueryPerformanceFrequency(&czestotliwosc);
+  QueryPerformanceCounter(&licznik_start);
+  krolowe(0);
+  QueryPerformanceCounter(&licznik_stop);
+  takty = licznik_stop - licznik_start;
+  czas_sek = seconds_of(takty, czestotliwosc);
+}
+
+void TForm1::FormCreate(TObject*) {
+  AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
+  Panel3->Hide();
+  Panel2->Hide();
+}
+
+void TForm1::suwakChange(TObject*) {
+  const std::string size = std::to_string(suwak->Position());
+  ile_suwak->SetCaption(size + " x " + size);
+}
+
+void TForm1::button_startClick(TObject*) {
+  granica = suwak->Position() + 1;
+  rysuj_szachownice(granica, 32);
+  button_metoda1->SetEnabled(true);
+  Panel3->Show();
+}
+
+void TForm1::button_kasujClick(TObject*) {
+  czysc_szachownice();
+  lista_rozw->Clear();
+  ile_nieobiec->SetCaption("0");
+  ile_rozw->SetCaption("0");
+  calkowita_ilosc->SetCaption("0");
+  button_start->SetEnabled(true);
+  Panel3->Hide();
+  Panel2->Hide();
+}
+
+void TForm1::button_metoda1Click(TObject*) {
+  liczba_rozwiazan = 0;
+  wybrane_rozw = 0;
+  dopisuj_liste = true;
+  liczba_obiecujacych = 0;
+  liczba_sprawdzonych = 0;
+  n = suwak->Position();
+  time_search();
+
+  const char separator = decimal_separator();
+  czas_trwania->SetCaption(duration_text(czas_sek, separator));
+  Panel2->Show();
+  button_metoda1->SetEnabled(false);
+  lista_rozw->SetItemIndex(0);
+  button_start->SetEnabled(false);
+  ile_obiec->SetCaption(count_text(liczba_obiecujacych));
+  const std::string checked = checked_text(liczba_sprawdzonych, separator);
+  ile_sprawdz->SetCaption(checked);
+  ile_rozw->SetCaption(count_text(liczba_rozwiazan));
+  ile_nieobiec->SetCaption(non_promising_text(checked, liczba_obiecujacych, separator));
+  calkowita_ilosc->SetCaption(total_text(n, separator));
+}
+
+void TForm1::lista_rozwChange(TObject*) {
+  czysc_szachownice();
+  rysuj_szachownice(granica, 32);
+  liczba_rozwiazan = 0;
+  wybrane_rozw = lista_rozw->ItemIndex();
+  dopisuj_liste = false;
+  liczba_obiecujacych = 0;
+  liczba_sprawdzonych = 0;
+  time_search();
+
+  const char separator = decimal_separator();
+  czas_trwania->SetCaption(duration_text(czas_sek, separator));
+  ile_obiec->SetCaption(count_text(liczba_obiecujacych));
+  ile_sprawdz->SetCaption(checked_text(liczba_sprawdzonych, separator));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "t_control.h"
+#include "t_picture.h"
+
+// A picture control painted by its parent. With Stretch and Proportional on, the picture is
+// scaled into the control keeping its shape, from the top-left corner, without smoothing.
+class TImage : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+
+  const TPicture& Picture() const { return picture_; }
+  void LoadPicture(const std::string& file_name);
+  void ClearPicture();
+  // Drawing is always opaque: every pixel of the picture is painted.
+  bool Stretch = false;
+  bool Proportional = false;
+  bool Center = false;
+
+  // The rectangle the picture is drawn into, relative to the control.
+  QRect DrawRect() const;
+  void Paint(QPainter& painter) override;
+
+ private:
+  TPicture picture_;
+};

@@ -1,0 +1,60 @@
+#include "t_track_bar.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "t_application.h"
+
+TrackBarWidget::TrackBarWidget() : QSlider(Qt::Horizontal) {
+  setTickPosition(QSlider::TicksBelow);
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
+    ++actions_;
+    // Auto-repeat while the channel is held down comes from a timer, outside any input event;
+    // the position changes right after this signal, so report once it has.
+    if (!in_handler_) {
+      QTimer::singleShot(0, this, [this]() {
+        if (OnUserAction) OnUserAction();
+      });
+    }
+  });
+}
+
+template <class Handler>
+void TrackBarWidget::run(Handler handler) {
+  const int before = actions_;
+  in_handler_ = true;
+  handler();
+  in_handler_ = false;
+  if (actions_ != before && OnUserAction) OnUserAction();
+}
+
+void TrackBarWidget::keyPressEvent(QKeyEvent* event) {
+  run([&]() { QSlider::keyPressEvent(event); });
+}
+
+void TrackBarWidget::mousePressEvent(QMouseEvent* event) {
+  run([&]() { QSlider::mousePressEvent(event); });
+}
+
+void TrackBarWidget::mouseMoveEvent(QMouseEvent* event) {
+  run([&]() { QSlider::mouseMoveEvent(event); });
+}
+
+void TrackBarWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const bool dragging = isSliderDown();
+  run([&]() { QSlider::mouseReleaseEvent(event); });
+  if (dragging && OnUserAction) OnUserAction();  // the thumb was let go
+}
+
+void TrackBarWidget::wheelEvent(QWheelEvent* event) {
+  run([&]() { QSlider::wheelEvent(event); });
+}
+
+TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner), widget_(new TrackBarWidget) {
+  widget_->OnUserAction = [this]() {
+    if (Enabled()) DispatchEvent(OnChange, this);
+  };
+}
+
+TTrackBar::~TTrackBar() { delete widget_; }
