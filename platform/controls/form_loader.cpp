@@ -16,6 +16,8 @@
 namespace {
 
 QFont layout_font(const char* family, int pixels) {
+  // The layout's Windows font does not exist here: a sans font of similar widths stands in.
+  QFont::insertSubstitutions(QString::fromUtf8(family), {"Liberation Sans", "DejaVu Sans"});
   QFont font(QString::fromUtf8(family));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
