@@ -13,6 +13,13 @@ TComponent::~TComponent() {
   if (owner_) std::erase(owner_->owned_, this);
 }
 
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  for (TComponent* component : owned_) {
+    if (component->Name == name) return component;
+  }
+  return nullptr;
+}
+
 void TComponent::DestroyComponents() {
   while (!owned_.empty()) {
     TComponent* last = owned_.back();

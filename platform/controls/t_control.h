@@ -30,6 +30,8 @@ class TComponent : public TObject {
   // Destroys every owned component, the latest first.
   void DestroyComponents();
   size_t ComponentCount() const { return owned_.size(); }
+  // The owned component of that name, or nullptr.
+  TComponent* FindComponent(const std::string& name) const;
 
   std::string Name;
 
