@@ -53,8 +53,9 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
   void lista_rozwChange(TObject* Sender);
   void FormCreate(TObject* Sender);
 
- protected:
   void postaw_krolowa(int32_t i, int32_t j) override { Chessboard::postaw_krolowa(i, j); }
+
+ protected:
   void dopisz_do_listy(int64_t first, int64_t count) override;
 
  private:
