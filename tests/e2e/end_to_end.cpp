@@ -1,0 +1,198 @@
+// Drives the real program in a real X server: starts it in a folder of test pictures, sets the
+// size with the keyboard, draws, solves, types a solution number, clears and closes the window,
+// checking screenshots on the way.
+//   end_to_end PROGRAM SCREENSHOT_FOLDER
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bmp_encoder.h"
+
+namespace {
+
+constexpr uint32_t kWhiteSquare = 0xFFFF00, kGreySquare = 0x00C0C0;
+constexpr uint32_t kWhiteQueen = 0xFF00FF, kGreyQueen = 0x0000FF;
+constexpr uint32_t kBackground = 0xF0F0F0;
+
+int failures = 0, passes = 0;
+
+void check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+  ok ? ++passes : ++failures;
+}
+
+QString xdotool(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QPoint origin;  // the window's client area on the screen
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+uint32_t at(const QImage& image, int x, int y) {
+  return image.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF;
+}
+
+void click(int x, int y) {
+  xdotool({"mousemove", QString::number(origin.x() + x), QString::number(origin.y() + y)});
+  xdotool({"click", "1"});
+}
+
+// Waits until the screen shows what the check expects, for at most ten seconds.
+QImage wait_for(const std::function<bool(const QImage&)>& shows) {
+  QImage image;
+  for (int i = 0; i < 100; ++i) {
+    image = screen();
+    if (shows(image)) break;
+    QThread::msleep(100);
+  }
+  return image;
+}
+
+// Columns of the queens on an 8 x 8 board, row by row; 0 for a row without one.
+std::vector<int> queens(const QImage& image) {
+  std::vector<int> columns;
+  for (int i = 1; i <= 8; ++i) {
+    int found = 0;
+    for (int j = 1; j <= 8; ++j) {
+      const uint32_t p = at(image, 10 + 33 * j + 16, 32 + 33 * (i - 1) + 16);
+      if (p == kWhiteQueen || p == kGreyQueen) found = j;
+    }
+    columns.push_back(found);
+  }
+  return columns;
+}
+
+bool board_is_empty(const QImage& image) {
+  for (int i = 1; i <= 8; ++i)
+    for (int j = 1; j <= 8; ++j)
+      if (at(image, 10 + 33 * j + 16, 32 + 33 * (i - 1) + 16) != kBackground) return false;
+  return true;
+}
+
+void write_picture(const QString& folder, const char* name, uint32_t colour) {
+  const std::vector<uint8_t> bytes = encode_bmp24(16, 16, std::vector<uint32_t>(256, colour));
+  std::ofstream out((folder + "/" + name).toStdString(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Asks the window to close, as a window manager's close button does.
+void close_window(uint32_t window) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const auto atom = [&](const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : 0;
+    free(reply);
+    return value;
+  };
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+  xcb_disconnect(connection);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: end_to_end PROGRAM SCREENSHOT_FOLDER\n");
+    return 2;
+  }
+  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString shots = QString::fromLocal8Bit(argv[2]);
+  QTemporaryDir folder;
+  write_picture(folder.path(), "pole_biale.bmp", kWhiteSquare);
+  write_picture(folder.path(), "pole_szare.bmp", kGreySquare);
+  write_picture(folder.path(), "krolowa_biala.bmp", kWhiteQueen);
+  write_picture(folder.path(), "krolowa_szara.bmp", kGreyQueen);
+
+  QProcess krolowe;
+  krolowe.setWorkingDirectory(folder.path());
+  krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
+  krolowe.start(program, {});
+  check(krolowe.waitForStarted(10000), "the program starts");
+
+  QString window;
+  for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+    window = xdotool({"search", "--onlyvisible", "--name", "^Problem n-królowych"}).section('\n', 0, 0);
+    if (window.isEmpty()) QThread::msleep(100);
+  }
+  check(!window.isEmpty(), "its window appears with the caption \"Problem n-królowych\"");
+  if (window.isEmpty()) return 1;
+  const QString geometry = xdotool({"getwindowgeometry", window});
+  const QString position = geometry.section("Position: ", 1).section(' ', 0, 0);
+  origin = QPoint(position.section(',', 0, 0).toInt(), position.section(',', 1, 1).toInt());
+  check(origin == QPoint(223, 118), "the window stands at 223, 118");
+  check(geometry.contains("Geometry: 698x562"), "its client area is 698 x 562");
+
+  QImage image = wait_for([](const QImage& s) { return at(s, 600, 100) == kBackground; });
+  image.save(shots + "/e2e-start.png");
+  check(at(image, 600, 100) == kBackground, "the title panel shows the face colour");
+  int heading = 0;
+  for (int y = 19; y < 39; ++y)
+    for (int x = 516; x < 686; ++x) {
+      const QRgb p = image.pixel(origin.x() + x, origin.y() + y);
+      heading += qBlue(p) > qRed(p) + 80;
+    }
+  check(heading > 50, "the heading is written in its blue");
+  check(board_is_empty(image), "no board at start");
+
+  click(512, 170);  // the slider's thumb, to give it the focus
+  for (int k = 0; k < 4; ++k) xdotool({"key", "Right"});
+  click(596, 236);  // "Rysuj szachownicę"
+  image = wait_for([](const QImage& s) { return at(s, 10 + 33 * 8 + 16, 32 + 33 * 7 + 16) == kGreySquare; });
+  check(at(image, 10 + 33 + 16, 32 + 16) == kGreySquare && at(image, 10 + 66 + 16, 32 + 16) == kWhiteSquare,
+        "an 8 x 8 board of squares is drawn");
+
+  click(596, 336);  // "Ustaw królowe"
+  const std::vector<int> first = {1, 5, 8, 6, 3, 7, 2, 4};
+  image = wait_for([&](const QImage& s) { return queens(s) == first; });
+  image.save(shots + "/e2e-solved.png");
+  check(queens(image) == first, "the queens of the first solution stand on the board");
+
+  click(586, 422);  // the solution list's field
+  xdotool({"key", "ctrl+a"});
+  xdotool({"type", "92"});
+  const std::vector<int> last = {8, 4, 1, 3, 6, 2, 7, 5};
+  image = wait_for([&](const QImage& s) { return queens(s) == last; });
+  image.save(shots + "/e2e-solution-92.png");
+  check(queens(image) == last, "typing 92 shows the last solution");
+
+  click(596, 276);  // "Skasuj szachownicę"
+  image = wait_for(board_is_empty);
+  image.save(shots + "/e2e-cleared.png");
+  check(board_is_empty(image), "clearing leaves no square and no queen");
+
+  close_window(window.toUInt());
+  const bool ended = krolowe.waitForFinished(10000);
+  check(ended && krolowe.exitStatus() == QProcess::NormalExit && krolowe.exitCode() == 0,
+        "closing the window ends the program with 0");
+  if (!ended) krolowe.kill();
+
+  std::printf("%d passed, %d failed\n", passes, failures);
+  return failures ? 1 : 0;
+}
