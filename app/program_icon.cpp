@@ -31,7 +31,10 @@ QIcon program_icon() {
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const char c = kRook[y][x];
-      image.setPixel(x, y, c == '#' ? qRgb(0, 0, 0) : c == 'o' ? qRgb(255, 255, 255) : qRgb(128, 128, 128));
+      image.setPixel(x, y,
+                     c == '#'   ? qRgb(0, 0, 0)
+                     : c == 'o' ? qRgb(255, 255, 255)
+                                : qRgb(128, 128, 128));
     }
   }
   return QIcon(QPixmap::fromImage(image));

@@ -23,17 +23,40 @@ void bind(TComponent* component, Control*& member) {
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
   const std::map<std::string, std::function<void(TComponent*)>> members = {
-#define MEMBER(name) {#name, [this](TComponent* c) { bind(c, name); }}
-      MEMBER(button_start),    MEMBER(suwak),        MEMBER(ile_suwak),
-      MEMBER(button_kasuj),    MEMBER(button_metoda1), MEMBER(lista_rozw),
-      MEMBER(Panel1),          MEMBER(grupa_rozmiar), MEMBER(label_wybierz_roz),
-      MEMBER(Panel2),          MEMBER(Panel4),       MEMBER(label_ile_sprawdzonych),
-      MEMBER(label_ile_obiecujacych), MEMBER(ile_sprawdz), MEMBER(ile_obiec),
-      MEMBER(Panel3),          MEMBER(czas_trwania), MEMBER(label_czas_trwania),
-      MEMBER(ile_rozw),        MEMBER(ile_nieobiec), MEMBER(calkowita_ilosc),
-      MEMBER(Panel5),          MEMBER(lalel_ile_nieobiec), MEMBER(label_calkowita_ilosc_wezlow),
-      MEMBER(label_ilosc_rozw), MEMBER(Panel6),      MEMBER(Label1),
-      MEMBER(Label2),          MEMBER(Label3),       MEMBER(Label4),
+#define MEMBER(name)                                 \
+  {                                                  \
+#name, [this](TComponent * c) { bind(c, name); } \
+  }
+      MEMBER(button_start),
+      MEMBER(suwak),
+      MEMBER(ile_suwak),
+      MEMBER(button_kasuj),
+      MEMBER(button_metoda1),
+      MEMBER(lista_rozw),
+      MEMBER(Panel1),
+      MEMBER(grupa_rozmiar),
+      MEMBER(label_wybierz_roz),
+      MEMBER(Panel2),
+      MEMBER(Panel4),
+      MEMBER(label_ile_sprawdzonych),
+      MEMBER(label_ile_obiecujacych),
+      MEMBER(ile_sprawdz),
+      MEMBER(ile_obiec),
+      MEMBER(Panel3),
+      MEMBER(czas_trwania),
+      MEMBER(label_czas_trwania),
+      MEMBER(ile_rozw),
+      MEMBER(ile_nieobiec),
+      MEMBER(calkowita_ilosc),
+      MEMBER(Panel5),
+      MEMBER(lalel_ile_nieobiec),
+      MEMBER(label_calkowita_ilosc_wezlow),
+      MEMBER(label_ilosc_rozw),
+      MEMBER(Panel6),
+      MEMBER(Label1),
+      MEMBER(Label2),
+      MEMBER(Label3),
+      MEMBER(Label4),
 #undef MEMBER
   };
   const std::map<std::string, void (TForm1::*)(TObject*)> handlers = {

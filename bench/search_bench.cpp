@@ -52,8 +52,12 @@ void re_run_last(benchmark::State& state) {
   }
 }
 
-void Plain(benchmark::State& state) { full_run<PlainSearch>(state); }
-void Engine(benchmark::State& state) { full_run<FastSearch>(state); }
+void Plain(benchmark::State& state) {
+  full_run<PlainSearch>(state);
+}
+void Engine(benchmark::State& state) {
+  full_run<FastSearch>(state);
+}
 
 BENCHMARK(Plain)->DenseRange(8, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();

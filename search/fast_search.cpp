@@ -2,7 +2,9 @@
 
 namespace {
 
-uint32_t full_row(int n) { return (1u << n) - 1; }
+uint32_t full_row(int n) {
+  return (1u << n) - 1;
+}
 
 }  // namespace
 

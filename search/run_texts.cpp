@@ -7,7 +7,9 @@ std::string duration_text(float seconds, char separator) {
   return format_fixed(static_cast<long double>(seconds), 3, separator) + " sek.";
 }
 
-std::string count_text(int64_t count) { return std::to_string(count); }
+std::string count_text(int64_t count) {
+  return std::to_string(count);
+}
 
 std::string checked_text(long double checked, char separator) {
   return format_fixed(checked, 0, separator);

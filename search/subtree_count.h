@@ -20,7 +20,9 @@ struct Placement {
   uint32_t left = 0;
   uint32_t right = 0;
 
-  Placement with(uint32_t bit) const { return {columns | bit, (left | bit) << 1, (right | bit) >> 1}; }
+  Placement with(uint32_t bit) const {
+    return {columns | bit, (left | bit) << 1, (right | bit) >> 1};
+  }
   uint32_t free(uint32_t full) const { return full & ~(columns | left | right); }
 };
 

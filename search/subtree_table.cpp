@@ -15,7 +15,9 @@ struct Task {
 
 // Depth of the table: deep enough for thousands of parallel tasks on the big boards and for a
 // re-run to walk only a small subtree, always above the leaves.
-int table_depth(int n) { return std::min(4, n - 1); }
+int table_depth(int n) {
+  return std::min(4, n - 1);
+}
 
 }  // namespace
 
@@ -44,8 +46,8 @@ SubtreeTable::SubtreeTable(int n, const std::function<void(double)>& progress)
     for (uint32_t free = p.free(full); free; free &= free - 1) {
       const uint32_t bit = free & (0u - free);
       const uint32_t column = uint32_t(__builtin_ctz(bit));  // 0-based
-      self(self, d + 1, index * uint32_t(n) + column, mirror * uint32_t(n) + uint32_t(n - 1) - column,
-           p.with(bit));
+      self(self, d + 1, index * uint32_t(n) + column,
+           mirror * uint32_t(n) + uint32_t(n - 1) - column, p.with(bit));
     }
   };
   collect(collect, 0, 0, 0, {});

@@ -45,7 +45,8 @@ void ComboPopup::Open() {
   QWidget* anchor = combo_->Widget();
   const int rows = std::max(1, VisibleRows());
   const int height = rows * combo_->ItemHeight() + 2;
-  setGeometry(QRect(anchor->mapToGlobal(QPoint(0, anchor->height())), QSize(anchor->width(), height)));
+  setGeometry(
+      QRect(anchor->mapToGlobal(QPoint(0, anchor->height())), QSize(anchor->width(), height)));
   scroll_->setGeometry(width() - 17, 1, 16, height - 2);
   top_ = 0;
   ScrollTo(std::max<int64_t>(0, combo_->ItemIndex()));

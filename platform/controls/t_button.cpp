@@ -8,4 +8,6 @@ TButton::TButton(TComponent* owner) : TWinControl(owner), widget_(new QPushButto
   QObject::connect(widget_, &QPushButton::clicked, [this]() { DispatchEvent(OnClick, this); });
 }
 
-TButton::~TButton() { delete widget_; }
+TButton::~TButton() {
+  delete widget_;
+}

@@ -59,7 +59,9 @@ void TComboBox::Clear() {
   popup_->hide();
 }
 
-bool TComboBox::DroppedDown() const { return popup_->isVisible(); }
+bool TComboBox::DroppedDown() const {
+  return popup_->isVisible();
+}
 
 void TComboBox::SetDroppedDown(bool dropped) {
   if (dropped && items_.Count() > 0) {
@@ -69,7 +71,9 @@ void TComboBox::SetDroppedDown(bool dropped) {
   }
 }
 
-void TComboBox::Changed() { DispatchEvent(OnChange, this); }
+void TComboBox::Changed() {
+  DispatchEvent(OnChange, this);
+}
 
 void TComboBox::UserSelect(int64_t index) {
   if (index < 0 || index >= items_.Count() || index == index_) return;
@@ -127,7 +131,8 @@ void TComboBox::TypeCharacter(const QString& character) {
   if (found >= 0) {
     const QString full = QString::fromStdString(items_[found]);
     edit_->setText(full);
-    edit_->setSelection(static_cast<int>(typed.size()), static_cast<int>(full.size() - typed.size()));
+    edit_->setSelection(static_cast<int>(typed.size()),
+                        static_cast<int>(full.size() - typed.size()));
     const bool changed = found != index_;
     index_ = found;
     popup_->update();

@@ -40,7 +40,9 @@ TControl::~TControl() {
   }
 }
 
-void TControl::SetParent(TWinControl* parent) { parent_ = parent; }
+void TControl::SetParent(TWinControl* parent) {
+  parent_ = parent;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   Invalidate();

@@ -39,7 +39,9 @@ void TForm::SetCaption(const std::string& caption) {
   window_->setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+std::string TForm::Caption() const {
+  return window_->windowTitle().toStdString();
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   bounds_ = QRect(left, top, width, height);
@@ -61,4 +63,6 @@ QSize TForm::ClientExtent() const {
   return QSize(std::max(0, extent.right() + 1), std::max(0, extent.bottom() + 1));
 }
 
-void TForm::ChildBoundsChanged() { client_->setMinimumSize(ClientExtent()); }
+void TForm::ChildBoundsChanged() {
+  client_->setMinimumSize(ClientExtent());
+}

@@ -37,6 +37,7 @@ void TLabel::AutoSize() {
 void TLabel::Paint(QPainter& painter) {
   painter.setFont(own_font_ || !parent_ ? font_ : parent_->Widget()->font());
   painter.setPen(enabled_ ? color_ : clBtnShadow);
-  painter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+  painter.drawText(QRect(0, 0, Width(), Height()),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                    QString::fromStdString(caption_));
 }

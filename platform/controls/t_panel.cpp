@@ -16,7 +16,9 @@ TPanel::TPanel(TComponent* owner)
   widget_->setFocusPolicy(Qt::NoFocus);
 }
 
-TPanel::~TPanel() { delete widget_; }
+TPanel::~TPanel() {
+  delete widget_;
+}
 
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
   widget_ = new HostWidget(this, [this](QPainter& p, const QRect& r) {
@@ -36,7 +38,9 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
   widget_->setFocusPolicy(Qt::NoFocus);
 }
 
-TGroupBox::~TGroupBox() { delete widget_; }
+TGroupBox::~TGroupBox() {
+  delete widget_;
+}
 
 void TGroupBox::SetCaption(const std::string& caption) {
   caption_ = caption;

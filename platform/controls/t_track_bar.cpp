@@ -57,4 +57,6 @@ TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner), widget_(new TrackB
   };
 }
 
-TTrackBar::~TTrackBar() { delete widget_; }
+TTrackBar::~TTrackBar() {
+  delete widget_;
+}

@@ -23,7 +23,9 @@ class Bytes {
   size_t size() const { return size_; }
   const uint8_t* at(size_t offset) const { return data_ + offset; }
   // Header fields: reading past the end is a stream read error.
-  uint32_t u16(size_t offset) const { return need(offset, 2), data_[offset] | data_[offset + 1] << 8; }
+  uint32_t u16(size_t offset) const {
+    return need(offset, 2), data_[offset] | data_[offset + 1] << 8;
+  }
   uint32_t u32(size_t offset) const {
     need(offset, 4);
     return uint32_t{data_[offset]} | uint32_t{data_[offset + 1]} << 8 |
@@ -221,7 +223,8 @@ void decode_rle(const Bytes& file, size_t offset, const Header& h,
     const uint8_t count = p[0], value = p[1];
     p += 2;
     if (count > 0) {
-      for (int i = 0; i < count && x < h.width; ++i) put(four ? (i % 2 ? value & 0x0F : value >> 4) : value);
+      for (int i = 0; i < count && x < h.width; ++i)
+        put(four ? (i % 2 ? value & 0x0F : value >> 4) : value);
       continue;
     }
     if (value == 0) {

@@ -35,4 +35,6 @@ char decimal_separator() {
   return current;
 }
 
-void reread_decimal_separator() { current = locale_decimal_separator(user_numeric_locale()); }
+void reread_decimal_separator() {
+  current = locale_decimal_separator(user_numeric_locale());
+}

@@ -96,7 +96,8 @@ int64_t ItemList::FindPrefix(std::string_view prefix) const {
       if (starts_with_nocase(s.text, prefix)) return s.start_index;
       continue;
     }
-    const int64_t found = smallest_with_prefix(s.first_number, s.first_number + s.count - 1, prefix);
+    const int64_t found =
+        smallest_with_prefix(s.first_number, s.first_number + s.count - 1, prefix);
     if (found >= 0) return s.start_index + (found - s.first_number);
   }
   return -1;

@@ -52,7 +52,9 @@ void round_half_up(Decimal& d, int keep) {
   }
 }
 
-bool is_zero(const Decimal& d) { return d.digits.find_first_not_of('0') == std::string::npos; }
+bool is_zero(const Decimal& d) {
+  return d.digits.find_first_not_of('0') == std::string::npos;
+}
 
 char digit_at(const Decimal& d, int position) {
   return position >= 0 && position < static_cast<int>(d.digits.size()) ? d.digits[position] : '0';

@@ -11,8 +11,10 @@ double text_to_double(std::string_view text, char separator) {
     return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
   };
   std::string_view body = text;
-  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front()))) body.remove_prefix(1);
-  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back()))) body.remove_suffix(1);
+  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.front())))
+    body.remove_prefix(1);
+  while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back())))
+    body.remove_suffix(1);
 
   std::string normal;
   size_t i = 0;
@@ -21,7 +23,8 @@ double text_to_double(std::string_view text, char separator) {
     ++i;
   }
   bool any_digit = false;
-  for (; i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])); ++i, any_digit = true)
+  for (; i < body.size() && std::isdigit(static_cast<unsigned char>(body[i]));
+       ++i, any_digit = true)
     normal += body[i];
   if (i < body.size() && body[i] == separator) {
     normal += '.';

@@ -19,7 +19,9 @@ namespace {
 class WindowBehaviour : public testing::Test {
  protected:
   void SetUp() override {
-    Application->ErrorBoxShown = [this](QMessageBox& box) { errors.push_back(box.text().toStdString()); };
+    Application->ErrorBoxShown = [this](QMessageBox& box) {
+      errors.push_back(box.text().toStdString());
+    };
     form = std::make_unique<TForm1>(nullptr);
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
@@ -42,7 +44,8 @@ class WindowBehaviour : public testing::Test {
 
   QRgb pixel(int n, int i, int j) {
     const int side = 41 - n;
-    return form->ClientWidget()->grab().toImage().pixel(10 + side * j + 2, 32 + side * (i - 1) + 2) &
+    return form->ClientWidget()->grab().toImage().pixel(10 + side * j + 2,
+                                                        32 + side * (i - 1) + 2) &
            0xFFFFFF;
   }
   // Columns of the queens per row, 0 where the row shows only squares.
@@ -140,8 +143,9 @@ TEST_F(WindowBehaviour, FullRunAndChoices) {
   EXPECT_FALSE(form->suwak->Enabled());
 
   // A text that begins no entry, and Backspace: no solution chosen, only squares.
-  for (auto act : {std::function<void()>([&] { type("x"); }),
-                   std::function<void()>([&] { QTest::keyClick(form->lista_rozw->Edit(), Qt::Key_Backspace); })}) {
+  for (auto act : {std::function<void()>([&] { type("x"); }), std::function<void()>([&] {
+                     QTest::keyClick(form->lista_rozw->Edit(), Qt::Key_Backspace);
+                   })}) {
     form->ile_obiec->SetCaption("old");
     act();
     EXPECT_EQ(form->lista_rozw->ItemIndex(), -1);

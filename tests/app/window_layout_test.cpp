@@ -57,8 +57,10 @@ TEST_F(WindowLayout, EveryControlInPlace) {
       {"label_wybierz_roz", "TLabel", "Panel2", 46, 12, 0, 0, "Wybierz rozwiązanie:", true},
       {"lista_rozw", "TComboBox", "Panel2", 40, 36, 113, 21, "", true},
       {"Panel4", "TPanel", "Form1", 30, 448, 371, 113, "", true},
-      {"label_ile_sprawdzonych", "TLabel", "Panel4", 8, 40, 0, 0, "Ilość wezłów sprawdzonych: ", true},
-      {"label_ile_obiecujacych", "TLabel", "Panel4", 8, 64, 0, 0, "Ilość wezłów obiecujących:", true},
+      {"label_ile_sprawdzonych", "TLabel", "Panel4", 8, 40, 0, 0,
+       "Ilość wezłów sprawdzonych: ", true},
+      {"label_ile_obiecujacych", "TLabel", "Panel4", 8, 64, 0, 0,
+       "Ilość wezłów obiecujących:", true},
       {"ile_sprawdz", "TLabel", "Panel4", 187, 40, 0, 0, "0", true},
       {"ile_obiec", "TLabel", "Panel4", 187, 64, 0, 0, "0", true},
       {"ile_nieobiec", "TLabel", "Panel4", 187, 88, 0, 0, "0", true},
@@ -112,10 +114,11 @@ TEST_F(WindowLayout, WindowSettings) {
   EXPECT_EQ(form->ClientWidget()->size(), QSize(698, 562));
   EXPECT_EQ(form->Widget()->font().pixelSize(), 11);
   EXPECT_EQ(form->Label1->Height(), QFontMetrics([&] {
-              QFont f = form->Widget()->font();
-              f.setPixelSize(17);
-              return f;
-            }()).height());
+                                      QFont f = form->Widget()->font();
+                                      f.setPixelSize(17);
+                                      return f;
+                                    }())
+                                        .height());
   EXPECT_FALSE(form->Widget()->windowIcon().isNull());
   EXPECT_EQ(form->suwak->Min(), 4);
   EXPECT_EQ(form->suwak->Max(), 19);
@@ -131,9 +134,9 @@ TEST_F(WindowLayout, KeyboardOrder) {
   form->Panel3->Show();
   QApplication::setActiveWindow(form->Widget());
   form->button_kasuj->Widget()->setFocus();
-  const std::vector<QWidget*> expected = {form->button_kasuj->Widget(), form->button_start->Widget(),
-                                          form->suwak->Widget(), form->lista_rozw->Edit(),
-                                          form->button_metoda1->Widget()};
+  const std::vector<QWidget*> expected = {form->button_kasuj->Widget(),
+                                          form->button_start->Widget(), form->suwak->Widget(),
+                                          form->lista_rozw->Edit(), form->button_metoda1->Widget()};
   for (QWidget* widget : expected) {
     EXPECT_EQ(widget->nextInFocusChain() != nullptr, true);
   }

@@ -98,7 +98,8 @@ TEST_F(Board, PicturesKeepTheirShape) {
     form->Show();
     draw(c.n);
     EXPECT_EQ(pixel_in(c.n, 1, 1, 0, 0), PictureFolder::kGreySquare);
-    EXPECT_EQ(pixel_in(c.n, 1, 1, c.last_painted.x(), c.last_painted.y()), PictureFolder::kGreySquare);
+    EXPECT_EQ(pixel_in(c.n, 1, 1, c.last_painted.x(), c.last_painted.y()),
+              PictureFolder::kGreySquare);
     const QRgb strip = pixel_in(c.n, 1, 1, c.first_unpainted.x(), c.first_unpainted.y());
     if (c.first_unpainted.x() == side(c.n)) {
       EXPECT_EQ(strip, PictureFolder::kWhiteSquare) << "the next cell";
@@ -162,7 +163,8 @@ const std::vector<Broken> kBroken = {
     {"empty", [](auto& f, auto& name) { f.write(name, {}); }, ""},
     {"13 bytes", [](auto& f, auto& name) { f.write(name, std::vector<uint8_t>(13, 'B')); },
      "Stream read error"},
-    {"14 bytes without BM", [](auto& f, auto& name) { f.write(name, std::vector<uint8_t>(14, 'x')); },
+    {"14 bytes without BM",
+     [](auto& f, auto& name) { f.write(name, std::vector<uint8_t>(14, 'x')); },
      "Bitmap image is not valid"},
     {"damaged inside",
      [](auto& f, auto& name) {
@@ -207,7 +209,9 @@ TEST_F(Board, BrokenSquarePictures) {
       const bool grey = name == "pole_szare.bmp";
       EXPECT_EQ(cells_in_table(), grey ? 1 : 2);
       EXPECT_TRUE(form->pola[1][grey ? 1 : 2]->Picture().Empty());
-      if (!grey) EXPECT_FALSE(form->pola[1][1]->Picture().Empty());
+      if (!grey) {
+        EXPECT_FALSE(form->pola[1][1]->Picture().Empty());
+      }
       EXPECT_EQ(form->granica, 5);
       EXPECT_TRUE(form->suwak->Enabled());
       // Clearing and queens pass over the cells that were never created.

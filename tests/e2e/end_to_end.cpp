@@ -43,7 +43,9 @@ QString xdotool(const QStringList& args) {
 
 QPoint origin;  // the window's client area on the screen
 
-QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+QImage screen() {
+  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
 
 uint32_t at(const QImage& image, int x, int y) {
   return image.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF;
@@ -109,7 +111,8 @@ void close_window(uint32_t window) {
   event.type = atom("WM_PROTOCOLS");
   event.data.data32[0] = atom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&event));
   xcb_flush(connection);
   xcb_disconnect(connection);
 }
@@ -138,7 +141,8 @@ int main(int argc, char** argv) {
 
   QString window;
   for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-    window = xdotool({"search", "--onlyvisible", "--name", "^Problem n-królowych"}).section('\n', 0, 0);
+    window =
+        xdotool({"search", "--onlyvisible", "--name", "^Problem n-królowych"}).section('\n', 0, 0);
     if (window.isEmpty()) QThread::msleep(100);
   }
   check(!window.isEmpty(), "its window appears with the caption \"Problem n-królowych\"");
@@ -164,8 +168,10 @@ int main(int argc, char** argv) {
   click(512, 170);  // the slider's thumb, to give it the focus
   for (int k = 0; k < 4; ++k) xdotool({"key", "Right"});
   click(596, 236);  // "Rysuj szachownicę"
-  image = wait_for([](const QImage& s) { return at(s, 10 + 33 * 8 + 16, 32 + 33 * 7 + 16) == kGreySquare; });
-  check(at(image, 10 + 33 + 16, 32 + 16) == kGreySquare && at(image, 10 + 66 + 16, 32 + 16) == kWhiteSquare,
+  image = wait_for(
+      [](const QImage& s) { return at(s, 10 + 33 * 8 + 16, 32 + 33 * 7 + 16) == kGreySquare; });
+  check(at(image, 10 + 33 + 16, 32 + 16) == kGreySquare &&
+            at(image, 10 + 66 + 16, 32 + 16) == kWhiteSquare,
         "an 8 x 8 board of squares is drawn");
 
   click(596, 336);  // "Ustaw królowe"

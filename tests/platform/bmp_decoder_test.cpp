@@ -12,7 +12,9 @@ namespace {
 
 constexpr uint32_t R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF, W = 0xFFFFFFFF, K = 0xFF000000;
 
-DecodedImage decode(const std::vector<uint8_t>& file) { return decode_bmp(file.data(), file.size()); }
+DecodedImage decode(const std::vector<uint8_t>& file) {
+  return decode_bmp(file.data(), file.size());
+}
 
 struct DecodeCase {
   const char* name;
@@ -23,34 +25,108 @@ struct DecodeCase {
 
 TEST(BmpDecoder, EverySupportedKind) {
   const std::vector<DecodeCase> cases = {
-      {"1 bit, bottom-up", {.width = 3, .height = 2, .bits = 1, .palette = {0x000000, 0xFFFFFF},
-        .pixels = {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}}, 3, 2, {K, W, K, W, K, W}},
-      {"4 bits, short colour table", {.width = 3, .height = 1, .bits = 4, .colours_used = 3,
-        .palette = {0xFF0000, 0x00FF00, 0x0000FF}, .pixels = {0x01, 0x20, 0, 0}}, 3, 1, {R, G, B}},
-      {"8 bits, top-down", {.width = 2, .height = -2, .bits = 8, .colours_used = 2,
-        .palette = {0xFF0000, 0x0000FF}, .pixels = {0, 1, 0, 0, 1, 0, 0, 0}}, 2, 2, {R, B, B, R}},
-      {"16 bits, 5-5-5", {.width = 2, .height = 1, .bits = 16, .pixels = {0x00, 0x7C, 0x1F, 0x00}},
-       2, 1, {R, B}},
-      {"16 bits, 5-6-5 bit fields", {.width = 2, .height = 1, .bits = 16, .compression = 3,
-        .masks = {0xF800, 0x07E0, 0x001F}, .pixels = {0xE0, 0x07, 0x00, 0xF8}}, 2, 1, {G, R}},
-      {"24 bits with row padding", {.width = 1, .height = 2, .bits = 24,
-        .pixels = {0xFF, 0, 0, 0, 0, 0, 0xFF, 0}}, 1, 2, {R, B}},
-      {"32 bits", {.width = 2, .height = 1, .bits = 32, .pixels = {0, 0xFF, 0, 0x12, 0xFF, 0, 0, 0}},
-       2, 1, {G, B}},
-      {"V4 header with masks", {.header_size = 108, .width = 1, .height = 1, .bits = 32,
-        .compression = 3, .masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0},
-        .pixels = {0, 0xFF, 0, 0}}, 1, 1, {R}},
-      {"V5 header", {.header_size = 124, .width = 1, .height = 1, .bits = 24,
-        .pixels = {0, 0xFF, 0, 0}}, 1, 1, {G}},
-      {"core header", {.header_size = 12, .width = 2, .height = 1, .bits = 8,
-        .palette = std::vector<uint32_t>(256, 0x0000FF), .pixels = {0, 0, 0, 0}}, 2, 1, {B, B}},
+      {"1 bit, bottom-up",
+       {.width = 3,
+        .height = 2,
+        .bits = 1,
+        .palette = {0x000000, 0xFFFFFF},
+        .pixels = {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}},
+       3,
+       2,
+       {K, W, K, W, K, W}},
+      {"4 bits, short colour table",
+       {.width = 3,
+        .height = 1,
+        .bits = 4,
+        .colours_used = 3,
+        .palette = {0xFF0000, 0x00FF00, 0x0000FF},
+        .pixels = {0x01, 0x20, 0, 0}},
+       3,
+       1,
+       {R, G, B}},
+      {"8 bits, top-down",
+       {.width = 2,
+        .height = -2,
+        .bits = 8,
+        .colours_used = 2,
+        .palette = {0xFF0000, 0x0000FF},
+        .pixels = {0, 1, 0, 0, 1, 0, 0, 0}},
+       2,
+       2,
+       {R, B, B, R}},
+      {"16 bits, 5-5-5",
+       {.width = 2, .height = 1, .bits = 16, .pixels = {0x00, 0x7C, 0x1F, 0x00}},
+       2,
+       1,
+       {R, B}},
+      {"16 bits, 5-6-5 bit fields",
+       {.width = 2,
+        .height = 1,
+        .bits = 16,
+        .compression = 3,
+        .masks = {0xF800, 0x07E0, 0x001F},
+        .pixels = {0xE0, 0x07, 0x00, 0xF8}},
+       2,
+       1,
+       {G, R}},
+      {"24 bits with row padding",
+       {.width = 1, .height = 2, .bits = 24, .pixels = {0xFF, 0, 0, 0, 0, 0, 0xFF, 0}},
+       1,
+       2,
+       {R, B}},
+      {"32 bits",
+       {.width = 2, .height = 1, .bits = 32, .pixels = {0, 0xFF, 0, 0x12, 0xFF, 0, 0, 0}},
+       2,
+       1,
+       {G, B}},
+      {"V4 header with masks",
+       {.header_size = 108,
+        .width = 1,
+        .height = 1,
+        .bits = 32,
+        .compression = 3,
+        .masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0},
+        .pixels = {0, 0xFF, 0, 0}},
+       1,
+       1,
+       {R}},
+      {"V5 header",
+       {.header_size = 124, .width = 1, .height = 1, .bits = 24, .pixels = {0, 0xFF, 0, 0}},
+       1,
+       1,
+       {G}},
+      {"core header",
+       {.header_size = 12,
+        .width = 2,
+        .height = 1,
+        .bits = 8,
+        .palette = std::vector<uint32_t>(256, 0x0000FF),
+        .pixels = {0, 0, 0, 0}},
+       2,
+       1,
+       {B, B}},
       {"RLE8: run, end of line, absolute run, end of bitmap",
-       {.width = 4, .height = 2, .bits = 8, .compression = 1, .colours_used = 3,
+       {.width = 4,
+        .height = 2,
+        .bits = 8,
+        .compression = 1,
+        .colours_used = 3,
         .palette = {0x000000, 0xFF0000, 0x0000FF},
-        .pixels = {2, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1}}, 4, 2, {B, R, B, K, R, R, K, K}},
-      {"RLE4", {.width = 4, .height = 1, .bits = 4, .compression = 2,
-        .colours_used = 3, .palette = {0x000000, 0xFF0000, 0x00FF00},
-        .pixels = {3, 0x12, 0, 1}}, 4, 1, {R, G, R, K}},
+        .pixels = {2, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1}},
+       4,
+       2,
+       {B, R, B, K, R, R, K, K}},
+      {"RLE4",
+       {.width = 4,
+        .height = 1,
+        .bits = 4,
+        .compression = 2,
+        .colours_used = 3,
+        .palette = {0x000000, 0xFF0000, 0x00FF00},
+        .pixels = {3, 0x12, 0, 1}},
+       4,
+       1,
+       {R, G, R, K}},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,9 +154,12 @@ void expect_error(const std::vector<uint8_t>& file, const std::string& message_s
 }
 
 TEST(BmpDecoder, DamagedFiles) {
-  const std::vector<uint8_t> good = BmpBuilder{.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16)}.build();
-  expect_error<EReadError>(std::vector<uint8_t>(good.begin(), good.begin() + 13), "Stream read error");
-  expect_error<EReadError>(std::vector<uint8_t>(good.begin(), good.begin() + 30), "Stream read error");
+  const std::vector<uint8_t> good =
+      BmpBuilder{.width = 2, .height = 2, .pixels = std::vector<uint8_t>(16)}.build();
+  expect_error<EReadError>(std::vector<uint8_t>(good.begin(), good.begin() + 13),
+                           "Stream read error");
+  expect_error<EReadError>(std::vector<uint8_t>(good.begin(), good.begin() + 30),
+                           "Stream read error");
   std::vector<uint8_t> unsigned_file = good;
   unsigned_file[0] = 'X';
   expect_error<EInvalidGraphic>(unsigned_file, "Bitmap image is not valid");
@@ -92,14 +171,24 @@ TEST(BmpDecoder, DamagedFiles) {
       {"more pixels than the limit", {.width = 65536, .height = 65536}},
       {"dimension beyond the limit", {.width = 1 << 20, .height = 1}},
       {"pixels cut short", {.width = 4, .height = 4, .pixels = {1, 2, 3}}},
-      {"colour table cut short", {.width = 1, .height = 1, .bits = 8, .palette = {}, .data_offset = 54}},
+      {"colour table cut short",
+       {.width = 1, .height = 1, .bits = 8, .palette = {}, .data_offset = 54}},
       {"unsupported bits", {.bits = 7, .pixels = {0, 0, 0, 0}}},
       {"unsupported compression", {.compression = 4, .pixels = {0, 0, 0, 0}}},
       {"RLE8 at 4 bits", {.bits = 4, .compression = 1, .palette = std::vector<uint32_t>(16)}},
-      {"compressed rows from the top", {.height = -1, .bits = 8, .compression = 1,
-        .palette = std::vector<uint32_t>(256), .pixels = {0, 1}}},
-      {"absolute run past the end", {.width = 8, .height = 1, .bits = 8, .compression = 1,
-        .palette = std::vector<uint32_t>(256), .pixels = {0, 8, 1, 2}}},
+      {"compressed rows from the top",
+       {.height = -1,
+        .bits = 8,
+        .compression = 1,
+        .palette = std::vector<uint32_t>(256),
+        .pixels = {0, 1}}},
+      {"absolute run past the end",
+       {.width = 8,
+        .height = 1,
+        .bits = 8,
+        .compression = 1,
+        .palette = std::vector<uint32_t>(256),
+        .pixels = {0, 8, 1, 2}}},
   };
   for (const auto& [name, bitmap] : damaged) {
     SCOPED_TRACE(name);
@@ -109,8 +198,13 @@ TEST(BmpDecoder, DamagedFiles) {
 
 TEST(BmpDecoder, RunsLeavingTheImageAreClipped) {
   // A run longer than the row, a delta past the bottom and a stream without its end marker.
-  const BmpBuilder bitmap{.width = 2, .height = 2, .bits = 8, .compression = 1, .colours_used = 2,
-                          .palette = {0x000000, 0xFF0000}, .pixels = {9, 1, 0, 2, 0, 9, 5, 1}};
+  const BmpBuilder bitmap{.width = 2,
+                          .height = 2,
+                          .bits = 8,
+                          .compression = 1,
+                          .colours_used = 2,
+                          .palette = {0x000000, 0xFF0000},
+                          .pixels = {9, 1, 0, 2, 0, 9, 5, 1}};
   const DecodedImage image = decode(bitmap.build());
   EXPECT_EQ(image.pixels, (std::vector<uint32_t>{K, K, R, R}));
 }

@@ -47,7 +47,7 @@ TEST_F(ControlEvents, SliderKeysRaiseTheEventEvenWithoutAMove) {
     Qt::Key key;
     int position;
   };
-  const Case keys[] = {{Qt::Key_Home, 4}, {Qt::Key_Right, 5}, {Qt::Key_PageUp, 7},
+  const Case keys[] = {{Qt::Key_Home, 4}, {Qt::Key_Right, 5},  {Qt::Key_PageUp, 7},
                        {Qt::Key_End, 19}, {Qt::Key_Right, 19}, {Qt::Key_Left, 18}};
   for (Case c : keys) {
     bar_events.clear();
@@ -129,16 +129,21 @@ TEST_F(ControlEvents, EditsLeaveNoSelection) {
   };
   const Case cases[] = {
       {"a character that begins no entry", [&] { QTest::keyClick(combo->Edit(), Qt::Key_X); }, "x"},
-      {"Backspace over the marked text", [&] { QTest::keyClick(combo->Edit(), Qt::Key_Backspace); }, ""},
-      {"Delete", [&] {
+      {"Backspace over the marked text", [&] { QTest::keyClick(combo->Edit(), Qt::Key_Backspace); },
+       ""},
+      {"Delete",
+       [&] {
          combo->Edit()->setCursorPosition(0);
          QTest::keyClick(combo->Edit(), Qt::Key_Delete);
-       }, "7"},
-      {"paste", [&] {
+       },
+       "7"},
+      {"paste",
+       [&] {
          QApplication::clipboard()->setText("5");
          combo->Edit()->selectAll();
          QTest::keyClick(combo->Edit(), Qt::Key_V, Qt::ControlModifier);
-       }, "5"},
+       },
+       "5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,8 +21,8 @@ class ErrorDisplay : public testing::Test {
  protected:
   void SetUp() override {
     Application->ErrorBoxShown = [this](QMessageBox& box) {
-      boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.buttons().size(),
-                       box.standardButtons()});
+      boxes.push_back(
+          {box.windowTitle(), box.text(), box.icon(), box.buttons().size(), box.standardButtons()});
     };
   }
   void TearDown() override { Application->ErrorBoxShown = nullptr; }
@@ -31,10 +31,12 @@ class ErrorDisplay : public testing::Test {
 
 TEST_F(ErrorDisplay, AnErrorEndsItsHandlerAndIsShown) {
   bool went_on = false;
-  DispatchEvent([&](TObject*) {
-    throw EFOpenError("Cannot open file pole_szare.bmp");
-    went_on = true;
-  }, nullptr);
+  DispatchEvent(
+      [&](TObject*) {
+        throw EFOpenError("Cannot open file pole_szare.bmp");
+        went_on = true;
+      },
+      nullptr);
   EXPECT_FALSE(went_on);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Problem n-krolowych");

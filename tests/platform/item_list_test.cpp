@@ -53,9 +53,14 @@ TEST(ItemList, MixedEntriesKeepTheirOrder) {
 
 TEST(ErrorText, FullStopAfterALastCharacterAboveTheFullStop) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Cannot open file x.bmp", "Cannot open file x.bmp."}, {"code 7", "code 7."},
-      {"(note)", "(note)"}, {"done.", "done."}, {"blank ", "blank "}, {"comma,", "comma,"},
-      {"", ""}, {"slash/", "slash/."}};
+      {"Cannot open file x.bmp", "Cannot open file x.bmp."},
+      {"code 7", "code 7."},
+      {"(note)", "(note)"},
+      {"done.", "done."},
+      {"blank ", "blank "},
+      {"comma,", "comma,"},
+      {"", ""},
+      {"slash/", "slash/."}};
   for (auto [message, text] : cases) EXPECT_EQ(error_box_text(message), text) << message;
 }
 

@@ -14,9 +14,14 @@ TEST(NumberFormat, Fixed) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 3, "0.000"},          {0.9995L, 3, "1.000"},     {-0.0004L, 3, "0.000"},
-      {-2.5L, 0, "-3"},         {999.9996L, 3, "1000.000"}, {0.4L, 0, "0"},
-      {0.5L, 0, "1"},           {1e17L, 0, "100000000000000000"},
+      {0, 3, "0.000"},
+      {0.9995L, 3, "1.000"},
+      {-0.0004L, 3, "0.000"},
+      {-2.5L, 0, "-3"},
+      {999.9996L, 3, "1000.000"},
+      {0.4L, 0, "0"},
+      {0.5L, 0, "1"},
+      {1e17L, 0, "100000000000000000"},
       {1e18L, 0, "1E18"},
   };
   for (const Case& c : cases) EXPECT_EQ(format_fixed(c.value, c.decimals, '.'), c.text) << c.text;
@@ -39,7 +44,8 @@ TEST(NumberFormat, General) {
       {999999999999999.5L, "1E15"},
       {-3e30L, "-3E30"},
   };
-  for (const Case& c : cases) EXPECT_EQ(format_general(c.value, 15, ','), [&] {
+  for (const Case& c : cases)
+    EXPECT_EQ(format_general(c.value, 15, ','), [&] {
       std::string t = c.text;
       for (char& ch : t) ch = ch == '.' ? ',' : ch;
       return t;

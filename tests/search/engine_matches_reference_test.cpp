@@ -76,7 +76,8 @@ TEST(EngineMatchesReference, CountsQueensEntriesAndFailures) {
 
 TEST(EngineMatchesReference, SubtreeOfAPlacedNode) {
   // krolowe(i) for i > 0 walks below the node kol[1..i] as the plain walk does.
-  for (const std::vector<int>& path : std::vector<std::vector<int>>{{2}, {3, 1}, {1, 2}, {4, 1, 5}}) {
+  for (const std::vector<int>& path :
+       std::vector<std::vector<int>>{{2}, {3, 1}, {1, 2}, {4, 1, 5}}) {
     SearchRecorder<PlainSearch> plain;
     SearchRecorder<FastSearch> fast;
     for (auto* search : {static_cast<QueensSearch*>(&plain), static_cast<QueensSearch*>(&fast)}) {

@@ -16,7 +16,7 @@ class SearchRecorder : public Engine {
 
   std::vector<std::pair<int, int>> queens;  // every call of the queen hook, the failing one too
   std::vector<std::pair<int64_t, int64_t>> appended;  // (first, count) as the hook got them
-  int fail_at_queen = -1;                              // 0-based call that throws
+  int fail_at_queen = -1;                             // 0-based call that throws
 
   void full_run(int size) {
     this->liczba_rozwiazan = 0;
@@ -58,5 +58,7 @@ class SearchRecorder : public Engine {
     queens.emplace_back(i, j);
     if (static_cast<int>(queens.size()) == fail_at_queen + 1) throw Failure();
   }
-  void dopisz_do_listy(int64_t first, int64_t count) override { appended.emplace_back(first, count); }
+  void dopisz_do_listy(int64_t first, int64_t count) override {
+    appended.emplace_back(first, count);
+  }
 };

@@ -1,0 +1,105 @@
+// krolowe-cli: the figures of one run of the n-queens search, without the window.
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decimal_separator.h"
+#include "exceptions.h"
+#include "fast_search.h"
+#include "performance_counter.h"
+#include "run_texts.h"
+#include "run_timing.h"
+
+namespace {
+
+const char* const kUsage =
+    "Użycie: krolowe-cli N [K]\n"
+    "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
+    "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
+    "(od 1, domyślnie 1) w wierszach od 1 do N.\n";
+
+class CliSearch : public FastSearch {
+ public:
+  std::vector<int> columns;
+
+ protected:
+  void postaw_krolowa(int32_t, int32_t j) override { columns.push_back(j); }
+  void dopisz_do_listy(int64_t, int64_t) override {}
+};
+
+bool parse(std::string_view text, int64_t& value) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "krolowe-cli: %s (krolowe-cli --help)\n", message.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc < 2 || argc > 3)
+    return fail("podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
+  int64_t n = 0, k = 1;
+  if (!parse(argv[1], n) || n < 4 || n > 19) return fail("N musi być liczbą od 4 do 19");
+  if (argc == 3 && (!parse(argv[2], k) || k < 1)) return fail("K musi być liczbą od 1 wzwyż");
+
+  CliSearch search;
+  if (isatty(STDERR_FILENO)) {
+    // Progress only once a run has taken longer than a second.
+    const auto start = std::chrono::steady_clock::now();
+    search.set_progress([start, shown = false](double done) mutable {
+      if (!shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) return;
+      shown = true;
+      std::fprintf(stderr, "\rLiczenie węzłów: %3d%%", static_cast<int>(done * 100));
+      if (done >= 1.0) std::fputs("\r                      \r", stderr);
+      std::fflush(stderr);
+    });
+  }
+
+  RunTiming timing;
+  try {
+    search.liczba_rozwiazan = 0;
+    search.wybrane_rozw = k - 1;
+    search.dopisuj_liste = false;
+    search.liczba_obiecujacych = 0;
+    search.liczba_sprawdzonych = 0;
+    search.n = static_cast<int32_t>(n);
+    QueryPerformanceFrequency(&timing.czestotliwosc);
+    QueryPerformanceCounter(&timing.licznik_start);
+    search.krolowe(0);
+    QueryPerformanceCounter(&timing.licznik_stop);
+    timing.takty = timing.licznik_stop - timing.licznik_start;
+    timing.czas_sek = seconds_of(timing.takty, timing.czestotliwosc);
+  } catch (const Exception& error) {
+    std::fprintf(stderr, "krolowe-cli: %s\n", error.Message.c_str());
+    return 1;
+  }
+
+  const char separator = decimal_separator();
+  const std::string checked = checked_text(search.liczba_sprawdzonych, separator);
+  std::printf("Całkowita ilość wezłów w drzewie: %s\n", total_text(search.n, separator).c_str());
+  std::printf("Ilość wezłów sprawdzonych: %s\n", checked.c_str());
+  std::printf("Ilość wezłów obiecujących: %s\n", count_text(search.liczba_obiecujacych).c_str());
+  std::printf("Ilość wezłów nieobiecujących: %s\n",
+              non_promising_text(checked, search.liczba_obiecujacych, separator).c_str());
+  std::printf("Ilość rozwiązań: %s\n", count_text(search.liczba_rozwiazan).c_str());
+  std::printf("Czas trwania symulacji: %s\n", duration_text(timing.czas_sek, separator).c_str());
+  std::string columns;
+  for (int column : search.columns)
+    columns += (columns.empty() ? "" : " ") + std::to_string(column);
+  std::printf("Rozwiązanie %lld: %s\n", static_cast<long long>(k),
+              columns.empty() ? "brak" : columns.c_str());
+  return 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# krolowe-cli: its output for a board, its answer to wrong arguments.
+set -u
+cli=$1
+passed=0 failed=0
+expect() {  # name, expected status, expected output (a pattern), command...
+  local name=$1 status=$2 output=$3
+  shift 3
+  local got code
+  got=$("$@" 2>&1)
+  code=$?
+  # shellcheck disable=SC2053
+  if [ "$code" = "$status" ] && [[ "$got" == $output ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s (exit %s)\n%s\n' "$name" "$code" "$got"
+  fi
+}
+expect "the figures of n = 8 and its last solution" 0 "Całkowita ilość wezłów w drzewie: 19173961
+Ilość wezłów sprawdzonych: 15721
+Ilość wezłów obiecujących: 2057
+Ilość wezłów nieobiecujących: 13664
+Ilość rozwiązań: 92
+Czas trwania symulacji: 0.0[0-9][0-9] sek.
+Rozwiązanie 92: 8 4 1 3 6 2 7 5" env LC_ALL=C "$cli" 8 92
+expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
+expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
+expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
+  env LC_ALL=pl_PL.UTF-8 "$cli" 14 1
+expect "--help" 0 "Użycie: krolowe-cli N ?K?*" "$cli" --help
+for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
+  # shellcheck disable=SC2086
+  expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args
+done
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
