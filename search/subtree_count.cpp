@@ -1,39 +1,58 @@
 #include "subtree_count.h"
 
+namespace {
+
+// The masks travel as separate words: packed into a struct they are passed in shared registers
+// and unpacked at every call.
+
+// A node with exactly two unused columns a and b: its children and grandchildren without a loop,
+// since the loops' unpredictable ends cost more than the work on this level.
+inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r, SubtreeCounts& counts) {
+  const uint32_t unused = full & ~c;
+  const uint32_t a = unused & (0u - unused), b = unused ^ a;
+  const uint32_t via_a = (a & ~(l | r)) ? 1 : 0, via_b = (b & ~(l | r)) ? 1 : 0;
+  const uint32_t a_then_b = via_a & ((b & ~(((l | a) << 1) | ((r | a) >> 1))) ? 1 : 0);
+  const uint32_t b_then_a = via_b & ((a & ~(((l | b) << 1) | ((r | b) >> 1))) ? 1 : 0);
+  counts.promising += via_a + via_b + a_then_b + b_then_a;
+  counts.solutions += a_then_b + b_then_a;
+}
+
+void count_rows(uint32_t full, uint32_t c, uint32_t l, uint32_t r, int rows_left,
+                SubtreeCounts& counts) {
+  uint32_t free = full & ~(c | l | r);
+  if (rows_left == 3) {
+    for (; free; free &= free - 1) {
+      const uint32_t bit = free & (0u - free);
+      ++counts.promising;
+      two_rows_left(full, c | bit, (l | bit) << 1, (r | bit) >> 1, counts);
+    }
+    return;
+  }
+  for (; free; free &= free - 1) {
+    const uint32_t bit = free & (0u - free);
+    ++counts.promising;
+    count_rows(full, c | bit, (l | bit) << 1, (r | bit) >> 1, rows_left - 1, counts);
+  }
+}
+
+}  // namespace
+
 SubtreeCounts count_below(int n, int depth, Placement node) {
   const uint32_t full = (1u << n) - 1;
-  if (depth >= n) return {};
-  // A node at depth n - 1 has one free column at most, so its children are counted, not visited.
-  const int last = n - 1;
-  uint32_t free_at_last = node.free(full);
-  if (depth == last) return {free_at_last ? 1u : 0u, free_at_last ? 1u : 0u};
-
-  uint64_t promising = 0, solutions = 0;
-  Placement stack[20];
-  uint32_t remaining[20];
-  int d = depth;
-  stack[d] = node;
-  remaining[d] = node.free(full);
-  for (;;) {
-    if (!remaining[d]) {
-      if (d == depth) break;
-      --d;
-      continue;
+  SubtreeCounts counts;
+  switch (n - depth) {
+    case 0:
+      break;
+    case 1: {
+      const uint64_t found = node.free(full) ? 1 : 0;
+      counts = {found, found};
+      break;
     }
-    const uint32_t bit = remaining[d] & (0u - remaining[d]);
-    remaining[d] ^= bit;
-    ++promising;
-    const Placement child = stack[d].with(bit);
-    const uint32_t free = child.free(full);
-    if (d + 1 == last) {
-      const uint64_t found = free ? 1 : 0;
-      promising += found;
-      solutions += found;
-      continue;
-    }
-    ++d;
-    stack[d] = child;
-    remaining[d] = free;
+    case 2:
+      two_rows_left(full, node.columns, node.left, node.right, counts);
+      break;
+    default:
+      count_rows(full, node.columns, node.left, node.right, n - depth, counts);
   }
-  return {promising, solutions};
+  return counts;
 }
