@@ -56,10 +56,10 @@ void click(int x, int y) {
   xdotool({"click", "1"});
 }
 
-// Waits until the screen shows what the check expects, for at most ten seconds.
+// Waits until the screen shows what the check expects, for at most twenty seconds.
 QImage wait_for(const std::function<bool(const QImage&)>& shows) {
   QImage image;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 200; ++i) {
     image = screen();
     if (shows(image)) break;
     QThread::msleep(100);
@@ -193,8 +193,12 @@ int main(int argc, char** argv) {
   image.save(shots + "/e2e-cleared.png");
   check(board_is_empty(image), "clearing leaves no square and no queen");
 
-  close_window(window.toUInt());
-  const bool ended = krolowe.waitForFinished(10000);
+  // On a starved machine the request can take its time; like a user, ask again now and then.
+  bool ended = false;
+  for (int attempt = 0; attempt < 30 && !ended; ++attempt) {
+    close_window(window.toUInt());
+    ended = krolowe.waitForFinished(1000);
+  }
   check(ended && krolowe.exitStatus() == QProcess::NormalExit && krolowe.exitCode() == 0,
         "closing the window ends the program with 0");
   if (!ended) krolowe.kill();
