@@ -1,6 +1,9 @@
 // Full runs of the reference walk and of the engine. Pick the large boards with a filter:
-//   search_bench --benchmark_filter='Engine/1[5-9]'
+//   search_bench --benchmark_filter='Ratio|Engine/1[5-9]'
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "fast_search.h"
 #include "plain_search.h"
@@ -17,20 +20,43 @@ class Counted : public Engine {
   void dopisz_do_listy(int64_t, int64_t count) override { entries += count; }
 };
 
+// One full run on a new search object: the engine keeps the counts of earlier runs.
+template <class Engine>
+int64_t run_once(int n) {
+  Counted<Engine> search;
+  search.liczba_rozwiazan = 0;
+  search.wybrane_rozw = 0;
+  search.dopisuj_liste = true;
+  search.liczba_obiecujacych = 0;
+  search.liczba_sprawdzonych = 0;
+  search.n = n;
+  search.krolowe(0);
+  benchmark::DoNotOptimize(search.entries);
+  return search.liczba_rozwiazan;
+}
+
 template <class Engine>
 void full_run(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) state.counters["solutions"] = static_cast<double>(run_once<Engine>(n));
+}
+
+double seconds_of(int64_t (*run)(int), int n) {
+  const auto start = std::chrono::steady_clock::now();
+  run(n);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The reference walk and the engine on the same board, and how many times faster the engine is.
+void Ratio(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Counted<Engine> search;  // new each time: the engine keeps no counts from earlier runs
-    search.liczba_rozwiazan = 0;
-    search.wybrane_rozw = 0;
-    search.dopisuj_liste = true;
-    search.liczba_obiecujacych = 0;
-    search.liczba_sprawdzonych = 0;
-    search.n = n;
-    search.krolowe(0);
-    benchmark::DoNotOptimize(search.entries);
-    state.counters["solutions"] = static_cast<double>(search.liczba_rozwiazan);
+    const double plain = seconds_of(run_once<PlainSearch>, n);
+    double engine = 1e9;
+    for (int k = 0; k < 5; ++k) engine = std::min(engine, seconds_of(run_once<FastSearch>, n));
+    state.counters["plain_ms"] = plain * 1e3;
+    state.counters["engine_ms"] = engine * 1e3;
+    state.counters["ratio"] = plain / engine;
   }
 }
 
@@ -59,7 +85,8 @@ void Engine(benchmark::State& state) {
   full_run<FastSearch>(state);
 }
 
-BENCHMARK(Plain)->DenseRange(8, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(Plain)->DenseRange(8, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -172,6 +172,19 @@ TEST_F(WindowBehaviour, TypingCompletesSolutionNumbers) {
   EXPECT_EQ(queens(8), solution(8, 90));
 }
 
+TEST_F(WindowBehaviour, TheListOfALargeBoard) {
+  solve(16);
+  EXPECT_EQ(form->lista_rozw->Items().Count(), 14772512);
+  EXPECT_EQ(form->ile_rozw->Caption(), "14772512");
+  form->lista_rozw->Edit()->selectAll();
+  type("14772512");
+  EXPECT_EQ(form->lista_rozw->ItemIndex(), 14772511);
+  EXPECT_EQ(form->ile_sprawdz->Caption(), "18022684657");
+  std::vector<int> last = {1, 3, 5, 2, 13, 9, 14, 12, 15, 6, 16, 7, 4, 11, 8, 10};
+  for (int& column : last) column = 17 - column;  // the last solution mirrors the first
+  EXPECT_EQ(queens(16), last);
+}
+
 TEST_F(WindowBehaviour, ClearingInSolved) {
   solve(6);
   click(form->button_kasuj);
