@@ -120,12 +120,7 @@ void TForm1::button_kasujClick(TObject*) {
 }
 
 void TForm1::button_metoda1Click(TObject*) {
-  liczba_rozwiazan = 0;
-  wybrane_rozw = 0;
-  dopisuj_liste = true;
-  liczba_obiecujacych = 0;
-  liczba_sprawdzonych = 0;
-  n = suwak->Position();
+  prepare_full_run(suwak->Position());
   time_search();
 
   const char separator = decimal_separator();
@@ -145,11 +140,7 @@ void TForm1::button_metoda1Click(TObject*) {
 void TForm1::lista_rozwChange(TObject*) {
   czysc_szachownice();
   rysuj_szachownice(granica, 32);
-  liczba_rozwiazan = 0;
-  wybrane_rozw = lista_rozw->ItemIndex();
-  dopisuj_liste = false;
-  liczba_obiecujacych = 0;
-  liczba_sprawdzonych = 0;
+  prepare_re_run(lista_rozw->ItemIndex());
   time_search();
 
   const char separator = decimal_separator();

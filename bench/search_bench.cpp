@@ -24,12 +24,7 @@ class Counted : public Engine {
 template <class Engine>
 int64_t run_once(int n) {
   Counted<Engine> search;
-  search.liczba_rozwiazan = 0;
-  search.wybrane_rozw = 0;
-  search.dopisuj_liste = true;
-  search.liczba_obiecujacych = 0;
-  search.liczba_sprawdzonych = 0;
-  search.n = n;
+  search.prepare_full_run(n);
   search.krolowe(0);
   benchmark::DoNotOptimize(search.entries);
   return search.liczba_rozwiazan;
@@ -69,11 +64,7 @@ void re_run_last(benchmark::State& state) {
   search.krolowe(0);
   const int64_t last = search.liczba_rozwiazan - 1;
   for (auto _ : state) {
-    search.liczba_rozwiazan = 0;
-    search.wybrane_rozw = last;
-    search.dopisuj_liste = false;
-    search.liczba_obiecujacych = 0;
-    search.liczba_sprawdzonych = 0;
+    search.prepare_re_run(last);
     search.krolowe(0);
   }
 }

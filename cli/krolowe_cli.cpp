@@ -70,12 +70,8 @@ int main(int argc, char** argv) {
 
   RunTiming timing;
   try {
-    search.liczba_rozwiazan = 0;
-    search.wybrane_rozw = k - 1;
-    search.dopisuj_liste = false;
-    search.liczba_obiecujacych = 0;
-    search.liczba_sprawdzonych = 0;
     search.n = static_cast<int32_t>(n);
+    search.prepare_re_run(k - 1);
     QueryPerformanceFrequency(&timing.czestotliwosc);
     QueryPerformanceCounter(&timing.licznik_start);
     search.krolowe(0);

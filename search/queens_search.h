@@ -16,6 +16,24 @@ class QueensSearch {
   int64_t wybrane_rozw = 0;             // index of the solution whose queens are put
   bool dopisuj_liste = false;           // append every solution's number to the list
 
+  // A full run on a board of the given size: shows the first solution and lists them all.
+  void prepare_full_run(int32_t size) {
+    liczba_rozwiazan = 0;
+    wybrane_rozw = 0;
+    dopisuj_liste = true;
+    liczba_obiecujacych = 0;
+    liczba_sprawdzonych = 0;
+    n = size;
+  }
+  // A re-run of the last size: shows the solution at `index` (-1: none), leaves the list alone.
+  void prepare_re_run(int64_t index) {
+    liczba_rozwiazan = 0;
+    wybrane_rozw = index;
+    dopisuj_liste = false;
+    liczba_obiecujacych = 0;
+    liczba_sprawdzonych = 0;
+  }
+
  protected:
   // Puts the queen picture on cell (i, j).
   virtual void postaw_krolowa(int32_t i, int32_t j) = 0;

@@ -22,12 +22,8 @@ Observed observe(int n, int64_t index, bool full, int fail_at_queen) {
   Observed seen{};
   try {
     if (full) {
-      search.wybrane_rozw = index;  // a full run with the chosen index, for the order of hooks
-      search.liczba_rozwiazan = 0;
-      search.dopisuj_liste = true;
-      search.liczba_obiecujacych = 0;
-      search.liczba_sprawdzonych = 0;
-      search.n = n;
+      search.prepare_full_run(n);
+      search.wybrane_rozw = index;  // a full run that shows another solution: the order of hooks
       search.krolowe(0);
     } else {
       search.n = n;

@@ -19,21 +19,12 @@ class SearchRecorder : public Engine {
   int fail_at_queen = -1;                             // 0-based call that throws
 
   void full_run(int size) {
-    this->liczba_rozwiazan = 0;
-    this->wybrane_rozw = 0;
-    this->dopisuj_liste = true;
-    this->liczba_obiecujacych = 0;
-    this->liczba_sprawdzonych = 0;
-    this->n = size;
+    this->prepare_full_run(size);
     this->krolowe(0);
   }
 
   void re_run(int64_t index) {
-    this->liczba_rozwiazan = 0;
-    this->wybrane_rozw = index;
-    this->dopisuj_liste = false;
-    this->liczba_obiecujacych = 0;
-    this->liczba_sprawdzonych = 0;
+    this->prepare_re_run(index);
     this->krolowe(0);
   }
 
