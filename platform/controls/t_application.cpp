@@ -19,6 +19,7 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
+// Qt is set up by the constructor; the program adds no start-up hooks of its own.
 void TApplication::Initialize() {}
 
 void TApplication::Run() {
