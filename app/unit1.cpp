@@ -74,6 +74,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
               auto handler = handlers.at(name);
               return [this, handler](TObject* sender) { (this->*handler)(sender); };
             }});
+  AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
 }
 
 void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
@@ -91,7 +92,6 @@ void TForm1::time_search() {
 }
 
 void TForm1::FormCreate(TObject*) {
-  AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
   Panel3->Hide();
   Panel2->Hide();
 }
