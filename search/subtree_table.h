@@ -14,7 +14,6 @@ class SubtreeTable {
   // progress, if set, is called now and then on the calling thread with the fraction done.
   SubtreeTable(int n, const std::function<void(double)>& progress = {});
 
-  int n() const { return n_; }
   int depth() const { return depth_; }
   // The subtree of the node at depth `length` (at most depth()) placed at columns[1..length];
   // zero for a node that is not promising.

@@ -34,7 +34,6 @@ class TComboBox : public TWinControl {
   QWidget* Widget() const override { return widget_; }
 
   ItemList& Items() { return items_; }
-  const ItemList& Items() const { return items_; }
   int64_t ItemIndex() const { return index_; }
   // Selects an entry as the program: the field shows its text, no event.
   void SetItemIndex(int64_t index);

@@ -24,7 +24,6 @@ class TComponent : public TObject {
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;
 
-  TComponent* Owner() const { return owner_; }
   // Destroys one owned component before its owner goes.
   void FreeComponent(TComponent* component);
   // Destroys every owned component, the latest first.
