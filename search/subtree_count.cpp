@@ -7,7 +7,8 @@ namespace {
 
 // A node with exactly two unused columns a and b: its children and grandchildren without a loop,
 // since the loops' unpredictable ends cost more than the work on this level.
-inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r, SubtreeCounts& counts) {
+inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r,
+                          SubtreeCounts& counts) {
   const uint32_t unused = full & ~c;
   const uint32_t a = unused & (0u - unused), b = unused ^ a;
   const uint32_t via_a = (a & ~(l | r)) ? 1 : 0, via_b = (b & ~(l | r)) ? 1 : 0;
@@ -37,7 +38,7 @@ void count_rows(uint32_t full, uint32_t c, uint32_t l, uint32_t r, int rows_left
 
 }  // namespace
 
-SubtreeCounts count_below(int n, int depth, Placement node) {
+SubtreeCounts count_below_portable(int n, int depth, Placement node) {
   const uint32_t full = (1u << n) - 1;
   SubtreeCounts counts;
   switch (n - depth) {
@@ -55,4 +56,9 @@ SubtreeCounts count_below(int n, int depth, Placement node) {
       count_rows(full, node.columns, node.left, node.right, n - depth, counts);
   }
   return counts;
+}
+
+SubtreeCounts count_below(int n, int depth, Placement node) {
+  return vector_counting_available() ? count_below_vector(n, depth, node)
+                                     : count_below_portable(n, depth, node);
 }

@@ -27,5 +27,12 @@ struct Placement {
 };
 
 // Counts the promising nodes strictly below a promising node at `depth` and the solutions among
-// them, without visiting the children that fail.
+// them, without visiting the children that fail. Uses the vector kernel where the CPU has it.
 SubtreeCounts count_below(int n, int depth, Placement node);
+
+// The same counts one node at a time, on any CPU.
+SubtreeCounts count_below_portable(int n, int depth, Placement node);
+
+// The same counts sixteen nodes at a time; only where vector_counting_available().
+bool vector_counting_available();
+SubtreeCounts count_below_vector(int n, int depth, Placement node);
