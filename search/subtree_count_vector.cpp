@@ -10,15 +10,15 @@
 #include "subtree_count.h"
 
 // Sixteen nodes are expanded at a time, one child per lane and step. Nodes wait in one buffer per
-// level; the deepest non-empty level is expanded first, so every buffer stays bounded, and a lane
-// whose node has no children left takes the next waiting node.
+// level; the deepest non-empty level is expanded first, a chunk at a time, so every buffer stays
+// bounded. A lane whose node has no children left takes the next node of the chunk.
 
 namespace {
 
 constexpr int kLanes = 16;
-constexpr size_t kChunk = 32;  // nodes taken from a level at once
+constexpr size_t kChunk = 512;  // nodes taken from a level at once
 
-// Nodes of one level as four arrays: columns, diagonals and the columns not yet tried.
+// Nodes of one level as four arrays: columns, diagonals and the free columns.
 struct Level {
   uint32_t* c;
   uint32_t* l;
@@ -69,7 +69,6 @@ KROLOWE_VECTOR_TARGET inline void two_rows_left(__mmask16 lanes, __m512i full, _
 }
 
 // Expands up to kChunk nodes of the level with `rows_left` rows below it into the level under it.
-// Lanes still holding untried columns when too few stay busy go back onto their level.
 KROLOWE_VECTOR_TARGET void expand(Levels& levels, int rows_left, __m512i full,
                                   SubtreeCounts& counts) {
   Level& in = levels[size_t(rows_left)];
@@ -81,7 +80,6 @@ KROLOWE_VECTOR_TARGET void expand(Levels& levels, int rows_left, __m512i full,
 
   __m512i c = _mm512_setzero_si512(), l = c, r = c, a = c;
   size_t pos = 0;
-  uint64_t made = 0;
   for (;;) {
     __mmask16 idle = _mm512_testn_epi32_mask(a, a);
     if (idle && pos < take) {
@@ -96,18 +94,14 @@ KROLOWE_VECTOR_TARGET void expand(Levels& levels, int rows_left, __m512i full,
       idle = __mmask16(idle & ~fill);
     }
     const __mmask16 busy = __mmask16(~idle);
+    if (!busy) return;
     const unsigned busy_count = unsigned(__builtin_popcount(busy));
-    if (pos == take && (busy_count == 0 || (busy_count < kLanes / 2 && made >= kLanes))) {
-      append(in, busy, c, l, r, a);
-      return;
-    }
     const __m512i bit = _mm512_and_si512(a, _mm512_sub_epi32(_mm512_setzero_si512(), a));
     a = _mm512_xor_si512(a, bit);
     const __m512i cc = _mm512_or_si512(c, bit);
     const __m512i cl = _mm512_slli_epi32(_mm512_or_si512(l, bit), 1);
     const __m512i cr = _mm512_srli_epi32(_mm512_or_si512(r, bit), 1);
     counts.promising += busy_count;
-    made += busy_count;
     if (children_are_last_two) {
       two_rows_left(busy, full, cc, cl, cr, counts);
     } else {
