@@ -1,4 +1,5 @@
-// Full runs of the reference walk and of the engine. Pick the large boards with a filter:
+// Full runs of the reference walk and of the engine, and the engine's counting on one core. Pick
+// the large boards with a filter:
 //   search_bench --benchmark_filter='Ratio|Engine/1[5-9]'
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,16 @@ void re_run_last(benchmark::State& state) {
   }
 }
 
+// One core counting the whole tree below the root, one node or sixteen nodes at a time.
+void Kernel(benchmark::State& state, SubtreeCounts (*count)(int, int, Placement), bool vector) {
+  if (vector && !vector_counting_available()) return state.SkipWithError("no AVX-512 on this CPU");
+  const int n = static_cast<int>(state.range(0));
+  uint64_t nodes = 0;
+  for (auto _ : state) nodes += count(n, 0, {}).promising;
+  state.counters["nodes_per_s"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 void Plain(benchmark::State& state) {
   full_run<PlainSearch>(state);
 }
@@ -78,6 +89,12 @@ void Engine(benchmark::State& state) {
 
 BENCHMARK(Plain)->DenseRange(8, 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(Kernel, portable, count_below_portable, false)
+    ->DenseRange(12, 15)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Kernel, vector, count_below_vector, true)
+    ->DenseRange(12, 15)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 
