@@ -30,7 +30,7 @@ using Levels = std::array<Level, 32>;  // by rows left below the nodes
 
 // Every load and store moves a whole vector, so each array has a vector's slack at its end.
 size_t level_capacity(int n) {
-  return kChunk * size_t(n) + 2 * kLanes;
+  return kChunk * size_t(n) + kLanes;
 }
 
 #define KROLOWE_VECTOR_TARGET __attribute__((target("avx512f,bmi2,popcnt")))
