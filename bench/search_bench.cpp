@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "fast_search.h"
 #include "plain_search.h"
@@ -70,12 +71,12 @@ void re_run_last(benchmark::State& state) {
   }
 }
 
-// One core counting the whole tree below the root, one node or sixteen nodes at a time.
-void Kernel(benchmark::State& state, SubtreeCounts (*count)(int, int, Placement), bool vector) {
-  if (vector && !vector_counting_available()) return state.SkipWithError("no AVX-512 on this CPU");
+// One core counting the whole tree below the root with each kernel.
+void Kernel(benchmark::State& state, const CountingKernel& kernel) {
+  if (!kernel.available()) return state.SkipWithError("not on this CPU");
   const int n = static_cast<int>(state.range(0));
   uint64_t nodes = 0;
-  for (auto _ : state) nodes += count(n, 0, {}).promising;
+  for (auto _ : state) nodes += kernel.count(n, 0, {}).promising;
   state.counters["nodes_per_s"] =
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
@@ -89,15 +90,18 @@ void Engine(benchmark::State& state) {
 
 BENCHMARK(Plain)->DenseRange(8, 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(Kernel, portable, count_below_portable, false)
-    ->DenseRange(12, 15)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Kernel, vector, count_below_vector, true)
-    ->DenseRange(12, 15)
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const CountingKernel& kernel : counting_kernels()) {
+    benchmark::RegisterBenchmark((std::string("Kernel/") + kernel.name).c_str(), Kernel, kernel)
+        ->DenseRange(12, 15)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,5 +1,7 @@
 #include "subtree_count.h"
 
+#include "lane_kernels.h"
+
 namespace {
 
 // The masks travel as separate words: packed into a struct they are passed in shared registers
@@ -58,7 +60,20 @@ SubtreeCounts count_below_portable(int n, int depth, Placement node) {
   return counts;
 }
 
+const std::vector<CountingKernel>& counting_kernels() {
+  static const std::vector<CountingKernel> kernels{
+      {"avx512", avx512_available, count_below_avx512},
+      {"avx2", avx2_available, count_below_avx2},
+      {"portable", [] { return true; }, count_below_portable},
+  };
+  return kernels;
+}
+
 SubtreeCounts count_below(int n, int depth, Placement node) {
-  return vector_counting_available() ? count_below_vector(n, depth, node)
-                                     : count_below_portable(n, depth, node);
+  static const auto count = [] {
+    for (const CountingKernel& kernel : counting_kernels())
+      if (kernel.available()) return kernel.count;
+    return count_below_portable;
+  }();
+  return count(n, depth, node);
 }

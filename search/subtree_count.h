@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Promising nodes and solutions below one promising node of an n-queens tree.
 struct SubtreeCounts {
@@ -27,12 +28,18 @@ struct Placement {
 };
 
 // Counts the promising nodes strictly below a promising node at `depth` and the solutions among
-// them, without visiting the children that fail. Uses the vector kernel where the CPU has it.
+// them, without visiting the children that fail. Uses the fastest kernel this CPU can run.
 SubtreeCounts count_below(int n, int depth, Placement node);
 
 // The same counts one node at a time, on any CPU.
 SubtreeCounts count_below_portable(int n, int depth, Placement node);
 
-// The same counts sixteen nodes at a time; only where vector_counting_available().
-bool vector_counting_available();
-SubtreeCounts count_below_vector(int n, int depth, Placement node);
+// One way of computing count_below.
+struct CountingKernel {
+  const char* name;
+  bool (*available)();  // whether this CPU can run it
+  SubtreeCounts (*count)(int n, int depth, Placement node);
+};
+
+// Every kernel, fastest first; the last is the portable one.
+const std::vector<CountingKernel>& counting_kernels();
