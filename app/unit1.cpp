@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "busy_cursor.h"
 #include "decimal_separator.h"
 #include "form1_layout.h"
 #include "performance_counter.h"
@@ -83,6 +84,7 @@ void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
 
 // Reads the counter around the search and turns the ticks into seconds.
 void TForm1::time_search() {
+  const BusyCursor busy;  // a full run of the largest boards takes minutes
   QueryPerformanceFrequency(&czestotliwosc);
   QueryPerformanceCounter(&licznik_start);
   krolowe(0);

@@ -21,6 +21,7 @@ class WindowBehaviour : public testing::Test {
   void SetUp() override {
     Application->ErrorBoxShown = [this](QMessageBox& box) {
       errors.push_back(box.text().toStdString());
+      EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the box under the busy cursor";
     };
     form = std::make_unique<TForm1>(nullptr);
     form->Show();
@@ -183,6 +184,18 @@ TEST_F(WindowBehaviour, TheListOfALargeBoard) {
   std::vector<int> last = {1, 3, 5, 2, 13, 9, 14, 12, 15, 6, 16, 7, 4, 11, 8, 10};
   for (int& column : last) column = 17 - column;  // the last solution mirrors the first
   EXPECT_EQ(queens(16), last);
+}
+
+TEST_F(WindowBehaviour, BusyCursorWhileSearching) {
+  std::vector<Qt::CursorShape> during;
+  form->set_progress([&](double) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    during.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+  });
+  solve(9);
+  ASSERT_FALSE(during.empty());
+  EXPECT_EQ(during.back(), Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WindowBehaviour, ClearingInSolved) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QGuiApplication>
+
+// Shows the busy cursor over the application's windows while it lives. A handler runs on the
+// windows' thread and they cannot repaint meanwhile, so for a long task nothing else shows that
+// the program works. The cursor is back before an error from the task reaches the error box.
+class BusyCursor {
+ public:
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
