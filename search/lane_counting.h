@@ -18,10 +18,9 @@ namespace {
 // bounded. A lane whose node has no children left takes the next node of the chunk.
 //
 // Lanes provides: Vector, kLanes, zero, splat, and_, or_, xor_, andnot (~a & b), sub_from_zero,
-// shl1, shr1,
-// nonzero and disjoint (lane masks of a != 0 and of (a & b) == 0), compress_store (the lanes of a
-// mask to consecutive places; a whole vector is written) and expand_load (consecutive values into
-// the lanes of a mask; a whole vector is read).
+// shl1, shr1, nonzero and disjoint (lane masks of a != 0 and of (a & b) == 0), compress_store (the
+// lanes of a mask to consecutive places; a whole vector is written) and expand_load (consecutive
+// values into the lanes of a mask; a whole vector is read).
 template <class Lanes>
 class LaneCounter {
  public:
@@ -38,10 +37,10 @@ class LaneCounter {
     // Buffers for the levels 3 to rows_left rows above the bottom, kept per thread across calls.
     thread_local std::vector<uint32_t> storage;
     const size_t capacity = kChunk * size_t(n) + kLanes;
-    storage.resize(std::max(storage.size(), 4 * capacity * size_t(rows_left + 1)));
+    storage.resize(std::max(storage.size(), 4 * capacity * size_t(rows_left - 2)));
     LaneCounter counter(Lanes::splat(full));
     for (size_t k = 3; k <= size_t(rows_left); ++k) {
-      uint32_t* at = storage.data() + 4 * capacity * k;
+      uint32_t* at = storage.data() + 4 * capacity * (k - 3);
       counter.levels_[k] = {at, at + capacity, at + 2 * capacity, at + 3 * capacity, 0};
     }
     Level& top = counter.levels_[size_t(rows_left)];
