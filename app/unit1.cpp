@@ -8,6 +8,7 @@
 #include "form1_layout.h"
 #include "performance_counter.h"
 #include "program_icon.h"
+#include "progress_window.h"
 #include "run_texts.h"
 
 TForm1* Form1 = nullptr;
@@ -80,6 +81,11 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 
 void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
   lista_rozw->Items().AddNumbers(first, count);
+}
+
+void TForm1::wait_for_count(BackgroundWork& count) {
+  const std::string size = std::to_string(n);
+  WaitWithProgress(Widget(), "Ustawianie królowych na szachownicy " + size + " x " + size, count);
 }
 
 // Reads the counter around the search and turns the ticks into seconds.

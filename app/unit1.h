@@ -57,6 +57,7 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
 
  protected:
   void dopisz_do_listy(int64_t first, int64_t count) override;
+  void wait_for_count(BackgroundWork& count) override;
 
  private:
   void time_search();

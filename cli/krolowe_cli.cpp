@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "exceptions.h"
 #include "fast_search.h"
 #include "performance_counter.h"
+#include "progress_text.h"
 #include "run_texts.h"
 #include "run_timing.h"
 
@@ -23,13 +25,45 @@ const char* const kUsage =
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n";
 
+volatile std::sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) {
+  interrupted = 1;
+}
+
 class CliSearch : public FastSearch {
  public:
   std::vector<int> columns;
+  bool show_progress = false;
 
  protected:
   void postaw_krolowa(int32_t, int32_t j) override { columns.push_back(j); }
   void dopisz_do_listy(int64_t, int64_t) override {}
+
+  // Ctrl-C stops the count; on a terminal, a count longer than a second shows its progress.
+  void wait_for_count(BackgroundWork& count) override {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double start_fraction = count.Fraction();
+    Clock::time_point shown{};
+    bool showing = false;
+    while (!count.WaitFor(std::chrono::milliseconds(50))) {
+      if (interrupted) break;
+      const Clock::time_point now = Clock::now();
+      if (!show_progress || now - start < std::chrono::seconds(1) ||
+          now - shown < std::chrono::milliseconds(250))
+        continue;
+      const double elapsed = std::chrono::duration<double>(now - start).count();
+      const double fraction = count.Fraction();
+      std::fprintf(stderr, "\r\033[KLiczenie węzłów: %3d%%, %s, %s", int(fraction * 100),
+                   elapsed_text(elapsed).c_str(),
+                   left_text(seconds_left(start_fraction, fraction, elapsed)).c_str());
+      std::fflush(stderr);
+      shown = now;
+      showing = true;
+    }
+    if (showing) std::fputs("\r\033[K", stderr);
+  }
 };
 
 bool parse(std::string_view text, int64_t& value) {
@@ -56,17 +90,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && (!parse(argv[2], k) || k < 1)) return fail("K musi być liczbą od 1 wzwyż");
 
   CliSearch search;
-  if (isatty(STDERR_FILENO)) {
-    // Progress only once a run has taken longer than a second.
-    const auto start = std::chrono::steady_clock::now();
-    search.set_progress([start, shown = false](double done) mutable {
-      if (!shown && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) return;
-      shown = true;
-      std::fprintf(stderr, "\rLiczenie węzłów: %3d%%", static_cast<int>(done * 100));
-      if (done >= 1.0) std::fputs("\r                      \r", stderr);
-      std::fflush(stderr);
-    });
-  }
+  search.show_progress = isatty(STDERR_FILENO);
+  std::signal(SIGINT, on_interrupt);
 
   RunTiming timing;
   try {
@@ -78,10 +103,13 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&timing.licznik_stop);
     timing.takty = timing.licznik_stop - timing.licznik_start;
     timing.czas_sek = seconds_of(timing.takty, timing.czestotliwosc);
+  } catch (const EAbort&) {
+    interrupted = 1;
   } catch (const Exception& error) {
     std::fprintf(stderr, "krolowe-cli: %s\n", error.Message.c_str());
     return 1;
   }
+  if (interrupted) return 128 + SIGINT;
 
   const char separator = decimal_separator();
   const std::string checked = checked_text(search.liczba_sprawdzonych, separator);

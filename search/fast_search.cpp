@@ -1,5 +1,7 @@
 #include "fast_search.h"
 
+#include "exceptions.h"
+
 namespace {
 
 uint32_t full_row(int n) {
@@ -35,7 +37,7 @@ void FastSearch::krolowe(int32_t i) {
   ++liczba_obiecujacych;  // the root
   if (wybrane_rozw >= liczba_rozwiazan) {
     // The first solution is found faster by walking than by counting the whole tree first.
-    if (wybrane_rozw == liczba_rozwiazan && !tables_.count(n)) {
+    if (wybrane_rozw == liczba_rozwiazan && !counted(n)) {
       walk(0, {}, true);
     } else {
       descend(0, {}, table());
@@ -50,9 +52,24 @@ void FastSearch::krolowe(int32_t i) {
   flush_list(liczba_rozwiazan);
 }
 
+bool FastSearch::counted(int32_t size) const {
+  const auto found = tables_.find(size);
+  return found != tables_.end() && found->second->complete();
+}
+
+void FastSearch::wait_for_count(BackgroundWork& count) {
+  while (!count.WaitFor(std::chrono::hours(1))) {
+  }
+}
+
 const SubtreeTable& FastSearch::table() {
   std::unique_ptr<SubtreeTable>& counts = tables_[n];
-  if (!counts) counts = std::make_unique<SubtreeTable>(n, progress_);
+  if (!counts) counts = std::make_unique<SubtreeTable>(n);
+  if (!counts->count([this](BackgroundWork& count) { wait_for_count(count); })) {
+    // Stopped: the run ends as a failing one does, with the counters of this moment.
+    sync_checked();
+    throw EAbort("");
+  }
   return *counts;
 }
 

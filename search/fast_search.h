@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -11,14 +10,20 @@
 // The same walk as PlainSearch, with the same counts, queens, list entries and counters at every
 // call of a hook, but visiting only promising nodes, with bit masks. The whole tree is counted
 // once per board size, in parallel; a re-run skips whole subtrees on the way to its solution.
+// A count that is stopped ends the run with EAbort and goes on from where it stopped next time.
 class FastSearch : public QueensSearch {
  public:
   // A run is krolowe(0). Any other i walks the subtree of the node kol[1..i] as the plain walk
   // would from there.
   void krolowe(int32_t i);
 
-  // Called now and then with the fraction counted while the tree of a new size is counted.
-  void set_progress(std::function<void(double)> progress) { progress_ = std::move(progress); }
+  // Whether the tree of board n has been counted to the end.
+  bool counted(int32_t size) const;
+
+ protected:
+  // Runs on this thread while the tree of a new size is counted on every core; returning before
+  // the count has ended stops it. The default waits for the end.
+  virtual void wait_for_count(BackgroundWork& count);
 
  private:
   const SubtreeTable& table();
@@ -29,7 +34,6 @@ class FastSearch : public QueensSearch {
   void sync_checked() { liczba_sprawdzonych = checked_base_ + static_cast<long double>(checked_); }
 
   std::map<int, std::unique_ptr<SubtreeTable>> tables_;
-  std::function<void(double)> progress_;
   long double checked_base_ = 0;
   uint64_t checked_ = 0;  // nodes checked in this run so far
   int64_t appended_ = 0;  // the last number appended to the list

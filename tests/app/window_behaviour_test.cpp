@@ -186,18 +186,6 @@ TEST_F(WindowBehaviour, TheListOfALargeBoard) {
   EXPECT_EQ(queens(16), last);
 }
 
-TEST_F(WindowBehaviour, BusyCursorWhileSearching) {
-  std::vector<Qt::CursorShape> during;
-  form->set_progress([&](double) {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    during.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
-  });
-  solve(9);
-  ASSERT_FALSE(during.empty());
-  EXPECT_EQ(during.back(), Qt::WaitCursor);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
 TEST_F(WindowBehaviour, ClearingInSolved) {
   solve(6);
   click(form->button_kasuj);

@@ -1,0 +1,82 @@
+#include "progress_window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "input_blocker.h"
+#include "progress_text.h"
+#include "t_application.h"
+#include "window_cursor.h"
+
+namespace {
+
+constexpr int kSteps = 1000;
+
+QLabel* label(QWidget* parent, const QRect& place, Qt::Alignment alignment = Qt::AlignLeft) {
+  auto* l = new QLabel(parent);
+  l->setGeometry(place);
+  l->setAlignment(alignment | Qt::AlignVCenter);
+  return l;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(QWidget* owner, const std::string& text) : QDialog(owner) {
+  setWindowTitle(QString::fromStdString(Application ? Application->Title() : ""));
+  setFont(owner->font());
+  setFixedSize(360, 132);
+  text_ = label(this, {12, 12, 336, 17});
+  text_->setText(QString::fromStdString(text));
+  bar_ = new QProgressBar(this);
+  bar_->setGeometry(12, 36, 336, 20);
+  bar_->setRange(0, kSteps);
+  bar_->setAccessibleName(text_->text());
+  elapsed_ = label(this, {12, 62, 160, 17});
+  left_ = label(this, {176, 62, 172, 17}, Qt::AlignRight);
+  stop_ = new QPushButton("Przerwij", this);
+  stop_->setGeometry(136, 94, 88, 26);
+  stop_->setDefault(true);
+  connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
+  ShowProgress(0, 0, std::nullopt);
+}
+
+void ProgressWindow::ShowProgress(double fraction, double elapsed, std::optional<double> left) {
+  // Truncated, so that the bar is full only when the work is.
+  bar_->setValue(static_cast<int>(fraction * kSteps));
+  elapsed_->setText(QString::fromStdString(elapsed_text(elapsed)));
+  left_->setText(QString::fromStdString(left_text(left)));
+}
+
+void WaitWithProgress(QWidget* owner, const std::string& text, BackgroundWork& work) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const double start_fraction = work.Fraction();
+  if (work.WaitFor(std::chrono::milliseconds(500))) return;
+
+  bool closing = false;
+  ProgressWindow window(owner, text);
+  QObject::connect(&window, &QDialog::rejected, [&work] { work.Stop(); });
+  const WindowCursor busy(owner, Qt::WaitCursor);
+  // The owner's close goes through: the window hides first, so the owner is the last one.
+  const InputBlocker blocker(&window, owner, [&] {
+    closing = true;
+    work.Stop();
+    window.hide();
+  });
+  window.show();
+  window.activateWindow();
+
+  Clock::time_point shown{};
+  do {
+    const Clock::time_point now = Clock::now();
+    if (now - shown >= std::chrono::milliseconds(100)) {
+      const double elapsed = std::chrono::duration<double>(now - start).count();
+      const double fraction = work.Fraction();
+      window.ShowProgress(fraction, elapsed, seconds_left(start_fraction, fraction, elapsed));
+      shown = now;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (!closing && !work.WaitFor(std::chrono::milliseconds(20)));
+}
