@@ -1,6 +1,6 @@
-// Full runs of the reference walk and of the engine, and the engine's counting on one core. Pick
-// the large boards with a filter:
-//   search_bench --benchmark_filter='Ratio|Engine/1[5-9]'
+// Full runs of the reference walk and of the engine, the cost of reporting progress, and the
+// engine's counting on one core. Pick the large boards with a filter:
+//   search_bench --benchmark_filter='Ratio|Progress|Engine/1[5-9]'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -57,6 +57,37 @@ void Ratio(benchmark::State& state) {
   }
 }
 
+// A reporter that reads the progress of a count ten times a second, as the window and the
+// command line do, while the calling thread otherwise waits.
+class Reported : public Counted<FastSearch> {
+ protected:
+  void wait_for_count(BackgroundWork& count) override {
+    while (!count.WaitFor(std::chrono::milliseconds(100))) benchmark::DoNotOptimize(count.Fraction());
+  }
+};
+
+// Full runs of a new size with and without a progress reporter, alternately, the best of three
+// each; the reporter must cost the counting nothing.
+void Progress(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto run = [n](auto search) {
+    const auto start = std::chrono::steady_clock::now();
+    search.prepare_full_run(n);
+    search.krolowe(0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    double quiet = 1e9, reported = 1e9;
+    for (int k = 0; k < 3; ++k) {
+      quiet = std::min(quiet, run(Counted<FastSearch>()));
+      reported = std::min(reported, run(Reported()));
+    }
+    state.counters["without_ms"] = quiet * 1e3;
+    state.counters["with_ms"] = reported * 1e3;
+    state.counters["ratio"] = reported / quiet;
+  }
+}
+
 // A re-run of the last solution after a full run of the same size.
 void re_run_last(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -91,6 +122,7 @@ void Engine(benchmark::State& state) {
 BENCHMARK(Plain)->DenseRange(8, 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

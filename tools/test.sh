@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the optimised build, then the sanitizer build.
+# Sets up, builds and runs every test: the optimised build, then the sanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -9,3 +9,6 @@ ctest --preset default
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug
+cmake --preset tsan
+cmake --build --preset tsan -j "$(nproc)"
+ctest --preset tsan

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-// Shows the busy cursor over the application's windows while it lives. A handler runs on the
-// windows' thread and they cannot repaint meanwhile, so for a long task nothing else shows that
-// the program works. The cursor is back before an error from the task reaches the error box.
+// Shows the busy cursor over the application's windows while it lives: until a progress window
+// comes up, nothing else shows that the program works. The cursor is back before an error from
+// the task reaches the error box.
 class BusyCursor {
  public:
   BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
