@@ -1,10 +1,11 @@
 // Drives the real program in a real X server: starts it in a folder of test pictures, sets the
-// size with the keyboard, draws, solves, types a solution number, clears and closes the window,
-// checking screenshots on the way.
+// size with the keyboard, draws, solves, types a solution number, clears, stops a long run and
+// runs it again, and closes the window, checking screenshots on the way.
 //   end_to_end PROGRAM SCREENSHOT_FOLDER
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +44,21 @@ QString xdotool(const QStringList& args) {
 
 QPoint origin;  // the window's client area on the screen
 
+// The program's visible windows, found by its process rather than by a caption that would need
+// the caller's locale to match.
+QStringList windows_of(qint64 pid) {
+  return xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
+      .split('\n', Qt::SkipEmptyParts);
+}
+
+QRect geometry_of(const QString& window) {
+  const QString geometry = xdotool({"getwindowgeometry", window});
+  const QString position = geometry.section("Position: ", 1).section(' ', 0, 0);
+  const QString size = geometry.section("Geometry: ", 1).section('\n', 0, 0).trimmed();
+  return QRect(position.section(',', 0, 0).toInt(), position.section(',', 1, 1).toInt(),
+               size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
+}
+
 QImage screen() {
   return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
@@ -56,10 +72,10 @@ void click(int x, int y) {
   xdotool({"click", "1"});
 }
 
-// Waits until the screen shows what the check expects, for at most twenty seconds.
-QImage wait_for(const std::function<bool(const QImage&)>& shows) {
+// Waits until the screen shows what the check expects, for twenty seconds unless told.
+QImage wait_for(const std::function<bool(const QImage&)>& shows, int seconds = 20) {
   QImage image;
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < seconds * 10; ++i) {
     image = screen();
     if (shows(image)) break;
     QThread::msleep(100);
@@ -67,13 +83,22 @@ QImage wait_for(const std::function<bool(const QImage&)>& shows) {
   return image;
 }
 
-// Columns of the queens on an 8 x 8 board, row by row; 0 for a row without one.
-std::vector<int> queens(const QImage& image) {
+// The middle of cell (i, j) of an n x n board.
+QPoint cell(int n, int i, int j) {
+  const int side = 41 - n;
+  return QPoint(10 + side * j + side / 2, 32 + side * (i - 1) + side / 2);
+}
+
+// Columns of the queens on an n x n board, row by row; 0 for a row without one, -1 for a row
+// that `covered` (a window in front, in the client area's coordinates) hides.
+std::vector<int> queens(const QImage& image, int n = 8, const QRect& covered = {}) {
   std::vector<int> columns;
-  for (int i = 1; i <= 8; ++i) {
+  for (int i = 1; i <= n; ++i) {
     int found = 0;
-    for (int j = 1; j <= 8; ++j) {
-      const uint32_t p = at(image, 10 + 33 * j + 16, 32 + 33 * (i - 1) + 16);
+    for (int j = 1; j <= n; ++j) {
+      if (covered.contains(cell(n, i, j))) found = -1;
+      if (found < 0) break;
+      const uint32_t p = at(image, cell(n, i, j).x(), cell(n, i, j).y());
       if (p == kWhiteQueen || p == kGreyQueen) found = j;
     }
     columns.push_back(found);
@@ -141,17 +166,18 @@ int main(int argc, char** argv) {
 
   QString window;
   for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-    window =
-        xdotool({"search", "--onlyvisible", "--name", "^Problem n-królowych"}).section('\n', 0, 0);
+    const QStringList found = windows_of(krolowe.processId());
+    if (!found.isEmpty()) window = found.front();
     if (window.isEmpty()) QThread::msleep(100);
   }
-  check(!window.isEmpty(), "its window appears with the caption \"Problem n-królowych\"");
+  check(!window.isEmpty(), "its window appears");
   if (window.isEmpty()) return 1;
-  const QString geometry = xdotool({"getwindowgeometry", window});
-  const QString position = geometry.section("Position: ", 1).section(' ', 0, 0);
-  origin = QPoint(position.section(',', 0, 0).toInt(), position.section(',', 1, 1).toInt());
+  check(xdotool({"getwindowname", window}).toUtf8() == "Problem n-kr\xc3\xb3lowych",
+        "its caption is \"Problem n-królowych\"");
+  const QRect placed = geometry_of(window);
+  origin = placed.topLeft();
   check(origin == QPoint(223, 118), "the window stands at 223, 118");
-  check(geometry.contains("Geometry: 698x562"), "its client area is 698 x 562");
+  check(placed.size() == QSize(698, 562), "its client area is 698 x 562");
 
   QImage image = wait_for([](const QImage& s) { return at(s, 600, 100) == kBackground; });
   image.save(shots + "/e2e-start.png");
@@ -192,6 +218,68 @@ int main(int argc, char** argv) {
   image = wait_for(board_is_empty);
   image.save(shots + "/e2e-cleared.png");
   check(board_is_empty(image), "clearing leaves no square and no queen");
+
+  // A long run: the progress window over a painted board, stopped, then run to its end.
+  click(512, 170);
+  xdotool({"key", "End", "Left"});
+  click(596, 236);  // "Rysuj szachownicę"
+  image = wait_for([](const QImage& s) {
+    return at(s, cell(18, 18, 18).x(), cell(18, 18, 18).y()) == kGreySquare;
+  });
+  check(at(image, cell(18, 18, 18).x(), cell(18, 18, 18).y()) == kGreySquare,
+        "an 18 x 18 board is drawn");
+  click(596, 336);  // "Ustaw królowe"
+  QString progress;
+  for (int i = 0; i < 100 && progress.isEmpty(); ++i) {
+    for (const QString& w : windows_of(krolowe.processId()))
+      if (w != window) progress = w;
+    if (progress.isEmpty()) QThread::msleep(100);
+  }
+  check(!progress.isEmpty(), "an n = 18 run brings up a progress window");
+  if (progress.isEmpty()) return 1;
+  check(xdotool({"getwindowname", progress}) == "Problem n-krolowych",
+        "captioned \"Problem n-krolowych\"");
+  const QRect dialog = geometry_of(progress);
+  const QRect covered = dialog.translated(-origin);
+  const std::vector<int> first18 = {1, 3, 5, 2, 8, 15, 12, 16, 13, 17, 6, 18, 7, 4, 11, 9, 14, 10};
+  std::vector<int> visible18 = first18;
+  for (size_t r = 0; r < visible18.size(); ++r)
+    if (queens(screen(), 18, covered)[r] < 0) visible18[r] = -1;
+  // The bar fills with the highlight colour as the count goes on.
+  const auto bar_filled = [&](const QImage& s) {
+    const QRgb p = s.pixel(dialog.x() + 16, dialog.y() + 46);
+    return qBlue(p) > qRed(p) + 60;
+  };
+  image = wait_for(
+      [&](const QImage& s) { return bar_filled(s) && queens(s, 18, covered) == visible18; });
+  image.save(shots + "/e2e-progress.png");
+  check(queens(image, 18, covered) == visible18,
+        "behind it the main window shows the board with the first solution's queens");
+  check(bar_filled(image), "its progress bar fills");
+
+  QElapsedTimer stopping;
+  stopping.start();
+  xdotool({"mousemove", QString::number(dialog.x() + 180), QString::number(dialog.y() + 107)});
+  xdotool({"click", "1"});  // "Przerwij"
+  bool gone = false;
+  while (!gone && stopping.elapsed() < 10000) {
+    gone = !windows_of(krolowe.processId()).contains(progress);
+    if (!gone) QThread::msleep(10);
+  }
+  check(gone, "\"Przerwij\" closes the progress window");
+  std::printf("from \"Przerwij\" to the progress window gone: %lld ms\n",
+              static_cast<long long>(stopping.elapsed()));
+  const auto list_shown = [](const QImage& s) { return at(s, 586, 422) == 0xFFFFFF; };
+  image = wait_for([&](const QImage& s) { return queens(s, 18) == first18; });
+  image.save(shots + "/e2e-stopped.png");
+  check(queens(image, 18) == first18 && !list_shown(image),
+        "after the stop the board stays drawn with its queens, and no list");
+
+  click(596, 336);  // "Ustaw królowe" again: the count goes on from where it stopped
+  image = wait_for(list_shown, 120);
+  image.save(shots + "/e2e-solved-18.png");
+  check(list_shown(image) && queens(image, 18) == first18,
+        "\"Ustaw królowe\" works again and ends with the list");
 
   // On a starved machine the request can take its time; like a user, ask again now and then.
   bool ended = false;
