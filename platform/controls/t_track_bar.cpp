@@ -1,5 +1,6 @@
 #include "t_track_bar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -30,7 +31,30 @@ void TrackBarWidget::run(Handler handler) {
 }
 
 void TrackBarWidget::keyPressEvent(QKeyEvent* event) {
-  run([&]() { QSlider::keyPressEvent(event); });
+  // The toolkit moves Up and Page Up towards the maximum; a track bar, like a click left of the
+  // thumb, moves them towards the minimum.
+  QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      action = QAbstractSlider::SliderSingleStepSub;
+      break;
+    case Qt::Key_Down:
+      action = QAbstractSlider::SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = QAbstractSlider::SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+      action = QAbstractSlider::SliderPageStepAdd;
+      break;
+    default:
+      break;
+  }
+  run([&]() {
+    if (action == QAbstractSlider::SliderNoAction) return QSlider::keyPressEvent(event);
+    triggerAction(action);
+    event->accept();
+  });
 }
 
 void TrackBarWidget::mousePressEvent(QMouseEvent* event) {

@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
   check(board_is_empty(image), "no board at start");
 
   click(512, 170);  // the slider's thumb, to give it the focus
-  for (int k = 0; k < 4; ++k) xdotool({"key", "Right"});
+  // 4, then 7; Page Down and Down go towards 19, Page Up towards 4: 9, 7, 8.
+  xdotool({"key", "Right", "Right", "Right", "Next", "Prior", "Down"});
   click(596, 236);  // "Rysuj szachownicę"
   image = wait_for(
       [](const QImage& s) { return at(s, 10 + 33 * 8 + 16, 32 + 33 * 7 + 16) == kGreySquare; });

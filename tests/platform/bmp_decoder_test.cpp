@@ -171,6 +171,8 @@ TEST(BmpDecoder, DamagedFiles) {
       {"more pixels than the limit", {.width = 65536, .height = 65536}},
       {"dimension beyond the limit", {.width = 1 << 20, .height = 1}},
       {"pixels cut short", {.width = 4, .height = 4, .pixels = {1, 2, 3}}},
+      {"pixels one row short", {.width = 1, .height = 2, .pixels = {1, 2, 3, 0}}},
+      {"pixels one byte short", {.width = 1, .height = 2, .pixels = {1, 2, 3, 0, 4, 5, 6}}},
       {"colour table cut short",
        {.width = 1, .height = 1, .bits = 8, .palette = {}, .data_offset = 54}},
       {"unsupported bits", {.bits = 7, .pixels = {0, 0, 0, 0}}},

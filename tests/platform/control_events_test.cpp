@@ -42,19 +42,30 @@ class ControlEvents : public testing::Test {
   std::vector<int64_t> combo_events;
 };
 
-TEST_F(ControlEvents, SliderKeysRaiseTheEventEvenWithoutAMove) {
+TEST_F(ControlEvents, SliderKeysMoveAsTheTrackBarDoes) {
+  // Left, Up and Page Up go towards the minimum, as a click left of the thumb does; every key the
+  // slider acts on raises the event, even at an end, and no other key raises one.
   struct Case {
     Qt::Key key;
     int position;
+    bool event;
   };
-  const Case keys[] = {{Qt::Key_Home, 4}, {Qt::Key_Right, 5},  {Qt::Key_PageUp, 7},
-                       {Qt::Key_End, 19}, {Qt::Key_Right, 19}, {Qt::Key_Left, 18}};
+  const Case keys[] = {
+      {Qt::Key_Home, 4, true},       {Qt::Key_PageDown, 6, true}, {Qt::Key_Down, 7, true},
+      {Qt::Key_Right, 8, true},      {Qt::Key_Up, 7, true},       {Qt::Key_PageDown, 9, true},
+      {Qt::Key_PageUp, 7, true},     {Qt::Key_Left, 6, true},     {Qt::Key_End, 19, true},
+      {Qt::Key_Right, 19, true},     {Qt::Key_Down, 19, true},    {Qt::Key_PageDown, 19, true},
+      {Qt::Key_PageUp, 17, true},    {Qt::Key_Home, 4, true},     {Qt::Key_Up, 4, true},
+      {Qt::Key_PageUp, 4, true},     {Qt::Key_Left, 4, true},     {Qt::Key_A, 4, false},
+      {Qt::Key_Escape, 4, false},    {Qt::Key_Return, 4, false},  {Qt::Key_Enter, 4, false},
+      {Qt::Key_Backspace, 4, false},
+  };
   for (Case c : keys) {
+    SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << int(c.key));
     bar_events.clear();
     QTest::keyClick(bar->Widget(), c.key);
-    ASSERT_FALSE(bar_events.empty()) << c.key;
-    EXPECT_EQ(bar_events.back(), c.position);
     EXPECT_EQ(bar->Position(), c.position);
+    EXPECT_EQ(bar_events, c.event ? std::vector<int>{c.position} : std::vector<int>{});
   }
 }
 
