@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the optimised build, then the sanitizer builds.
 set -euo pipefail
+# An empty environment leaves PATH unexported, and the tools look themselves up in it.
+export PATH="${PATH:-/usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin}"
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake --preset default
