@@ -1,9 +1,17 @@
 #include "t_image.h"
 
 #include <QPainter>
+#include <QWidget>
+#include <cmath>
 
 void TImage::LoadPicture(const std::string& file_name) {
-  picture_.LoadFromFile(file_name);
+  // Of a large picture only as many pixels are kept as the cell shows, in device pixels.
+  const double scale = parent_ ? parent_->Widget()->devicePixelRatioF() : 1.0;
+  picture_.LoadFromFile(file_name, [this, scale](QSize picture) {
+    const QRect drawn = DrawRectFor(picture);
+    return QSize(static_cast<int>(std::ceil(drawn.width() * scale)),
+                 static_cast<int>(std::ceil(drawn.height() * scale)));
+  });
   Invalidate();
 }
 
@@ -12,8 +20,8 @@ void TImage::ClearPicture() {
   Invalidate();
 }
 
-QRect TImage::DrawRect() const {
-  const int w = picture_.Width(), h = picture_.Height();
+QRect TImage::DrawRectFor(QSize picture) const {
+  const int w = picture.width(), h = picture.height();
   if (!Stretch) {
     return Center ? QRect((Width() - w) / 2, (Height() - h) / 2, w, h) : QRect(0, 0, w, h);
   }

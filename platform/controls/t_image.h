@@ -20,9 +20,10 @@ class TImage : public TGraphicControl {
   bool Center = false;
 
   // The rectangle the picture is drawn into, relative to the control.
-  QRect DrawRect() const;
+  QRect DrawRect() const { return DrawRectFor(QSize(picture_.Width(), picture_.Height())); }
   void Paint(QPainter& painter) override;
 
  private:
+  QRect DrawRectFor(QSize picture) const;
   TPicture picture_;
 };

@@ -170,36 +170,47 @@ void decode_rows(const Bytes& file, size_t offset, const Header& h,
   if (h.compression == kRgb && h.bits == 32) masks = {0xFF0000, 0x00FF00, 0x0000FF};
   const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
 
-  for (int row = 0; row < h.height; ++row) {
-    const uint8_t* src = file.at(offset + static_cast<size_t>(stride * row));
-    const int y = h.top_down ? row : h.height - 1 - row;
-    uint32_t* dst = image.pixels.data() + size_t{static_cast<uint32_t>(y)} * h.width;
-    for (int x = 0; x < h.width; ++x) {
-      uint32_t colour = 0;
-      switch (h.bits) {
-        case 1:
-          colour = palette[(src[x / 8] >> (7 - x % 8)) & 1];
-          break;
-        case 4:
-          colour = palette[(src[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F];
-          break;
-        case 8:
-          colour = palette[src[x]];
-          break;
-        case 24:
-          colour = uint32_t{src[3 * x + 2]} << 16 | uint32_t{src[3 * x + 1]} << 8 | src[3 * x];
-          break;
-        case 16:
-        case 32: {
-          const uint8_t* p = src + x * (h.bits / 8);
-          uint32_t value = p[0] | uint32_t{p[1]} << 8;
-          if (h.bits == 32) value |= uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-          colour = red(value) << 16 | green(value) << 8 | blue(value);
-          break;
-        }
-      }
-      dst[x] = 0xFF000000u | colour;
+  // One loop per depth, so that the choice of depth is made once, not at every pixel.
+  const auto rows = [&](auto colour_at) {
+    for (int row = 0; row < h.height; ++row) {
+      const uint8_t* src = file.at(offset + static_cast<size_t>(stride * row));
+      const int y = h.top_down ? row : h.height - 1 - row;
+      uint32_t* dst = image.pixels.data() + size_t{static_cast<uint32_t>(y)} * h.width;
+      for (int x = 0; x < h.width; ++x) dst[x] = 0xFF000000u | colour_at(src, x);
     }
+  };
+  const auto fields = [&](uint32_t value) {
+    return red(value) << 16 | green(value) << 8 | blue(value);
+  };
+  switch (h.bits) {
+    case 1:
+      rows([&](const uint8_t* src, int x) { return palette[(src[x / 8] >> (7 - x % 8)) & 1]; });
+      break;
+    case 4:
+      rows([&](const uint8_t* src, int x) {
+        return palette[(src[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F];
+      });
+      break;
+    case 8:
+      rows([&](const uint8_t* src, int x) { return palette[src[x]]; });
+      break;
+    case 24:
+      rows([](const uint8_t* src, int x) {
+        return uint32_t{src[3 * x + 2]} << 16 | uint32_t{src[3 * x + 1]} << 8 | src[3 * x];
+      });
+      break;
+    case 16:
+      rows([&](const uint8_t* src, int x) {
+        const uint8_t* p = src + 2 * x;
+        return fields(p[0] | uint32_t{p[1]} << 8);
+      });
+      break;
+    case 32:
+      rows([&](const uint8_t* src, int x) {
+        const uint8_t* p = src + 4 * x;
+        return fields(p[0] | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+      });
+      break;
   }
 }
 

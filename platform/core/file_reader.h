@@ -5,7 +5,31 @@
 #include <string>
 #include <vector>
 
-// Reads a whole regular file, opened read-only. Raises EFOpenError "Cannot open file <name>" when
-// the name is missing, unreadable or anything but a regular file, and EStreamError when the file
-// is larger than max_size.
-std::vector<uint8_t> read_regular_file(const std::string& name, size_t max_size);
+// What tells one version of a file from another.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modified_s = 0;
+  int64_t modified_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A regular file opened read-only. Raises EFOpenError "Cannot open file <name>" when the name is
+// missing, unreadable or anything but a regular file, and EStreamError when the file is larger
+// than max_size.
+class RegularFile {
+ public:
+  RegularFile(const std::string& name, size_t max_size);
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  const FileIdentity& Identity() const { return identity_; }
+  // The whole file; what it holds at the time of reading if it shrank meanwhile.
+  std::vector<uint8_t> Read();
+
+ private:
+  int fd_;
+  FileIdentity identity_;
+};

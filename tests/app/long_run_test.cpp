@@ -158,7 +158,7 @@ TEST_F(LongRun, EscapeStopsToo) {
 }
 
 TEST_F(LongRun, AShortRunShowsNothingNew) {
-  draw(16);
+  draw(SHORT_RUN_SIZE);
   watch.start();
   solve();
   EXPECT_EQ(ticks, 0);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 
 #include "bmp_builder.h"
+#include "bmp_encoder.h"
 #include "colors.h"
 #include "exceptions.h"
 #include "picture_folder.h"
@@ -106,6 +108,58 @@ TEST_F(Board, PicturesKeepTheirShape) {
     } else {
       EXPECT_EQ(strip, background) << "the window shows through";
     }
+  }
+}
+
+TEST_F(Board, ALargePictureIsKeptAsSmallAsItIsShownAndPaintsTheSame) {
+  struct Case {
+    int n, width, height;
+  };
+  // Square, and wider than high, leaving its strip along the bottom.
+  for (const Case c : {Case{19, 4000, 4000}, Case{4, 3001, 1500}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in n=" << c.n);
+    std::vector<uint32_t> pixels(size_t(c.width) * size_t(c.height));
+    for (size_t k = 0; k < pixels.size(); ++k) pixels[k] = uint32_t(k * 2654435761u) & 0xFFFFFF;
+    pictures.write("pole_szare.bmp", encode_bmp24(c.width, c.height, pixels));
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    draw(c.n);
+
+    const TImage* cell = form->pola[1][1];
+    EXPECT_EQ(cell->Picture().Width(), c.width);
+    EXPECT_EQ(cell->Picture().Height(), c.height);
+    const QRect drawn = cell->DrawRect();
+    EXPECT_EQ(cell->Picture().Bitmap().Image().size(), drawn.size()) << "only what is shown";
+    // What painting the whole picture into the cell shows, over the window's background.
+    const QImage whole(reinterpret_cast<const uchar*>(pixels.data()), c.width, c.height,
+                       c.width * 4, QImage::Format_RGB32);
+    QImage expected(side(c.n), side(c.n), QImage::Format_RGB32);
+    expected.fill(clBtnFace);
+    QPainter painter(&expected);
+    painter.drawImage(drawn, whole);
+    painter.end();
+    const QImage shown = form->ClientWidget()->grab().toImage().copy(
+        QRect(cell->BoundsRect().topLeft(), expected.size()));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
+  }
+}
+
+TEST_F(Board, AChangedPictureShowsAndAMissingOneFails) {
+  draw(4);
+  pictures.write_solid("pole_szare.bmp", 8, 8, 0x123456);  // same name, size and place
+  form->czysc_szachownice();
+  draw(4);
+  EXPECT_EQ(pixel_in(4, 1, 1), 0x123456u);
+  pictures.write_solid("pole_szare.bmp", 16, 16, 0x654321);
+  draw(5);
+  EXPECT_EQ(pixel_in(5, 1, 1), 0x654321u);
+
+  pictures.remove("pole_szare.bmp");
+  try {
+    draw(4);
+    ADD_FAILURE() << "drawn without its picture";
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message, "Cannot open file pole_szare.bmp");
   }
 }
 

@@ -2,8 +2,6 @@
 // size with the keyboard, draws, solves, types a solution number, clears, stops a long run and
 // runs it again, and closes the window, checking screenshots on the way.
 //   end_to_end PROGRAM SCREENSHOT_FOLDER
-#include <xcb/xcb.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -20,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_encoder.h"
+#include "x_session.h"
 
 namespace {
 
@@ -35,41 +33,14 @@ void check(bool ok, const std::string& what) {
   ok ? ++passes : ++failures;
 }
 
-QString xdotool(const QStringList& args) {
-  QProcess p;
-  p.start("xdotool", args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 QPoint origin;  // the window's client area on the screen
-
-// The program's visible windows, found by its process rather than by a caption that would need
-// the caller's locale to match.
-QStringList windows_of(qint64 pid) {
-  return xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)})
-      .split('\n', Qt::SkipEmptyParts);
-}
-
-QRect geometry_of(const QString& window) {
-  const QString geometry = xdotool({"getwindowgeometry", window});
-  const QString position = geometry.section("Position: ", 1).section(' ', 0, 0);
-  const QString size = geometry.section("Geometry: ", 1).section('\n', 0, 0).trimmed();
-  return QRect(position.section(',', 0, 0).toInt(), position.section(',', 1, 1).toInt(),
-               size.section('x', 0, 0).toInt(), size.section('x', 1, 1).toInt());
-}
-
-QImage screen() {
-  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
 
 uint32_t at(const QImage& image, int x, int y) {
   return image.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF;
 }
 
 void click(int x, int y) {
-  xdotool({"mousemove", QString::number(origin.x() + x), QString::number(origin.y() + y)});
-  xdotool({"click", "1"});
+  click_at(origin + QPoint(x, y));
 }
 
 // Waits until the screen shows what the check expects, for twenty seconds unless told.
@@ -111,35 +82,6 @@ bool board_is_empty(const QImage& image) {
     for (int j = 1; j <= 8; ++j)
       if (at(image, 10 + 33 * j + 16, 32 + 33 * (i - 1) + 16) != kBackground) return false;
   return true;
-}
-
-void write_picture(const QString& folder, const char* name, uint32_t colour) {
-  const std::vector<uint8_t> bytes = encode_bmp24(16, 16, std::vector<uint32_t>(256, colour));
-  std::ofstream out((folder + "/" + name).toStdString(), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-// Asks the window to close, as a window manager's close button does.
-void close_window(uint32_t window) {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const auto atom = [&](const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : 0;
-    free(reply);
-    return value;
-  };
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = atom("WM_PROTOCOLS");
-  event.data.data32[0] = atom("WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                 reinterpret_cast<const char*>(&event));
-  xcb_flush(connection);
-  xcb_disconnect(connection);
 }
 
 }  // namespace
@@ -260,8 +202,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer stopping;
   stopping.start();
-  xdotool({"mousemove", QString::number(dialog.x() + 180), QString::number(dialog.y() + 107)});
-  xdotool({"click", "1"});  // "Przerwij"
+  click_at(dialog.topLeft() + QPoint(180, 107));  // "Przerwij"
   bool gone = false;
   while (!gone && stopping.elapsed() < 10000) {
     gone = !windows_of(krolowe.processId()).contains(progress);
@@ -282,12 +223,7 @@ int main(int argc, char** argv) {
   check(list_shown(image) && queens(image, 18) == first18,
         "\"Ustaw królowe\" works again and ends with the list");
 
-  // On a starved machine the request can take its time; like a user, ask again now and then.
-  bool ended = false;
-  for (int attempt = 0; attempt < 30 && !ended; ++attempt) {
-    close_window(window.toUInt());
-    ended = krolowe.waitForFinished(1000);
-  }
+  const bool ended = close_and_wait(krolowe, window, 30);
   check(ended && krolowe.exitStatus() == QProcess::NormalExit && krolowe.exitCode() == 0,
         "closing the window ends the program with 0");
   if (!ended) krolowe.kill();
