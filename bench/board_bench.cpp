@@ -61,14 +61,18 @@ void Board(benchmark::State& state) {
   auto form = std::make_unique<TForm1>(nullptr);
   form->Show();
   QApplication::processEvents();
+  const auto draw_and_solve = [&] {
+    form->czysc_szachownice();
+    form->rysuj_szachownice(20, 32);
+    for (int r = 1; r <= 19; ++r) form->postaw_krolowa(r, kFirst19[r - 1]);
+  };
+  if (!cold) draw_and_solve();  // the files read once before
   const long idle_kb = status_kb("VmRSS:");
   std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
   double repaint_ms = 0;
   for (auto _ : state) {
     if (cold) touch_pictures();
-    form->czysc_szachownice();
-    form->rysuj_szachownice(20, 32);
-    for (int r = 1; r <= 19; ++r) form->postaw_krolowa(r, kFirst19[r - 1]);
+    draw_and_solve();
     const auto start = std::chrono::steady_clock::now();
     form->ClientWidget()->repaint();
     repaint_ms +=
