@@ -1,10 +1,16 @@
-#include <QLoggingCategory>
+#include <cstdio>
+#include <cstring>
 
 #include "exceptions.h"
 #include "t_application.h"
 #include "unit1.h"
 
 int main(int argc, char** argv) {
+  // Answered before the toolkit starts, so that it needs no display.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("krolowe %s\n", KROLOWE_VERSION);
+    return 0;
+  }
   TApplication application(argc, argv);
   try {
     Application->Initialize();

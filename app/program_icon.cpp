@@ -1,41 +1,17 @@
 #include "program_icon.h"
 
 #include <QImage>
+#include <QPixmap>
 
-namespace {
-
-// '.' grey square, '#' black outline, 'o' white body.
-const char* const kRook[32] = {
-    "................................", "................................",
-    "................................", "................................",
-    ".......####..####..####.........", ".......#oo#..#oo#..#oo#.........",
-    ".......#oo####oo####oo#.........", ".......#oooooooooooooo#.........",
-    ".......#oooooooooooooo#.........", ".......################.........",
-    "........#oooooooooooo#..........", ".........#oooooooooo#...........",
-    ".........#oooooooooo#...........", ".........#oooooooooo#...........",
-    ".........#oooooooooo#...........", ".........#oooooooooo#...........",
-    ".........#oooooooooo#...........", ".........#oooooooooo#...........",
-    ".........#oooooooooo#...........", ".........#oooooooooo#...........",
-    "........#oooooooooooo#..........", ".......################.........",
-    ".......#oooooooooooooo#.........", "......#oooooooooooooooo#........",
-    ".....####################.......", ".....#oooooooooooooooooo#.......",
-    ".....#oooooooooooooooooo#.......", ".....####################.......",
-    "................................", "................................",
-    "................................", "................................",
-};
-
-}  // namespace
+#include "board_art.h"
 
 QIcon program_icon() {
-  QImage image(32, 32, QImage::Format_RGB32);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const char c = kRook[y][x];
-      image.setPixel(x, y,
-                     c == '#'   ? qRgb(0, 0, 0)
-                     : c == 'o' ? qRgb(255, 255, 255)
-                                : qRgb(128, 128, 128));
-    }
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::vector<uint32_t> pixels = draw_icon(size);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.data()), size, size, size * 4,
+                       QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image.copy()));
   }
-  return QIcon(QPixmap::fromImage(image));
+  return icon;
 }

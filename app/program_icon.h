@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon: a white rook with a black outline on a grey square, 32 x 32.
+// The program's icon, at every size of the desktop's icon theme: the same drawing as the
+// installed icons.
 QIcon program_icon();

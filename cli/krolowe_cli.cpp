@@ -23,7 +23,9 @@ const char* const kUsage =
     "Użycie: krolowe-cli N [K]\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
-    "(od 1, domyślnie 1) w wierszach od 1 do N.\n";
+    "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
+    "  --help     ten opis\n"
+    "  --version  wersja programu\n";
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -81,6 +83,10 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
     return 0;
   }
   if (argc < 2 || argc > 3)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The project's own artwork, drawn from shapes rather than stored: the board's squares and queens
+// and the program's icon, each at the size it is used, without a toolkit.
+
+inline constexpr int kPictureSize = 64;
+
+// A 64 x 64 square of the board, with or without a queen, as 0xRRGGBB rows from the top.
+std::vector<uint32_t> draw_square(bool white, bool queen);
+
+// The program's icon at `size` x `size` pixels, as 0xAARRGGBB rows from the top: a queen on a
+// corner of the board, drawn anew at each size so that every size is sharp.
+std::vector<uint32_t> draw_icon(int size);

@@ -1,0 +1,45 @@
+// Starts an installed program the way its menu entry does, in its pictures' folder, draws the
+// 4 x 4 board and checks that the installed pictures are painted, then closes the window.
+//   installed_window PROGRAM FOLDER
+#include <QGuiApplication>
+#include <QThread>
+#include <cstdio>
+
+#include "x_session.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: installed_window PROGRAM FOLDER\n");
+    return 2;
+  }
+  QProcess program;
+  program.setWorkingDirectory(QString::fromLocal8Bit(argv[2]));
+  program.setProcessChannelMode(QProcess::ForwardedChannels);
+  program.start(QString::fromLocal8Bit(argv[1]), {});
+  if (!program.waitForStarted(10000)) return 1;
+  QString window;
+  for (int i = 0; i < 200 && window.isEmpty(); ++i) {
+    const QStringList found = windows_of(program.processId());
+    if (!found.isEmpty()) window = found.front();
+    if (window.isEmpty()) QThread::msleep(100);
+  }
+  if (window.isEmpty()) {
+    std::printf("FAILED: no window\n");
+    return 1;
+  }
+  const QPoint origin = geometry_of(window).topLeft();
+  click_at(origin + QPoint(596, 236));  // "Rysuj szachownicę" at 4 x 4: cells of 37 pixels
+  // The project's grey and white squares, at the middle of cells (1, 1) and (1, 2).
+  const auto painted = [&] {
+    const QImage s = screen();
+    return (s.pixel(origin + QPoint(10 + 37 + 18, 32 + 18)) & 0xFFFFFF) == 0x9A9AA2 &&
+           (s.pixel(origin + QPoint(10 + 74 + 18, 32 + 18)) & 0xFFFFFF) == 0xEEEEE4;
+  };
+  bool ok = false;
+  for (int i = 0; i < 100 && !(ok = painted()); ++i) QThread::msleep(100);
+  std::printf("%s: the installed pictures are painted\n", ok ? "ok" : "FAILED");
+  const bool ended = close_and_wait(program, window, 30);
+  if (!ended) program.kill();
+  return ok && ended && program.exitCode() == 0 ? 0 : 1;
+}

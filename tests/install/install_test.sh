@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the build into scratch folders, into a DESTDIR and as a Debian package, checks what
+# lands there with each ecosystem's validator, and starts the installed program as its menu entry
+# says.
+#   install_test.sh BUILD_DIR XVFB_RUNNER INSTALLED_WINDOW
+set -u
+build=$1 xvfb=$2 driver=$3
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+passed=0 failed=0
+check() {  # what, command...
+  local what=$1
+  shift
+  if output=$("$@" 2>&1); then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s\n%s\n' "$what" "$output"
+  fi
+}
+id=pl.problem_n_krolowych.krolowe
+
+# The files of an installation whose prefix is $1/usr, or $2 when the prefix differs.
+check_tree() {
+  local root=$1 where=$2
+  local usr=$root/usr
+  check "$where: the programs" test -x "$usr/bin/krolowe" -a -x "$usr/bin/krolowe-cli"
+  for picture in pole_biale pole_szare krolowa_biala krolowa_szara; do
+    check "$where: $picture.bmp" test -s "$usr/share/krolowe/$picture.bmp"
+  done
+  check "$where: desktop-file-validate" desktop-file-validate "$usr/share/applications/$id.desktop"
+  check "$where: appstreamcli validate" appstreamcli validate --no-net \
+    "$usr/share/metainfo/$id.metainfo.xml"
+  for size in 16 24 32 48 64 128 256; do
+    check "$where: the ${size}px icon" bash -c "file '$usr/share/icons/hicolor/${size}x$size/apps/$id.png' |
+      grep -q 'PNG image data, $size x $size'"
+  done
+  for page in krolowe krolowe-cli; do
+    check "$where: man $page renders without a warning" bash -c \
+      "out=\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$usr/share/man/man1/$page.1.gz' 2>&1 >/dev/null);
+       [ -z \"\$out\" ] || { echo \"\$out\"; false; }"
+  done
+  check "$where: krolowe --version without a display" env -u DISPLAY "$usr/bin/krolowe" --version
+  check "$where: krolowe-cli --version" "$usr/bin/krolowe-cli" --version
+}
+
+# The installed program started as its menu entry says, its folders under $1.
+run_entry() {
+  local root=$1 where=$2 desktop=$1/usr/share/applications/$id.desktop
+  local exec path
+  exec=$(sed -n 's/^Exec=//p' "$desktop")
+  path=$(sed -n 's/^Path=//p' "$desktop")
+  check "$where: the entry's program in the entry's folder paints its pictures" \
+    "$xvfb" "$driver" "${root%/}${exec#"$3"}" "${root%/}${path#"$3"}"
+}
+
+# A prefix install: the entry names the folders installed to.
+cmake --install "$build" --prefix "$scratch/prefix/usr" >/dev/null
+check_tree "$scratch/prefix" "cmake --install --prefix"
+run_entry "$scratch/prefix" "cmake --install --prefix" "$scratch/prefix"
+grep -q "^Exec=$scratch/prefix/usr/bin/krolowe$" "$scratch/prefix/usr/share/applications/$id.desktop" &&
+  passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the entry's Exec"; }
+
+# A DESTDIR install: the files land below DESTDIR, the entry names the final folders.
+DESTDIR="$scratch/destdir" cmake --install "$build" --prefix /usr >/dev/null
+check_tree "$scratch/destdir" "DESTDIR"
+check "DESTDIR: the entry's folder is the final one" \
+  grep -q '^Path=/usr/share/krolowe$' "$scratch/destdir/usr/share/applications/$id.desktop"
+
+# The package: lintian on it, then the same checks on what it holds.
+(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+deb=$(ls "$scratch"/package/*.deb)
+check "lintian reports no error" bash -c "! lintian '$deb' 2>&1 | grep '^E:'"
+check "the package's section" bash -c "dpkg-deb -f '$deb' Section | grep -qx math"
+check "dependencies found from the binaries" bash -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+dpkg-deb -x "$deb" "$scratch/root"
+check_tree "$scratch/root" "package"
+run_entry "$scratch/root" "package" ""
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
