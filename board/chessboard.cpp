@@ -1,5 +1,7 @@
 #include "chessboard.h"
 
+#include <string>
+
 #include "t_form.h"
 #include "t_image.h"
 #include "t_label.h"
@@ -13,6 +15,12 @@ const char* square_picture(int32_t i, int32_t j) {
 
 const char* queen_picture(int32_t i, int32_t j) {
   return (i + j) % 2 ? "krolowa_biala.bmp" : "krolowa_szara.bmp";
+}
+
+// What a screen reader says of a cell, so that a solution can be read row by row.
+std::string cell_name(int32_t i, int32_t j, bool queen) {
+  return "Wiersz " + std::to_string(i) + ", kolumna " + std::to_string(j) +
+         (queen ? ", królowa" : "");
 }
 
 }  // namespace
@@ -32,6 +40,8 @@ void Chessboard::rysuj_szachownice(int32_t bound, int32_t top) {
       cell->Stretch = true;
       cell->Proportional = true;
       cell->SetLeft(10 + side * j);
+      cell->GridCell = QPoint(j, i);
+      cell->AccessibleName = cell_name(i, j, false);
       cell->LoadPicture(square_picture(i, j));
       cell->SetVisible(true);
     }
@@ -56,6 +66,7 @@ void Chessboard::postaw_krolowa(int32_t i, int32_t j) {
   TImage* cell = pola[i][j];
   if (!cell) return;
   cell->ClearPicture();
+  cell->AccessibleName = cell_name(i, j, true);
   cell->LoadPicture(queen_picture(i, j));
 }
 

@@ -2,7 +2,7 @@
 # Installs whatever the build, the program and the tests need and this machine lacks.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool libxcb1-dev pkg-config locales
+  qt6-base-private-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool libxcb1-dev pkg-config locales
   desktop-file-utils appstream lintian dpkg-dev file man-db)
 missing=()
 for p in "${packages[@]}"; do

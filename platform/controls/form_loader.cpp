@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "accessibility.h"
 #include "form_layout.h"
 #include "t_application.h"
 #include "t_button.h"
@@ -102,6 +103,8 @@ void LoadForm(TForm& form, const FormLayout& layout, const FormBinding& binding)
     controls[c.name] = control;
     binding.control(c.name, control);
   }
+
+  NameFieldsByTheirLabels(form);
 
   std::vector<QWidget*> chain;
   collect_focus_order(layout.name, layout.controls, controls, chain);

@@ -11,6 +11,7 @@ class HostWidget : public QWidget {
  public:
   using FramePainter = std::function<void(QPainter&, const QRect& rect)>;
   HostWidget(TWinControl* control, FramePainter frame);
+  TWinControl* Control() const { return control_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <new>
 
+#include "accessibility.h"
 #include "error_text.h"
 #include "t_form.h"
 
@@ -11,6 +12,7 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) own_qt_ = std::make_unique<QApplication>(argc, argv);
+  InstallAccessibility();
   Application = this;
 }
 

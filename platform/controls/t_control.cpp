@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "accessibility.h"
+
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->owned_.push_back(this);
 }
@@ -64,6 +66,10 @@ void TControl::SetEnabled(bool enabled) {
 
 void TControl::Invalidate() {
   if (parent_ && parent_->ClientWidget()) parent_->ClientWidget()->update(bounds_);
+}
+
+TGraphicControl::~TGraphicControl() {
+  ForgetAccessible(this);
 }
 
 void TGraphicControl::SetParent(TWinControl* parent) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QAccessibleInterface;
 class QPainter;
 class QWidget;
 class TWinControl;
@@ -29,6 +30,7 @@ class TComponent : public TObject {
   // Destroys every owned component, the latest first.
   void DestroyComponents();
   size_t ComponentCount() const { return owned_.size(); }
+  TComponent* Component(size_t index) const { return owned_[index]; }
   // The owned component of that name, or nullptr.
   TComponent* FindComponent(const std::string& name) const;
 
@@ -83,8 +85,17 @@ class TControl : public TComponent {
 class TGraphicControl : public TControl {
  public:
   using TControl::TControl;
+  ~TGraphicControl() override;
   void SetParent(TWinControl* parent) override;
   virtual void Paint(QPainter& painter) = 0;
+
+  // What a screen reader says of it where it has no text of its own (what a picture shows).
+  std::string AccessibleName;
+
+ private:
+  friend QAccessibleInterface* AccessibleOf(TGraphicControl* control);
+  friend void ForgetAccessible(TGraphicControl* control);
+  unsigned accessible_id_ = 0;
 };
 
 // A control with a window: a Qt widget.

@@ -18,6 +18,8 @@ class TImage : public TGraphicControl {
   bool Stretch = false;
   bool Proportional = false;
   bool Center = false;
+  // Column and row from 1 when the picture is a cell of a board; read as a table's cell.
+  QPoint GridCell;
 
   // The rectangle the picture is drawn into, relative to the control.
   QRect DrawRect() const { return DrawRectFor(QSize(picture_.Width(), picture_.Height())); }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "accessibility.h"
 #include "colors.h"
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner), color_(clWindowText) {}
@@ -17,6 +18,7 @@ void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   AutoSize();
   Invalidate();
+  AnnounceChange(this);
 }
 
 void TLabel::SetFont(const QFont& font, const QColor& color) {

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "t_application.h"
+#include "t_label.h"
+#include "t_panel.h"
 
 TrackBarWidget::TrackBarWidget() : QSlider(Qt::Horizontal) {
   setTickPosition(QSlider::TicksBelow);
@@ -76,6 +78,23 @@ void TrackBarWidget::wheelEvent(QWheelEvent* event) {
 }
 
 TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner), widget_(new TrackBarWidget) {
+  // Named by its group box; its value as the label on its right shows it.
+  widget_->AccessibleName = [this]() -> std::string {
+    const auto* group = dynamic_cast<const TGroupBox*>(Parent());
+    return group ? group->Caption() : Name;
+  };
+  widget_->AccessibleValue = [this]() {
+    if (Parent()) {
+      for (const TGraphicControl* control : Parent()->GraphicControls()) {
+        const auto* label = dynamic_cast<const TLabel*>(control);
+        const QRect l = label ? label->BoundsRect() : QRect();
+        if (label && l.left() >= BoundsRect().right() && l.center().y() >= Top() &&
+            l.center().y() <= BoundsRect().bottom())
+          return label->Caption();
+      }
+    }
+    return std::to_string(Position());
+  };
   widget_->OnUserAction = [this]() {
     if (Enabled()) DispatchEvent(OnChange, this);
   };

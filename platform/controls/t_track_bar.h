@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSlider>
 #include <functional>
+#include <string>
 
 #include "t_control.h"
 
@@ -12,6 +13,8 @@ class TrackBarWidget : public QSlider {
  public:
   TrackBarWidget();
   std::function<void()> OnUserAction;
+  // What a screen reader reads as its name and its value.
+  std::function<std::string()> AccessibleName, AccessibleValue;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

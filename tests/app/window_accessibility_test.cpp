@@ -1,0 +1,161 @@
+#include <QtGui/private/qguiapplication_p.h>
+#include <gtest/gtest.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "picture_folder.h"
+#include "plain_search.h"
+#include "search_recorder.h"
+#include "unit1.h"
+
+namespace {
+
+// The tree a screen reader walks, from the window down.
+void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInterface*)>& visit) {
+  if (!iface) return;
+  visit(iface);
+  for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), visit);
+}
+
+class WindowAccessibility : public testing::Test {
+ protected:
+  void SetUp() override {
+    // As a screen reader's arrival does: Qt sends its accessibility events only while active.
+    platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(true);
+    ASSERT_TRUE(QAccessible::isActive());
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      QAccessibleInterface* iface = event->accessibleInterface();
+      events().push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
+    });
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    if (platform) platform->setActive(false);
+  }
+
+  static std::vector<std::pair<QAccessible::Event, QString>>& events() {
+    static std::vector<std::pair<QAccessible::Event, QString>> seen;
+    return seen;
+  }
+  QAccessibleInterface* root() { return QAccessible::queryAccessibleInterface(form->Widget()); }
+  std::set<QString> texts() {
+    std::set<QString> found;
+    walk(root(), [&](QAccessibleInterface* i) {
+      if (i->role() == QAccessible::StaticText) found.insert(i->text(QAccessible::Name).trimmed());
+    });
+    return found;
+  }
+  QAccessibleInterface* find(QAccessible::Role role) {
+    QAccessibleInterface* found = nullptr;
+    walk(root(), [&](QAccessibleInterface* i) {
+      if (!found && i->role() == role) found = i;
+    });
+    return found;
+  }
+  // The queens' columns row by row, as the board's cells name them.
+  std::vector<int> queens() {
+    QAccessibleInterface* board = find(QAccessible::Table);
+    if (!board) return {};
+    QAccessibleTableInterface* table = board->tableInterface();
+    std::vector<int> columns;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      int found = 0;
+      for (int c = 0; c < table->columnCount(); ++c) {
+        QAccessibleInterface* cell = table->cellAt(r, c);
+        if (cell && cell->text(QAccessible::Name).endsWith(", królowa")) found = c + 1;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+        EXPECT_TRUE(cell->text(QAccessible::Name)
+                        .startsWith(QString("Wiersz %1, kolumna %2").arg(r + 1).arg(c + 1)));
+      }
+      columns.push_back(found);
+    }
+    return columns;
+  }
+  std::vector<int> solution(int64_t index) {
+    SearchRecorder<PlainSearch> search;
+    search.n = 8;
+    search.re_run(index);
+    return search.queen_columns();
+  }
+  bool announced(QAccessible::Event type, const QString& name) {
+    for (const auto& [t, n] : events())
+      if (t == type && n == name) return true;
+    return false;
+  }
+
+  QPlatformAccessibility* platform = nullptr;
+  PictureFolder pictures;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {
+  QTest::keyClick(form->suwak->Widget(), Qt::Key_Home);
+  for (int k = 4; k < 8; ++k) QTest::keyClick(form->suwak->Widget(), Qt::Key_Right);
+  QTest::mouseClick(form->button_start->Widget(), Qt::LeftButton);
+  events().clear();
+  QTest::mouseClick(form->button_metoda1->Widget(), Qt::LeftButton);
+
+  const std::set<QString> found = texts();
+  for (const char* text : {"Problem n-królowych", "Ilość wezłów sprawdzonych:", "Ilość rozwiązań:",
+                           "Wybierz rozwiązanie:", "19173961", "15721", "2057", "13664", "92"})
+    EXPECT_TRUE(found.count(QString::fromUtf8(text))) << text;
+  EXPECT_TRUE(found.count(QString::fromStdString(form->czas_trwania->Caption())));
+
+  QAccessibleInterface* slider = find(QAccessible::Slider);
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->text(QAccessible::Name), "Rozmiar szachownicy");
+  EXPECT_EQ(slider->text(QAccessible::Value), "8 x 8");
+  EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 8);
+  EXPECT_TRUE(slider->state().disabled);
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form->lista_rozw->Edit());
+  EXPECT_EQ(field->text(QAccessible::Name), QString::fromUtf8("Wybierz rozwiązanie:"));
+  EXPECT_EQ(field->text(QAccessible::Value), "1");
+
+  QAccessibleInterface* board = find(QAccessible::Table);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->tableInterface()->rowCount(), 8);
+  EXPECT_EQ(board->tableInterface()->columnCount(), 8);
+  EXPECT_EQ(board->childCount(), 64);
+  EXPECT_EQ(queens(), solution(0));
+  EXPECT_TRUE(announced(QAccessible::NameChanged, "92")) << "the figures are announced";
+  EXPECT_TRUE(
+      announced(QAccessible::NameChanged, QString::fromUtf8("Wiersz 1, kolumna 1, królowa")));
+
+  form->lista_rozw->Edit()->selectAll();
+  for (char c : std::string("92")) QTest::keyClick(form->lista_rozw->Edit(), c);
+  EXPECT_EQ(queens(), solution(91));
+  EXPECT_EQ(field->text(QAccessible::Value), "92");
+
+  events().clear();
+  QTest::mouseClick(form->button_kasuj->Widget(), Qt::LeftButton);
+  EXPECT_EQ(find(QAccessible::Table), nullptr) << "no board after clearing";
+  EXPECT_FALSE(texts().count(QString::fromUtf8("Wybierz rozwiązanie:")))
+      << "hidden panels are absent";
+  EXPECT_TRUE(announced(QAccessible::ObjectHide, ""));
+  EXPECT_TRUE(announced(QAccessible::NameChanged, "0"));
+}
+
+TEST_F(WindowAccessibility, LabelsStandWhereTheyArePainted) {
+  QAccessibleInterface* heading = nullptr;
+  walk(root(), [&](QAccessibleInterface* i) {
+    if (i->role() == QAccessible::StaticText && i->text(QAccessible::Name) == "0" && !heading)
+      heading = i;
+  });
+  ASSERT_NE(heading, nullptr);
+  EXPECT_FALSE(heading->rect().isEmpty());
+  EXPECT_TRUE(root()->rect().contains(heading->rect()));
+  EXPECT_EQ(heading->parent()->indexOfChild(heading) >= 0, true);
+}
+
+}  // namespace
