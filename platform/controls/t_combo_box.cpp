@@ -21,6 +21,7 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   layout->setSpacing(0);
   edit_ = new ComboEdit(this, widget_);
   button_ = new QToolButton(widget_);
+  button_->setAccessibleName("Rozwiń listę");
   button_->setArrowType(Qt::DownArrow);
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setFixedWidth(17);

@@ -1,0 +1,125 @@
+"""Reads the real window through the desktop's accessibility bus, as a screen reader does:
+draws and solves the 8 x 8 board with xdotool, then checks the figures, the slider, the list's
+field and the board's queens in the tree that AT-SPI gives, and prints that tree.
+    screen_reader_test.py PROGRAM PICTURES_FOLDER"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+program, pictures = os.path.abspath(sys.argv[1]), sys.argv[2]
+results = {"passed": 0, "failed": 0}
+
+
+def check(ok, what):
+    print(("ok: " if ok else "FAILED: ") + what)
+    results["passed" if ok else "failed"] += 1
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+
+
+def find_app(pid, seconds=30):
+    end = time.time() + seconds
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def tree(node, depth=0, lines=None):
+    lines = [] if lines is None else lines
+    role = node.getRoleName()
+    if role == "table cell" and "królowa" not in node.name:
+        return lines  # the squares without a queen: the tree stays readable
+    value = ""
+    if role == "slider":
+        value = " = %g" % node.queryValue().currentValue
+    elif role == "text":
+        value = " = %r" % node.queryText().getText(0, -1)
+    lines.append("  " * depth + "%s %r%s" % (role, node.name, value))
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            tree(child, depth + 1, lines)
+    return lines
+
+
+env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+krolowe = subprocess.Popen([program], cwd=pictures, env=env)
+app = find_app(krolowe.pid)
+check(app is not None, "the program is on the accessibility bus")
+if app is None:
+    krolowe.kill()
+    sys.exit(1)
+
+window = ""
+for _ in range(100):
+    window = xdotool("search", "--onlyvisible", "--pid", str(krolowe.pid)).split("\n")[0]
+    if window:
+        break
+    time.sleep(0.1)
+position = xdotool("getwindowgeometry", window).split("Position: ")[1].split(" ")[0]
+left, top = (int(v) for v in position.split(","))
+
+
+def click(x, y):
+    xdotool("mousemove", str(left + x), str(top + y))
+    xdotool("click", "1")
+
+
+click(512, 170)  # the slider's thumb; 4, then four steps right: 8
+xdotool("key", "Right", "Right", "Right", "Right")
+click(596, 236)  # "Rysuj szachownicę"
+click(596, 336)  # "Ustaw królowe"
+
+labels = set()
+for _ in range(200):
+    labels = {n.name.strip() for n in nodes(app) if n.getRoleName() == "label"}
+    if "92" in labels:
+        break
+    time.sleep(0.1)
+for figure in ["19173961", "15721", "2057", "13664", "92"]:
+    check(figure in labels, "the figure %s is read" % figure)
+for caption in ["Ilość wezłów sprawdzonych:", "Ilość rozwiązań:", "Wybierz rozwiązanie:"]:
+    check(caption in labels, "the caption %r is read" % caption)
+
+sliders = [n for n in nodes(app) if n.getRoleName() == "slider"]
+check(len(sliders) == 1 and sliders[0].name == "Rozmiar szachownicy",
+      "the slider is named by its group box")
+check(len(sliders) == 1 and sliders[0].queryValue().currentValue == 8, "the slider's value is 8")
+check("8 x 8" in labels, "the size is read beside it")
+fields = [n for n in nodes(app) if n.getRoleName() == "text"]
+check(any(f.name == "Wybierz rozwiązanie:" and f.queryText().getText(0, -1) == "1" for f in fields),
+      "the list's field is named by its caption and holds 1")
+
+tables = [n for n in nodes(app) if n.getRoleName() == "table"]
+check(len(tables) == 1, "the board is a table")
+if tables:
+    table = tables[0].queryTable()
+    check(table.nRows == 8 and table.nColumns == 8, "of 8 rows and 8 columns")
+    queens = []
+    for r in range(table.nRows):
+        columns = [c + 1 for c in range(table.nColumns)
+                   if "królowa" in table.getAccessibleAt(r, c).name]
+        queens.append(columns[0] if len(columns) == 1 else 0)
+    check(queens == [1, 5, 8, 6, 3, 7, 2, 4], "its queens stand where solution 1 puts them")
+
+print("\n".join(tree(app)))
+krolowe.terminate()
+krolowe.wait(10)
+print("%d passed, %d failed" % (results["passed"], results["failed"]))
+sys.exit(1 if results["failed"] else 0)
