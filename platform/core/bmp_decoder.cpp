@@ -159,9 +159,14 @@ std::vector<uint32_t> read_palette(const Bytes& file, const Header& h) {
   return palette;
 }
 
+uint64_t row_stride(const Header& h) {
+  return (uint64_t{static_cast<uint32_t>(h.width)} * h.bits + 31) / 32 * 4;
+}
+
+// Every pixel, or only those at `columns` and `rows` (from the top) when these are given.
 void decode_rows(const Bytes& file, size_t offset, const Header& h,
-                 const std::vector<uint32_t>& palette, DecodedImage& image) {
-  const uint64_t stride = (uint64_t{static_cast<uint32_t>(h.width)} * h.bits + 31) / 32 * 4;
+                 const std::vector<uint32_t>& palette, const Sample* sample, DecodedImage& image) {
+  const uint64_t stride = row_stride(h);
   if (offset > file.size() || stride * h.height > file.size() - offset) {
     damaged("pixel data cut short");
   }
@@ -172,11 +177,19 @@ void decode_rows(const Bytes& file, size_t offset, const Header& h,
 
   // One loop per depth, so that the choice of depth is made once, not at every pixel.
   const auto rows = [&](auto colour_at) {
-    for (int row = 0; row < h.height; ++row) {
+    const int height = sample ? int(sample->rows.size()) : h.height;
+    const int width = sample ? int(sample->columns.size()) : h.width;
+    for (int y = 0; y < height; ++y) {
+      const int source = sample ? sample->rows[size_t(y)] : y;
+      const int row = h.top_down ? source : h.height - 1 - source;
       const uint8_t* src = file.at(offset + static_cast<size_t>(stride * row));
-      const int y = h.top_down ? row : h.height - 1 - row;
-      uint32_t* dst = image.pixels.data() + size_t{static_cast<uint32_t>(y)} * h.width;
-      for (int x = 0; x < h.width; ++x) dst[x] = 0xFF000000u | colour_at(src, x);
+      uint32_t* dst = image.pixels.data() + size_t{static_cast<uint32_t>(y)} * size_t(width);
+      if (sample) {
+        for (int x = 0; x < width; ++x)
+          dst[x] = 0xFF000000u | colour_at(src, sample->columns[size_t(x)]);
+      } else {
+        for (int x = 0; x < width; ++x) dst[x] = 0xFF000000u | colour_at(src, x);
+      }
     }
   };
   const auto fields = [&](uint32_t value) {
@@ -260,25 +273,60 @@ void decode_rle(const Bytes& file, size_t offset, const Header& h,
 
 }  // namespace
 
-DecodedImage decode_bmp(const uint8_t* data, size_t size) {
-  const Bytes file(data, size);
-  if (size < kFileHeaderSize) throw EReadError();
-  if (data[0] != 'B' || data[1] != 'M') throw EInvalidGraphic("Bitmap image is not valid");
-  const Header h = read_header(file);
-  check_format(h);
-  const std::vector<uint32_t> palette = read_palette(file, h);
+namespace {
 
+// The checks of every header, in the order the errors are raised; the offset of the pixels.
+size_t read_layout(const Bytes& file, Header& h, std::vector<uint32_t>& palette) {
+  if (file.size() < kFileHeaderSize) throw EReadError();
+  if (file.at(0)[0] != 'B' || file.at(0)[1] != 'M')
+    throw EInvalidGraphic("Bitmap image is not valid");
+  h = read_header(file);
+  check_format(h);
+  palette = read_palette(file, h);
   size_t offset = file.u32(10);
   if (offset == 0) offset = h.palette_offset + palette.size() * h.palette_entry_size;
+  return offset;
+}
 
+DecodedImage decode(const uint8_t* data, size_t size, const Sample* sample) {
+  const Bytes file(data, size);
+  Header h;
+  std::vector<uint32_t> palette;
+  const size_t offset = read_layout(file, h, palette);
   DecodedImage image;
-  image.width = h.width;
-  image.height = h.height;
-  image.pixels.resize(size_t(h.width) * size_t(h.height));
-  if (h.compression == kRle8 || h.compression == kRle4) {
-    decode_rle(file, offset, h, palette, image);
-  } else {
-    decode_rows(file, offset, h, palette, image);
+  const bool compressed = h.compression == kRle8 || h.compression == kRle4;
+  image.width = sample && !compressed ? int(sample->columns.size()) : h.width;
+  image.height = sample && !compressed ? int(sample->rows.size()) : h.height;
+  image.pixels.resize(size_t(image.width) * size_t(image.height));
+  if (!compressed) {
+    decode_rows(file, offset, h, palette, sample, image);
+    return image;
   }
-  return image;
+  decode_rle(file, offset, h, palette, image);
+  if (!sample) return image;
+  DecodedImage sampled{int(sample->columns.size()), int(sample->rows.size()), {}};
+  sampled.pixels.reserve(sample->columns.size() * sample->rows.size());
+  for (int y : sample->rows)
+    for (int x : sample->columns) sampled.pixels.push_back(image.pixels[size_t(y) * h.width + x]);
+  return sampled;
+}
+
+}  // namespace
+
+BmpLayout bmp_layout(const uint8_t* data, size_t size) {
+  const Bytes file(data, size);
+  Header h;
+  std::vector<uint32_t> palette;
+  const size_t offset = read_layout(file, h, palette);
+  const bool compressed = h.compression == kRle8 || h.compression == kRle4;
+  return {h.width,   h.height, compressed, offset, compressed ? 0 : size_t(row_stride(h)),
+          h.top_down};
+}
+
+DecodedImage decode_bmp(const uint8_t* data, size_t size) {
+  return decode(data, size, nullptr);
+}
+
+DecodedImage decode_bmp(const uint8_t* data, size_t size, const Sample& sample) {
+  return decode(data, size, &sample);
 }

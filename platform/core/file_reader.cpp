@@ -44,3 +44,15 @@ std::vector<uint8_t> RegularFile::Read() {
   bytes.resize(done);
   return bytes;
 }
+
+size_t RegularFile::ReadAt(uint64_t offset, size_t length, uint8_t* into) {
+  size_t done = 0;
+  while (done < length) {
+    const ssize_t got = pread(fd_, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw EReadError();
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}

@@ -28,6 +28,8 @@ class RegularFile {
   const FileIdentity& Identity() const { return identity_; }
   // The whole file; what it holds at the time of reading if it shrank meanwhile.
   std::vector<uint8_t> Read();
+  // Up to `length` bytes from `offset` into `into`; fewer only where the file ends.
+  size_t ReadAt(uint64_t offset, size_t length, uint8_t* into);
 
  private:
   int fd_;

@@ -130,10 +130,26 @@ TEST(BmpDecoder, EverySupportedKind) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const DecodedImage image = decode(c.bitmap.build());
+    const std::vector<uint8_t> file = c.bitmap.build();
+    const DecodedImage image = decode(file);
     EXPECT_EQ(image.width, c.width);
     EXPECT_EQ(image.height, c.height);
     EXPECT_EQ(image.pixels, c.pixels);
+
+    // Some pixels only, in any order and again: those of the whole picture.
+    const BmpLayout layout = bmp_layout(file.data(), file.size());
+    EXPECT_EQ(layout.width, c.width);
+    EXPECT_EQ(layout.height, c.height);
+    Sample sample{{}, {c.height - 1, 0, c.height - 1}};
+    for (int x = c.width - 1; x >= 0; --x) sample.columns.push_back(x);
+    sample.columns.push_back(0);
+    const DecodedImage part = decode_bmp(file.data(), file.size(), sample);
+    std::vector<uint32_t> expected;
+    for (int y : sample.rows)
+      for (int x : sample.columns) expected.push_back(c.pixels[size_t(y * c.width + x)]);
+    EXPECT_EQ(part.width, int(sample.columns.size()));
+    EXPECT_EQ(part.height, int(sample.rows.size()));
+    EXPECT_EQ(part.pixels, expected);
   }
 }
 
@@ -143,13 +159,20 @@ TEST(BmpDecoder, ReadsWhatTheEncoderWrites) {
   for (size_t i = 0; i < pixels.size(); ++i) EXPECT_EQ(image.pixels[i], 0xFF000000 | pixels[i]);
 }
 
+// Decoding the file whole and decoding one pixel of it fail alike.
 template <class Error>
 void expect_error(const std::vector<uint8_t>& file, const std::string& message_start) {
-  try {
-    decode(file);
-    ADD_FAILURE() << "decoded";
-  } catch (const Error& e) {
-    EXPECT_EQ(e.Message.substr(0, message_start.size()), message_start);
+  for (bool whole : {true, false}) {
+    try {
+      if (whole) {
+        decode(file);
+      } else {
+        decode_bmp(file.data(), file.size(), Sample{{0}, {0}});
+      }
+      ADD_FAILURE() << "decoded " << (whole ? "whole" : "one pixel");
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message.substr(0, message_start.size()), message_start);
+    }
   }
 }
 
