@@ -101,18 +101,9 @@ int main(int argc, char** argv) {
   write_picture(folder.path(), "krolowa_szara.bmp", kGreyQueen);
 
   QProcess krolowe;
-  krolowe.setWorkingDirectory(folder.path());
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
-  krolowe.start(program, {});
-  check(krolowe.waitForStarted(10000), "the program starts");
-
-  QString window;
-  for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-    const QStringList found = windows_of(krolowe.processId());
-    if (!found.isEmpty()) window = found.front();
-    if (window.isEmpty()) QThread::msleep(100);
-  }
-  check(!window.isEmpty(), "its window appears");
+  const QString window = start_and_find_window(krolowe, program, folder.path(), 10);
+  check(!window.isEmpty(), "the program starts and its window appears");
   if (window.isEmpty()) return 1;
   check(xdotool({"getwindowname", window}).toUtf8() == "Problem n-kr\xc3\xb3lowych",
         "its caption is \"Problem n-królowych\"");

@@ -14,16 +14,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   QProcess program;
-  program.setWorkingDirectory(QString::fromLocal8Bit(argv[2]));
   program.setProcessChannelMode(QProcess::ForwardedChannels);
-  program.start(QString::fromLocal8Bit(argv[1]), {});
-  if (!program.waitForStarted(10000)) return 1;
-  QString window;
-  for (int i = 0; i < 200 && window.isEmpty(); ++i) {
-    const QStringList found = windows_of(program.processId());
-    if (!found.isEmpty()) window = found.front();
-    if (window.isEmpty()) QThread::msleep(100);
-  }
+  const QString window = start_and_find_window(program, QString::fromLocal8Bit(argv[1]),
+                                               QString::fromLocal8Bit(argv[2]), 20);
   if (window.isEmpty()) {
     std::printf("FAILED: no window\n");
     return 1;

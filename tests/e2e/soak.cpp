@@ -59,16 +59,8 @@ int main(int argc, char** argv) {
   }
 
   QProcess krolowe;
-  krolowe.setWorkingDirectory(folder.path());
   krolowe.setProcessChannelMode(QProcess::SeparateChannels);
-  krolowe.start(program, {});
-  if (!krolowe.waitForStarted(10000)) return 1;
-  QString window;
-  for (int i = 0; i < 300 && window.isEmpty(); ++i) {
-    const QStringList found = windows_of(krolowe.processId());
-    if (!found.isEmpty()) window = found.front();
-    if (window.isEmpty()) QThread::msleep(100);
-  }
+  const QString window = start_and_find_window(krolowe, program, folder.path(), 30);
   if (window.isEmpty()) {
     std::printf("FAILED: no window\n");
     return 1;

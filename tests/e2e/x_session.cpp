@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -38,6 +39,19 @@ QImage screen() {
 void click_at(QPoint point) {
   xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
   xdotool({"click", "1"});
+}
+
+QString start_and_find_window(QProcess& program, const QString& path, const QString& folder,
+                              int seconds) {
+  program.setWorkingDirectory(folder);
+  program.start(path, {});
+  if (!program.waitForStarted(10000)) return {};
+  for (int i = 0; i < seconds * 10; ++i) {
+    const QStringList found = windows_of(program.processId());
+    if (!found.isEmpty()) return found.front();
+    QThread::msleep(100);
+  }
+  return {};
 }
 
 void close_window(uint32_t window) {
