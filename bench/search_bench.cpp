@@ -62,7 +62,8 @@ void Ratio(benchmark::State& state) {
 class Reported : public Counted<FastSearch> {
  protected:
   void wait_for_count(BackgroundWork& count) override {
-    while (!count.WaitFor(std::chrono::milliseconds(100))) benchmark::DoNotOptimize(count.Fraction());
+    while (!count.WaitFor(std::chrono::milliseconds(100)))
+      benchmark::DoNotOptimize(count.Fraction());
   }
 };
 
