@@ -30,6 +30,15 @@ QImage image_of(DecodedImage decoded) {
       pixels);
 }
 
+// Exactly the pixels that painting `whole` into `size` without smoothing gives.
+QImage reduced(const QImage& whole, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRect(QPoint(0, 0), size), whole);
+  return image;
+}
+
 // Which of `source` pixels painting without smoothing shows at each of `target`, as the
 // painting itself maps them: a line of pixels numbered by their place, painted and read back.
 // The mapping of each direction depends on that direction's sizes only.
@@ -37,11 +46,7 @@ std::vector<int> painted_from(int source, int target, bool vertical) {
   const auto size = [vertical](int n) { return vertical ? QSize(1, n) : QSize(n, 1); };
   QImage numbered(size(source), QImage::Format_RGB32);
   for (int i = 0; i < source; ++i) numbered.setPixel(vertical ? 0 : i, vertical ? i : 0, uint(i));
-  QImage shown(size(target), QImage::Format_RGB32);
-  QPainter painter(&shown);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(QPoint(0, 0), shown.size()), numbered);
-  painter.end();
+  const QImage shown = reduced(numbered, size(target));
   std::vector<int> from(static_cast<size_t>(target));
   for (int i = 0; i < target; ++i)
     from[size_t(i)] = int(shown.pixel(vertical ? 0 : i, vertical ? i : 0) & 0xFFFFFF);
@@ -77,15 +82,6 @@ std::optional<QImage> read_shown(RegularFile& file, QSize& size, const FitToShow
   return image_of(decode_bmp(bytes.get(), length, sample));
 }
 
-// Exactly the pixels that painting `whole` into `size` without smoothing gives.
-QImage reduced(const QImage& whole, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(QPoint(0, 0), size), whole);
-  return image;
-}
-
 }  // namespace
 
 BitmapCache& BitmapCache::Instance() {
@@ -117,34 +113,32 @@ TBitmap BitmapCache::Load(const std::string& file_name, const FitToShown& fit) {
   }
 
   // A file that fails to decode leaves no entry, so it fails the same way next time.
-  QSize shown_size;
-  if (const std::optional<QImage> shown = read_shown(file, shown_size, fit)) {
+  const auto remember = [&](QSize size) -> Entry& {
     if (!entry) {
       if (entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
       entry = &entries_[file_name];
       entry->identity = file.Identity();
-      entry->size = shown_size;
+      entry->size = size;
     }
+    return *entry;
+  };
+  const auto fitted = [&](const QImage& image) -> TBitmap {
     if (entry->fits.size() >= kMaxFitsPerFile) entry->fits.erase(entry->fits.begin());
-    entry->fits[key(target_of(entry->size))] = *shown;
-    return {*shown, entry->size};
+    entry->fits[key(target_of(entry->size))] = image;
+    return {image, entry->size};
+  };
+  QSize shown_size;
+  if (const std::optional<QImage> shown = read_shown(file, shown_size, fit)) {
+    remember(shown_size);
+    return fitted(*shown);
   }
   const std::vector<uint8_t> bytes = file.Read();
   const QImage whole = bytes.empty() ? QImage() : image_of(decode_bmp(bytes.data(), bytes.size()));
-  if (!entry) {
-    if (entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
-    entry = &entries_[file_name];
-    entry->identity = file.Identity();
-    entry->size = whole.size();
-  }
+  Entry& kept = remember(whole.size());
   if (whole.isNull()) return {};
-  const QSize target = target_of(entry->size);
-  if (fits_whole(entry->size, target)) {
-    entry->whole = whole;
-    return {whole, entry->size};
+  if (fits_whole(kept.size, target_of(kept.size))) {
+    kept.whole = whole;
+    return {whole, kept.size};
   }
-  if (entry->fits.size() >= kMaxFitsPerFile) entry->fits.erase(entry->fits.begin());
-  const QImage fitted = reduced(whole, target);
-  entry->fits[key(target)] = fitted;
-  return {fitted, entry->size};
+  return fitted(reduced(whole, target_of(kept.size)));
 }
