@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "accessibility.h"
 #include "exceptions.h"
 #include "t_application.h"
 #include "unit1.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   TApplication application(argc, argv);
+  InstallAccessibility();
   try {
     Application->Initialize();
     Application->SetTitle("Problem n-krolowych");

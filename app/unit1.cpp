@@ -3,13 +3,16 @@
 #include <map>
 #include <stdexcept>
 
+#include "board_geometry.h"
 #include "busy_cursor.h"
 #include "decimal_separator.h"
 #include "form1_layout.h"
 #include "performance_counter.h"
 #include "program_icon.h"
+#include "progress_texts.h"
 #include "progress_window.h"
 #include "run_texts.h"
+#include "t_application.h"
 
 TForm1* Form1 = nullptr;
 
@@ -77,6 +80,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
               return [this, handler](TObject* sender) { (this->*handler)(sender); };
             }});
   AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
+  lista_rozw->SetDropDownName("Rozwiń listę");
 }
 
 void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
@@ -85,7 +89,13 @@ void TForm1::dopisz_do_listy(int64_t first, int64_t count) {
 
 void TForm1::wait_for_count(BackgroundWork& count) {
   const std::string size = std::to_string(n);
-  WaitWithProgress(Widget(), "Ustawianie królowych na szachownicy " + size + " x " + size, count);
+  WaitWithProgress(Widget(),
+                   {.caption = Application ? Application->Title() : "",
+                    .task = "Ustawianie królowych na szachownicy " + size + " x " + size,
+                    .stop = "Przerwij",
+                    .elapsed = elapsed_text,
+                    .left = left_text},
+                   count, progress_delay);
 }
 
 // Reads the counter around the search and turns the ticks into seconds.
@@ -111,7 +121,7 @@ void TForm1::suwakChange(TObject*) {
 
 void TForm1::button_startClick(TObject*) {
   granica = suwak->Position() + 1;
-  rysuj_szachownice(granica, 32);
+  rysuj_szachownice(granica, board_geometry::kTop);
   button_metoda1->SetEnabled(true);
   Panel3->Show();
 }
@@ -147,7 +157,7 @@ void TForm1::button_metoda1Click(TObject*) {
 
 void TForm1::lista_rozwChange(TObject*) {
   czysc_szachownice();
-  rysuj_szachownice(granica, 32);
+  rysuj_szachownice(granica, board_geometry::kTop);
   prepare_re_run(lista_rozw->ItemIndex());
   time_search();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "chessboard.h"
 #include "fast_search.h"
 #include "run_timing.h"
@@ -54,6 +56,9 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
   void FormCreate(TObject* Sender);
 
   void postaw_krolowa(int32_t i, int32_t j) override { Chessboard::postaw_krolowa(i, j); }
+
+  // How long a count runs before the progress window shows.
+  std::chrono::milliseconds progress_delay{500};
 
  protected:
   void dopisz_do_listy(int64_t first, int64_t count) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board_geometry.h"
 #include "t_form.h"
 #include "t_image.h"
 #include "t_label.h"
@@ -25,10 +26,16 @@ std::string cell_name(int32_t i, int32_t j, bool queen) {
 
 }  // namespace
 
+void Chessboard::AttachBoard(const Controls& controls) {
+  board_ = controls;
+  board_.form->GridNaming = {.grid = "Szachownica", .row = "wiersz", .column = "kolumna"};
+}
+
 void Chessboard::rysuj_szachownice(int32_t bound, int32_t top) {
-  const int32_t side = 41 - (bound - 1);
-  for (int32_t i = 1; i <= bound - 1; ++i) {
-    for (int32_t j = 1; j <= bound - 1; ++j) {
+  const int32_t n = bound - 1;
+  const int32_t side = board_geometry::side(n);
+  for (int32_t i = 1; i <= n; ++i) {
+    for (int32_t j = 1; j <= n; ++j) {
       TImage* previous = pola[i][j];
       auto* cell = new TImage(board_.form);
       pola[i][j] = cell;
@@ -39,7 +46,7 @@ void Chessboard::rysuj_szachownice(int32_t bound, int32_t top) {
       cell->SetTop(top);
       cell->Stretch = true;
       cell->Proportional = true;
-      cell->SetLeft(10 + side * j);
+      cell->SetLeft(board_geometry::cell_left(n, j));
       cell->GridCell = QPoint(j, i);
       cell->AccessibleName = cell_name(i, j, false);
       cell->LoadPicture(square_picture(i, j));

@@ -10,7 +10,8 @@ class TTrackBar;
 // The n x n board of picture cells on the main window.
 class Chessboard {
  public:
-  // The window's controls the board uses; set once the window's layout exists.
+  // The window's controls the board uses; set once the window's layout exists. The board names
+  // its grid on the form for a screen reader.
   struct Controls {
     TForm* form = nullptr;
     TTrackBar* suwak = nullptr;
@@ -18,7 +19,7 @@ class Chessboard {
     TLabel* ile_sprawdz = nullptr;
     TLabel* czas_trwania = nullptr;
   };
-  void AttachBoard(const Controls& controls) { board_ = controls; }
+  void AttachBoard(const Controls& controls);
 
   // The cells of the latest drawing, [row][column] from 1; entries no drawing reached are null.
   TImage* pola[20][20] = {};

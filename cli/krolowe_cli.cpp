@@ -14,6 +14,7 @@
 #include "fast_search.h"
 #include "performance_counter.h"
 #include "progress_text.h"
+#include "progress_texts.h"
 #include "run_texts.h"
 #include "run_timing.h"
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "accessibility.h"
+#include "control_hooks.h"
+#include "event_dispatch.h"
 #include "form_layout.h"
-#include "t_application.h"
 #include "t_button.h"
 #include "t_combo_box.h"
 #include "t_form.h"
@@ -104,7 +104,7 @@ void LoadForm(TForm& form, const FormLayout& layout, const FormBinding& binding)
     binding.control(c.name, control);
   }
 
-  NameFieldsByTheirLabels(form);
+  if (Hooks().form_loaded) Hooks().form_loaded(form);
 
   std::vector<QWidget*> chain;
   collect_focus_order(layout.name, layout.controls, controls, chain);

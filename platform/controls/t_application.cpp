@@ -4,21 +4,24 @@
 #include <QWidget>
 #include <new>
 
-#include "accessibility.h"
 #include "error_text.h"
+#include "event_dispatch.h"
 #include "t_form.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
   if (!QApplication::instance()) own_qt_ = std::make_unique<QApplication>(argc, argv);
-  InstallAccessibility();
   Application = this;
+  SetEventErrorHandler([this] { HandleException(); });
 }
 
 TApplication::~TApplication() {
   main_form_.reset();
-  if (Application == this) Application = nullptr;
+  if (Application == this) {
+    Application = nullptr;
+    SetEventErrorHandler(nullptr);
+  }
 }
 
 // Qt is set up by the constructor; the program adds no start-up hooks of its own.
@@ -53,14 +56,5 @@ void TApplication::ShowException(const Exception& error) {
     ErrorBoxShown(box);
   } else {
     box.exec();
-  }
-}
-
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {
-  if (!handler) return;
-  try {
-    handler(sender);
-  } catch (...) {
-    Application->HandleException();
   }
 }

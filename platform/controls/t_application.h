@@ -6,7 +6,6 @@
 #include <string>
 
 #include "exceptions.h"
-#include "t_control.h"
 
 class QMessageBox;
 class TForm;
@@ -46,6 +45,3 @@ class TApplication {
 };
 
 extern TApplication* Application;
-
-// Runs an event handler; an error it raises ends it and is shown.
-void DispatchEvent(const TNotifyEvent& handler, TObject* sender);

@@ -1,6 +1,6 @@
 #include "t_button.h"
 
-#include "t_application.h"
+#include "event_dispatch.h"
 
 TButton::TButton(TComponent* owner) : TWinControl(owner), widget_(new QPushButton) {
   widget_->setAutoDefault(false);

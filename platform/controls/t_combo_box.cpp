@@ -6,9 +6,13 @@
 #include <algorithm>
 
 #include "combo_popup.h"
-#include "t_application.h"
+#include "event_dispatch.h"
 
 ComboEdit::ComboEdit(TComboBox* combo, QWidget* parent) : QLineEdit(parent), combo_(combo) {}
+
+void TComboBox::SetDropDownName(const std::string& name) {
+  button_->setAccessibleName(QString::fromStdString(name));
+}
 
 void ComboEdit::keyPressEvent(QKeyEvent* event) {
   if (!combo_->HandleKey(event)) QLineEdit::keyPressEvent(event);
@@ -21,7 +25,6 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner) {
   layout->setSpacing(0);
   edit_ = new ComboEdit(this, widget_);
   button_ = new QToolButton(widget_);
-  button_->setAccessibleName("Rozwiń listę");
   button_->setArrowType(Qt::DownArrow);
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setFixedWidth(17);

@@ -48,6 +48,8 @@ class TComboBox : public TWinControl {
   bool DroppedDown() const;
   void SetDroppedDown(bool dropped);
   ComboEdit* Edit() const { return edit_; }
+  // What a screen reader calls the button that drops the list down.
+  void SetDropDownName(const std::string& name);
   ComboPopup* Popup() const { return popup_; }
 
   TNotifyEvent OnChange;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "control_hooks.h"
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->owned_.push_back(this);
@@ -69,7 +69,11 @@ void TControl::Invalidate() {
 }
 
 TGraphicControl::~TGraphicControl() {
-  ForgetAccessible(this);
+  if (Hooks().destroyed) Hooks().destroyed(this);
+}
+
+void TGraphicControl::AnnounceChange() {
+  if (Hooks().changed) Hooks().changed(this);
 }
 
 void TGraphicControl::SetParent(TWinControl* parent) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class QAccessibleInterface;
 class QPainter;
 class QWidget;
 class TWinControl;
@@ -92,10 +91,9 @@ class TGraphicControl : public TControl {
   // What a screen reader says of it where it has no text of its own (what a picture shows).
   std::string AccessibleName;
 
- private:
-  friend QAccessibleInterface* AccessibleOf(TGraphicControl* control);
-  friend void ForgetAccessible(TGraphicControl* control);
-  unsigned accessible_id_ = 0;
+ protected:
+  // Tells whoever listens (a screen reader's view) that its text or picture changed.
+  void AnnounceChange();
 };
 
 // A control with a window: a Qt widget.
@@ -114,6 +112,12 @@ class TWinControl : public TControl {
   void Invalidate() override;
 
   const std::vector<TGraphicControl*>& GraphicControls() const { return graphic_; }
+  // What a screen reader calls the grid that cells painted here make, and its rows and columns
+  // (each followed by its number from 1).
+  struct GridNames {
+    std::string grid, row, column;
+  };
+  GridNames GridNaming;
   void PaintGraphicControls(QPainter& painter, const QRect& area);
   virtual void ChildBoundsChanged() {}
 

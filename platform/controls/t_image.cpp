@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <cmath>
 
-#include "accessibility.h"
-
 void TImage::LoadPicture(const std::string& file_name) {
   // Of a large picture only as many pixels are kept as the cell shows, in device pixels.
   const double scale = parent_ ? parent_->Widget()->devicePixelRatioF() : 1.0;
@@ -15,13 +13,13 @@ void TImage::LoadPicture(const std::string& file_name) {
                  static_cast<int>(std::ceil(drawn.height() * scale)));
   });
   Invalidate();
-  AnnounceChange(this);
+  AnnounceChange();
 }
 
 void TImage::ClearPicture() {
   picture_.Clear();
   Invalidate();
-  AnnounceChange(this);
+  AnnounceChange();
 }
 
 QRect TImage::DrawRectFor(QSize picture) const {

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "accessibility.h"
 #include "colors.h"
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner), color_(clWindowText) {}
@@ -18,7 +17,7 @@ void TLabel::SetCaption(const std::string& caption) {
   caption_ = caption;
   AutoSize();
   Invalidate();
-  AnnounceChange(this);
+  AnnounceChange();
 }
 
 void TLabel::SetFont(const QFont& font, const QColor& color) {

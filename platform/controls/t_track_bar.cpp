@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "t_application.h"
+#include "event_dispatch.h"
 #include "t_label.h"
 #include "t_panel.h"
 

@@ -22,11 +22,3 @@ std::optional<double> seconds_left(double start_fraction, double fraction, doubl
   if (elapsed < 1.0 || gained < 0.01) return std::nullopt;
   return elapsed * (1.0 - fraction) / gained;
 }
-
-std::string elapsed_text(double elapsed) {
-  return "Upłynęło " + clock_text(elapsed);
-}
-
-std::string left_text(std::optional<double> left) {
-  return left ? "Pozostało około " + clock_text(*left) : "Pozostało: …";
-}

@@ -9,7 +9,3 @@ std::string clock_text(double seconds);
 // The time left of a long task, from the part done when watching began, the part done now and
 // the time since then; none until the rate means something.
 std::optional<double> seconds_left(double start_fraction, double fraction, double elapsed);
-
-// "Upłynęło 0:12", and "Pozostało około 1:05" once there is an estimate, else "Pozostało: …".
-std::string elapsed_text(double elapsed);
-std::string left_text(std::optional<double> left);

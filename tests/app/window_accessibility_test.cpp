@@ -13,6 +13,7 @@
 #include "plain_search.h"
 #include "search_recorder.h"
 #include "unit1.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -100,11 +101,10 @@ class WindowAccessibility : public testing::Test {
 };
 
 TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {
-  QTest::keyClick(form->suwak->Widget(), Qt::Key_Home);
-  for (int k = 4; k < 8; ++k) QTest::keyClick(form->suwak->Widget(), Qt::Key_Right);
-  QTest::mouseClick(form->button_start->Widget(), Qt::LeftButton);
+  WindowDriver driver(*form);
+  driver.draw(8);
   events().clear();
-  QTest::mouseClick(form->button_metoda1->Widget(), Qt::LeftButton);
+  driver.solve();
 
   const std::set<QString> found = texts();
   for (const char* text : {"Problem n-królowych", "Ilość wezłów sprawdzonych:", "Ilość rozwiązań:",
@@ -138,7 +138,7 @@ TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {
   EXPECT_EQ(field->text(QAccessible::Value), "92");
 
   events().clear();
-  QTest::mouseClick(form->button_kasuj->Widget(), Qt::LeftButton);
+  driver.click(form->button_kasuj);
   EXPECT_EQ(find(QAccessible::Table), nullptr) << "no board after clearing";
   EXPECT_FALSE(texts().count(QString::fromUtf8("Wybierz rozwiązanie:")))
       << "hidden panels are absent";

@@ -13,6 +13,7 @@
 #include "t_application.h"
 #include "t_image.h"
 #include "unit1.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -29,39 +30,16 @@ class WindowBehaviour : public testing::Test {
   }
   void TearDown() override { Application->ErrorBoxShown = nullptr; }
 
-  void click(TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
-  void slider_to(int n) {
-    QTest::keyClick(form->suwak->Widget(), Qt::Key_Home);
-    for (int k = 4; k < n; ++k) QTest::keyClick(form->suwak->Widget(), Qt::Key_Right);
-  }
-  void type(const std::string& text) {
-    for (char c : text) QTest::keyClick(form->lista_rozw->Edit(), c);
-  }
+  void click(TButton* button) { driver().click(button); }
+  void slider_to(int n) { driver().slider_to(n); }
+  void type(const std::string& text) { driver().type(text); }
   void solve(int n) {
-    slider_to(n);
-    click(form->button_start);
-    click(form->button_metoda1);
+    driver().draw(n);
+    driver().solve();
   }
-
-  QRgb pixel(int n, int i, int j) {
-    const int side = 41 - n;
-    return form->ClientWidget()->grab().toImage().pixel(10 + side * j + 2,
-                                                        32 + side * (i - 1) + 2) &
-           0xFFFFFF;
-  }
-  // Columns of the queens per row, 0 where the row shows only squares.
-  std::vector<int> queens(int n) {
-    std::vector<int> columns;
-    for (int i = 1; i <= n; ++i) {
-      int found = 0;
-      for (int j = 1; j <= n; ++j) {
-        const QRgb p = pixel(n, i, j);
-        if (p == PictureFolder::kWhiteQueen || p == PictureFolder::kGreyQueen) found = j;
-      }
-      columns.push_back(found);
-    }
-    return columns;
-  }
+  QRgb pixel(int n, int i, int j) { return driver().cell_pixel(n, i, j); }
+  std::vector<int> queens(int n) { return driver().queens(n); }
+  WindowDriver driver() { return WindowDriver(*form); }
   std::vector<std::string> values() {
     return {form->calkowita_ilosc->Caption(), form->ile_sprawdz->Caption(),
             form->ile_obiec->Caption(),       form->ile_nieobiec->Caption(),

@@ -8,6 +8,7 @@
 
 #include "bmp_builder.h"
 #include "bmp_encoder.h"
+#include "board_geometry.h"
 #include "colors.h"
 #include "exceptions.h"
 #include "picture_folder.h"
@@ -25,13 +26,13 @@ class Board : public testing::Test {
 
   void draw(int n) {
     form->granica = n + 1;
-    form->rysuj_szachownice(form->granica, 32);
+    form->rysuj_szachownice(form->granica, board_geometry::kTop);
   }
 
   QRgb pixel(int x, int y) { return form->ClientWidget()->grab().toImage().pixel(x, y) & 0xFFFFFF; }
-  int side(int n) const { return 41 - n; }
+  int side(int n) const { return board_geometry::side(n); }
   QPoint cell(int n, int i, int j, int dx = 1, int dy = 1) const {
-    return {10 + side(n) * j + dx, 32 + side(n) * (i - 1) + dy};
+    return {board_geometry::cell_left(n, j) + dx, board_geometry::cell_top(n, i) + dy};
   }
   QRgb pixel_in(int n, int i, int j, int dx = 1, int dy = 1) {
     const QPoint p = cell(n, i, j, dx, dy);
@@ -53,18 +54,21 @@ TEST_F(Board, GeometryOfEverySize) {
   for (int n = 4; n <= 19; ++n) {
     SCOPED_TRACE(n);
     draw(n);
-    const int s = 41 - n;
+    const int s = side(n);
     QRect extent;
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) {
         TImage* c = form->pola[i][j];
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->BoundsRect(), QRect(10 + s * j, 32 + s * (i - 1), s, s));
+        EXPECT_EQ(c->BoundsRect(), QRect(cell(n, i, j, 0, 0), QSize(s, s)));
         EXPECT_TRUE(c->Stretch && c->Proportional && !c->Center);
         extent |= c->BoundsRect();
       }
     }
     EXPECT_EQ(extent, QRect(QPoint(10 + s, 32), QPoint(10 + s * (n + 1) - 1, 32 + s * n - 1)));
+    if (n == 8) {
+      EXPECT_EQ(form->pola[1][1]->BoundsRect(), QRect(43, 32, 33, 33));
+    }
     EXPECT_FALSE(form->suwak->Enabled());
     form->czysc_szachownice();
     EXPECT_TRUE(form->suwak->Enabled());

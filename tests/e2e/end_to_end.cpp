@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "board_geometry.h"
 #include "x_session.h"
 
 namespace {
@@ -56,8 +57,8 @@ QImage wait_for(const std::function<bool(const QImage&)>& shows, int seconds = 2
 
 // The middle of cell (i, j) of an n x n board.
 QPoint cell(int n, int i, int j) {
-  const int side = 41 - n;
-  return QPoint(10 + side * j + side / 2, 32 + side * (i - 1) + side / 2);
+  const int half = board_geometry::side(n) / 2;
+  return QPoint(board_geometry::cell_left(n, j) + half, board_geometry::cell_top(n, i) + half);
 }
 
 // Columns of the queens on an n x n board, row by row; 0 for a row without one, -1 for a row
@@ -80,7 +81,7 @@ std::vector<int> queens(const QImage& image, int n = 8, const QRect& covered = {
 bool board_is_empty(const QImage& image) {
   for (int i = 1; i <= 8; ++i)
     for (int j = 1; j <= 8; ++j)
-      if (at(image, 10 + 33 * j + 16, 32 + 33 * (i - 1) + 16) != kBackground) return false;
+      if (at(image, cell(8, i, j).x(), cell(8, i, j).y()) != kBackground) return false;
   return true;
 }
 
@@ -129,9 +130,9 @@ int main(int argc, char** argv) {
   xdotool({"key", "Right", "Right", "Right", "Next", "Prior", "Down"});
   click(596, 236);  // "Rysuj szachownicę"
   image = wait_for(
-      [](const QImage& s) { return at(s, 10 + 33 * 8 + 16, 32 + 33 * 7 + 16) == kGreySquare; });
-  check(at(image, 10 + 33 + 16, 32 + 16) == kGreySquare &&
-            at(image, 10 + 66 + 16, 32 + 16) == kWhiteSquare,
+      [](const QImage& s) { return at(s, cell(8, 8, 8).x(), cell(8, 8, 8).y()) == kGreySquare; });
+  check(at(image, cell(8, 1, 1).x(), cell(8, 1, 1).y()) == kGreySquare &&
+            at(image, cell(8, 1, 2).x(), cell(8, 1, 2).y()) == kWhiteSquare,
         "an 8 x 8 board of squares is drawn");
 
   click(596, 336);  // "Ustaw królowe"

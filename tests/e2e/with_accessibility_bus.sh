@@ -9,5 +9,16 @@ export DBUS_SESSION_BUS_ADDRESS=$bus
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill "$launcher" "$bus_pid" 2>/dev/null' EXIT
-sleep 0.5
+# Ready when the launcher answers with the accessibility bus's address.
+ready=""
+for _ in $(seq 600); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    2>/dev/null | grep -q 'string "'; then
+    ready=1
+    break
+  fi
+  kill -0 "$launcher" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$ready" ] || { echo "the accessibility bus did not start" >&2; exit 1; }
 "$@"

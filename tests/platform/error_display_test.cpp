@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "event_dispatch.h"
 #include "exceptions.h"
 #include "t_application.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fast_search.h"
+#include "known_boards.h"
 #include "plain_search.h"
 #include "search_recorder.h"
 
@@ -91,17 +92,10 @@ TEST(EngineMatchesReference, SubtreeOfAPlacedNode) {
   }
 }
 
-struct BigBoard {
-  int n;
-  long double checked;
-  int64_t promising;
-  int64_t solutions;
-};
-
-void expect_counts(const BigBoard& board) {
+void expect_counts(const KnownBoard& board) {
   SearchRecorder<FastSearch> search;
   search.full_run(board.n);
-  EXPECT_EQ(search.liczba_sprawdzonych, board.checked);
+  EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
   EXPECT_EQ(search.liczba_obiecujacych, board.promising);
   EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
   EXPECT_EQ(search.entries_in_order(), board.solutions);
@@ -115,17 +109,13 @@ void expect_counts(const BigBoard& board) {
 }
 
 TEST(EngineCounts, Boards14And15) {
-  expect_counts({14, 377901399, 27358553, 365596});
-  expect_counts({15, 2532748321, 171129072, 2279184});
+  expect_counts(known_board(14));
+  expect_counts(known_board(15));
 }
 
 // The largest boards take from seconds to minutes; ctest's label "long" runs them.
 TEST(EngineCountsLong, Boards16To19) {
-  const long double one = 1;
-  expect_counts({16, 18022684657, 1141190303, 14772512});
-  expect_counts({17, one + 17 * (8017021932 - 95815104), 8017021932, 95815104});
-  expect_counts({18, one + 18 * (59365844491 - 666090624), 59365844491, 666090624});
-  expect_counts({19, one + 19 * (461939618824 - 4968057848), 461939618824, 4968057848});
+  for (int n = 16; n <= 19; ++n) expect_counts(known_board(n));
 }
 
 }  // namespace

@@ -3,31 +3,11 @@
 #include <vector>
 
 #include "fast_search.h"
+#include "known_boards.h"
 #include "plain_search.h"
 #include "search_recorder.h"
 
 namespace {
-
-struct BoardCounts {
-  int n;
-  long double checked;
-  int64_t promising;
-  int64_t solutions;
-  std::vector<int> first;
-};
-
-const std::vector<BoardCounts> kBoards = {
-    {4, 61, 17, 2, {2, 4, 1, 3}},
-    {5, 221, 54, 10, {1, 3, 5, 2, 4}},
-    {6, 895, 153, 4, {2, 4, 6, 1, 3, 5}},
-    {7, 3585, 552, 40, {1, 3, 5, 7, 2, 4, 6}},
-    {8, 15721, 2057, 92, {1, 5, 8, 6, 3, 7, 2, 4}},
-    {9, 72379, 8394, 352, {1, 3, 6, 8, 2, 4, 9, 7, 5}},
-    {10, 348151, 35539, 724, {1, 3, 6, 8, 10, 5, 9, 2, 4, 7}},
-    {11, 1806707, 166926, 2680, {1, 3, 5, 7, 9, 11, 2, 4, 6, 8, 10}},
-    {12, 10103869, 856189, 14200, {1, 3, 5, 8, 10, 12, 6, 11, 2, 7, 9, 4}},
-    {13, 59815315, 4674890, 73712, {1, 3, 5, 2, 9, 12, 10, 13, 4, 6, 8, 11, 7}},
-};
 
 template <class Engine>
 class SearchCountsTest : public testing::Test {};
@@ -35,11 +15,12 @@ using Engines = testing::Types<PlainSearch, FastSearch>;
 TYPED_TEST_SUITE(SearchCountsTest, Engines);
 
 TYPED_TEST(SearchCountsTest, FullRunCountsAndFirstSolution) {
-  for (const BoardCounts& board : kBoards) {
+  for (const KnownBoard& board : known_boards()) {
+    if (board.n > 13) break;  // the larger boards: the engine's own tests
     SCOPED_TRACE(board.n);
     SearchRecorder<TypeParam> search;
     search.full_run(board.n);
-    EXPECT_EQ(search.liczba_sprawdzonych, board.checked);
+    EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
     EXPECT_EQ(search.liczba_obiecujacych, board.promising);
     EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
     EXPECT_EQ(search.liczba_sprawdzonych,

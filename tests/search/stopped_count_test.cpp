@@ -7,6 +7,7 @@
 
 #include "exceptions.h"
 #include "fast_search.h"
+#include "known_boards.h"
 #include "search_recorder.h"
 
 namespace {
@@ -29,22 +30,10 @@ class StoppingSearch : public SearchRecorder<FastSearch> {
   }
 };
 
-struct Board {
-  int n;
-  long double checked;
-  int64_t promising;
-  int64_t solutions;
-  std::vector<int> first;
-};
-
 TEST(StoppedCount, StopsAtRandomMomentsLoseNothingAndCountNothingTwice) {
-  const std::vector<Board> boards = {
-      {13, 59815315, 4674890, 73712, {1, 3, 5, 2, 9, 12, 10, 13, 4, 6, 8, 11, 7}},
-      {14, 377901399, 27358553, 365596, {1, 3, 5, 7, 12, 10, 13, 4, 14, 9, 2, 6, 8, 11}},
-      {15, 2532748321, 171129072, 2279184, {1, 3, 5, 2, 10, 12, 14, 4, 13, 9, 6, 15, 7, 11, 8}},
-  };
   std::mt19937 random(20261216);
-  for (const Board& board : boards) {
+  for (int n = 13; n <= 15; ++n) {
+    const KnownBoard& board = known_board(n);
     SCOPED_TRACE(board.n);
     StoppingSearch search;
     std::uniform_real_distribution<double> part(0.0, 0.9);
@@ -73,7 +62,7 @@ TEST(StoppedCount, StopsAtRandomMomentsLoseNothingAndCountNothingTwice) {
     for (size_t k = 1; k < search.stopped.size(); ++k)
       EXPECT_GE(search.stopped[k], search.stopped[k - 1]) << "progress went back";
     EXPECT_TRUE(search.counted(board.n));
-    EXPECT_EQ(search.liczba_sprawdzonych, board.checked);
+    EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
     EXPECT_EQ(search.liczba_obiecujacych, board.promising);
     EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
     EXPECT_EQ(search.entries_in_order(), board.solutions);

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <map>
+#include <unordered_map>
 
+#include "control_hooks.h"
 #include "host_widget.h"
 #include "t_combo_box.h"
 #include "t_image.h"
@@ -134,7 +136,7 @@ class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface
     return nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Szachownica") : QString();
+    return t == QAccessible::Name ? text_of(naming().grid) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -169,9 +171,11 @@ class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface
   int selectedCellCount() const override { return 0; }
   QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override {
-    return QString("kolumna %1").arg(column + 1);
+    return QString("%1 %2").arg(text_of(naming().column)).arg(column + 1);
   }
-  QString rowDescription(int row) const override { return QString("wiersz %1").arg(row + 1); }
+  QString rowDescription(int row) const override {
+    return QString("%1 %2").arg(text_of(naming().row)).arg(row + 1);
+  }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
   QList<int> selectedColumns() const override { return {}; }
@@ -185,6 +189,7 @@ class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
+  const TWinControl::GridNames& naming() const { return host_->Control()->GridNaming; }
   HostAccessible* host_;
   QPointer<QWidget> widget_;
 };
@@ -301,27 +306,21 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
   return nullptr;
 }
 
-}  // namespace
-
-void InstallAccessibility() {
-  static bool installed = false;
-  if (!installed) QAccessible::installFactory(factory);
-  installed = true;
+// The interfaces of painted controls, by control; each goes when its control does.
+std::unordered_map<const TGraphicControl*, QAccessible::Id>& painted_ids() {
+  static std::unordered_map<const TGraphicControl*, QAccessible::Id> ids;
+  return ids;
 }
 
-QAccessibleInterface* AccessibleOf(TGraphicControl* control) {
-  if (!control->accessible_id_)
-    control->accessible_id_ =
-        QAccessible::registerAccessibleInterface(new PaintedAccessible(control));
-  return QAccessible::accessibleInterface(control->accessible_id_);
+void forget(TGraphicControl* control) {
+  const auto found = painted_ids().find(control);
+  if (found == painted_ids().end()) return;
+  QAccessible::deleteAccessibleInterface(found->second);
+  painted_ids().erase(found);
 }
 
-void ForgetAccessible(TGraphicControl* control) {
-  if (control->accessible_id_) QAccessible::deleteAccessibleInterface(control->accessible_id_);
-  control->accessible_id_ = 0;
-}
-
-void AnnounceChange(TGraphicControl* control) {
+// Tells a listening screen reader that a painted control's text or picture changed.
+void announce_change(TGraphicControl* control) {
   if (!QAccessible::isActive() || !control->Parent()) return;
   QAccessibleEvent named(AccessibleOf(control), QAccessible::NameChanged);
   QAccessible::updateAccessibility(&named);
@@ -333,6 +332,24 @@ void AnnounceChange(TGraphicControl* control) {
       QAccessible::updateAccessibility(&reordered);
     }
   }
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(factory);
+  Hooks().changed = announce_change;
+  Hooks().destroyed = forget;
+  Hooks().form_loaded = NameFieldsByTheirLabels;
+}
+
+QAccessibleInterface* AccessibleOf(TGraphicControl* control) {
+  QAccessible::Id& id = painted_ids()[control];
+  if (!id) id = QAccessible::registerAccessibleInterface(new PaintedAccessible(control));
+  return QAccessible::accessibleInterface(id);
 }
 
 void NameFieldsByTheirLabels(TComponent& form) {

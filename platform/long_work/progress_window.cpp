@@ -7,7 +7,6 @@
 
 #include "input_blocker.h"
 #include "progress_text.h"
-#include "t_application.h"
 #include "window_cursor.h"
 
 namespace {
@@ -23,19 +22,20 @@ QLabel* label(QWidget* parent, const QRect& place, Qt::Alignment alignment = Qt:
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(QWidget* owner, const std::string& text) : QDialog(owner) {
-  setWindowTitle(QString::fromStdString(Application ? Application->Title() : ""));
+ProgressWindow::ProgressWindow(QWidget* owner, ProgressWording wording)
+    : QDialog(owner), wording_(std::move(wording)) {
+  setWindowTitle(QString::fromStdString(wording_.caption));
   setFont(owner->font());
   setFixedSize(360, 132);
   text_ = label(this, {12, 12, 336, 17});
-  text_->setText(QString::fromStdString(text));
+  text_->setText(QString::fromStdString(wording_.task));
   bar_ = new QProgressBar(this);
   bar_->setGeometry(12, 36, 336, 20);
   bar_->setRange(0, kSteps);
   bar_->setAccessibleName(text_->text());
   elapsed_ = label(this, {12, 62, 160, 17});
   left_ = label(this, {176, 62, 172, 17}, Qt::AlignRight);
-  stop_ = new QPushButton("Przerwij", this);
+  stop_ = new QPushButton(QString::fromStdString(wording_.stop), this);
   stop_->setGeometry(136, 94, 88, 26);
   stop_->setDefault(true);
   connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
@@ -45,18 +45,19 @@ ProgressWindow::ProgressWindow(QWidget* owner, const std::string& text) : QDialo
 void ProgressWindow::ShowProgress(double fraction, double elapsed, std::optional<double> left) {
   // Truncated, so that the bar is full only when the work is.
   bar_->setValue(static_cast<int>(fraction * kSteps));
-  elapsed_->setText(QString::fromStdString(elapsed_text(elapsed)));
-  left_->setText(QString::fromStdString(left_text(left)));
+  elapsed_->setText(QString::fromStdString(wording_.elapsed(elapsed)));
+  left_->setText(QString::fromStdString(wording_.left(left)));
 }
 
-void WaitWithProgress(QWidget* owner, const std::string& text, BackgroundWork& work) {
+void WaitWithProgress(QWidget* owner, const ProgressWording& wording, BackgroundWork& work,
+                      std::chrono::milliseconds delay) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
   const double start_fraction = work.Fraction();
-  if (work.WaitFor(std::chrono::milliseconds(500))) return;
+  if (work.WaitFor(delay)) return;
 
   bool closing = false;
-  ProgressWindow window(owner, text);
+  ProgressWindow window(owner, wording);
   QObject::connect(&window, &QDialog::rejected, [&work] { work.Stop(); });
   const WindowCursor busy(owner, Qt::WaitCursor);
   // The owner's close goes through: the window hides first, so the owner is the last one.

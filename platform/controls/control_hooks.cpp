@@ -1,0 +1,6 @@
+#include "control_hooks.h"
+
+ControlHooks& Hooks() {
+  static ControlHooks hooks;
+  return hooks;
+}
