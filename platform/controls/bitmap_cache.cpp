@@ -1,10 +1,8 @@
 #include "bitmap_cache.h"
 
-#include <QPainter>
-#include <memory>
-#include <optional>
-
+#include "bitmap_image.h"
 #include "bmp_decoder.h"
+#include "sampled_bmp_reader.h"
 
 namespace {
 
@@ -21,124 +19,83 @@ QString key(QSize size) {
   return QString("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-// The decoded pixels as an image, without copying them.
-QImage image_of(DecodedImage decoded) {
-  auto* pixels = new std::vector<uint32_t>(std::move(decoded.pixels));
-  return QImage(
-      reinterpret_cast<uchar*>(pixels->data()), decoded.width, decoded.height, decoded.width * 4,
-      QImage::Format_RGB32, [](void* owned) { delete static_cast<std::vector<uint32_t>*>(owned); },
-      pixels);
-}
-
-// Exactly the pixels that painting `whole` into `size` without smoothing gives.
-QImage reduced(const QImage& whole, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(QPoint(0, 0), size), whole);
-  return image;
-}
-
-// Which of `source` pixels painting without smoothing shows at each of `target`, as the
-// painting itself maps them: a line of pixels numbered by their place, painted and read back.
-// The mapping of each direction depends on that direction's sizes only.
-std::vector<int> painted_from(int source, int target, bool vertical) {
-  const auto size = [vertical](int n) { return vertical ? QSize(1, n) : QSize(n, 1); };
-  QImage numbered(size(source), QImage::Format_RGB32);
-  for (int i = 0; i < source; ++i) numbered.setPixel(vertical ? 0 : i, vertical ? i : 0, uint(i));
-  const QImage shown = reduced(numbered, size(target));
-  std::vector<int> from(static_cast<size_t>(target));
-  for (int i = 0; i < target; ++i)
-    from[size_t(i)] = int(shown.pixel(vertical ? 0 : i, vertical ? i : 0) & 0xFFFFFF);
-  return from;
-}
-
-// A large uncompressed picture shown smaller than it is, read and decoded only where it is
-// shown: its headers and the rows painted. None for another kind of file, or one that shrank
-// while being read; reading it whole then gives the same picture or the same error.
-std::optional<QImage> read_shown(RegularFile& file, QSize& size, const FitToShown& fit) {
-  const size_t length = size_t(file.Identity().size);
-  if (!fit || length < kSparseFrom) return std::nullopt;
-  // Left uninitialised, so that the parts never read are never touched.
-  const std::unique_ptr<uint8_t[]> bytes(new uint8_t[length]);
-  const size_t head = std::min(length, kHeadBytes);
-  if (file.ReadAt(0, head, bytes.get()) != head) return std::nullopt;
-  const BmpLayout layout = bmp_layout(bytes.get(), length);
-  const QSize whole(layout.width, layout.height), target = fit(whole);
-  if (layout.compressed || (whole.width() <= target.width() && whole.height() <= target.height()))
-    return std::nullopt;
-  const Sample sample{painted_from(whole.width(), target.width(), false),
-                      painted_from(whole.height(), target.height(), true)};
-  const uint64_t stride = layout.row_stride;
-  if (layout.pixel_offset <= length &&
-      stride * uint64_t(layout.height) <= length - layout.pixel_offset) {
-    for (int row : sample.rows) {
-      const uint64_t at =
-          layout.pixel_offset + stride * uint64_t(layout.top_down ? row : layout.height - 1 - row);
-      if (file.ReadAt(at, stride, bytes.get() + at) != stride) return std::nullopt;
-    }
-  }
-  size = whole;
-  return image_of(decode_bmp(bytes.get(), length, sample));
+bool fits_whole(QSize size, QSize target) {
+  return size.width() <= target.width() && size.height() <= target.height();
 }
 
 }  // namespace
+
+std::optional<TBitmap> BitmapCache::Entry::Find(QSize target) const {
+  if (size.isEmpty()) return TBitmap();
+  if (!whole.isNull() && fits_whole(size, target)) return TBitmap(whole, size);
+  if (const auto fitted = fits.find(key(target)); fitted != fits.end())
+    return TBitmap(fitted->second, size);
+  return std::nullopt;
+}
+
+TBitmap BitmapCache::Entry::Keep(const QImage& image, QSize target) {
+  if (image.size() == size && fits_whole(size, target)) {
+    whole = image;
+    return {image, size};
+  }
+  const QImage shown = image.size() == target ? image : reduced(image, target);
+  if (fits.size() >= kMaxFitsPerFile) fits.erase(fits.begin());
+  fits[key(target)] = shown;
+  return {shown, size};
+}
 
 BitmapCache& BitmapCache::Instance() {
   static BitmapCache cache;
   return cache;
 }
 
+BitmapCache::Entry* BitmapCache::Current(const std::string& file_name,
+                                         const FileIdentity& identity) {
+  const auto found = entries_.find(file_name);
+  if (found == entries_.end()) return nullptr;
+  if (found->second.identity == identity) return &found->second;
+  entries_.erase(found);
+  return nullptr;
+}
+
+BitmapCache::Entry& BitmapCache::Add(const std::string& file_name, const FileIdentity& identity,
+                                     QSize size) {
+  if (entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
+  Entry& entry = entries_[file_name];
+  entry = Entry{identity, size, {}, {}};
+  return entry;
+}
+
 TBitmap BitmapCache::Load(const std::string& file_name, const FitToShown& fit) {
   RegularFile file(file_name, kMaxBitmapFileSize);
-  Entry* entry = nullptr;
-  if (auto found = entries_.find(file_name); found != entries_.end()) {
-    if (found->second.identity == file.Identity()) {
-      entry = &found->second;
-    } else {
-      entries_.erase(found);
-    }
-  }
   const auto target_of = [&](QSize size) { return fit ? fit(size) : size; };
-  const auto fits_whole = [](QSize size, QSize target) {
-    return size.width() <= target.width() && size.height() <= target.height();
-  };
+  Entry* entry = Current(file_name, file.Identity());
   if (entry) {
-    if (entry->size.isEmpty()) return {};
-    const QSize target = target_of(entry->size);
-    if (!entry->whole.isNull() && fits_whole(entry->size, target))
-      return {entry->whole, entry->size};
-    if (const auto fitted = entry->fits.find(key(target)); fitted != entry->fits.end())
-      return {fitted->second, entry->size};
+    if (std::optional<TBitmap> kept = entry->Find(target_of(entry->size))) return *kept;
   }
 
-  // A file that fails to decode leaves no entry, so it fails the same way next time.
-  const auto remember = [&](QSize size) -> Entry& {
-    if (!entry) {
-      if (entries_.size() >= kMaxFiles) entries_.erase(entries_.begin());
-      entry = &entries_[file_name];
-      entry->identity = file.Identity();
-      entry->size = size;
-    }
-    return *entry;
+  // A large picture shown smaller is read only at the rows and columns painted; any other is
+  // read whole. A file that fails to decode leaves no entry, so it fails the same way next time.
+  const size_t length = size_t(file.Identity().size);
+  QSize size;
+  const ChooseSample choose = [&](int width, int height) -> std::optional<Sample> {
+    size = QSize(width, height);
+    const QSize target = target_of(size);
+    if (fits_whole(size, target)) return std::nullopt;
+    return Sample{painted_from(width, target.width(), false),
+                  painted_from(height, target.height(), true)};
   };
-  const auto fitted = [&](const QImage& image) -> TBitmap {
-    if (entry->fits.size() >= kMaxFitsPerFile) entry->fits.erase(entry->fits.begin());
-    entry->fits[key(target_of(entry->size))] = image;
-    return {image, entry->size};
-  };
-  QSize shown_size;
-  if (const std::optional<QImage> shown = read_shown(file, shown_size, fit)) {
-    remember(shown_size);
-    return fitted(*shown);
+  std::optional<DecodedImage> sampled;
+  if (fit && length >= kSparseFrom) sampled = read_sampled_bmp(file, length, choose, kHeadBytes);
+  QImage image;
+  if (sampled) {
+    image = image_of(std::move(*sampled));
+  } else {
+    const std::vector<uint8_t> bytes = file.Read();
+    if (!bytes.empty()) image = image_of(decode_bmp(bytes.data(), bytes.size()));
+    size = image.size();
   }
-  const std::vector<uint8_t> bytes = file.Read();
-  const QImage whole = bytes.empty() ? QImage() : image_of(decode_bmp(bytes.data(), bytes.size()));
-  Entry& kept = remember(whole.size());
-  if (whole.isNull()) return {};
-  if (fits_whole(kept.size, target_of(kept.size))) {
-    kept.whole = whole;
-    return {whole, kept.size};
-  }
-  return fitted(reduced(whole, target_of(kept.size)));
+  Entry& kept = entry ? *entry : Add(file_name, file.Identity(), size);
+  if (image.isNull()) return {};
+  return kept.Keep(image, target_of(kept.size));
 }

@@ -167,6 +167,25 @@ TEST_F(Board, AChangedPictureShowsAndAMissingOneFails) {
   }
 }
 
+TEST_F(Board, AReplacedPictureShowsAtEverySizeItWasShownAt) {
+  // Small enough to be kept whole, and so large that each cell size keeps its own reduction.
+  for (int picture : {8, 64}) {
+    SCOPED_TRACE(picture);
+    pictures.write_solid("pole_szare.bmp", picture, picture, 0x112233);
+    for (int n : {4, 5}) {
+      draw(n);
+      EXPECT_EQ(pixel_in(n, 1, 1), 0x112233u);
+      form->czysc_szachownice();
+    }
+    pictures.write_solid("pole_szare.bmp", picture, picture, 0x445566);
+    for (int n : {4, 5}) {
+      draw(n);
+      EXPECT_EQ(pixel_in(n, 1, 1), 0x445566u) << "n = " << n;
+      form->czysc_szachownice();
+    }
+  }
+}
+
 TEST_F(Board, Panel4CoversTheLastTwoRowsOfTheLargestBoard) {
   draw(19);
   EXPECT_EQ(pixel(40, 447), PictureFolder::kGreySquare);  // row 19, column 1

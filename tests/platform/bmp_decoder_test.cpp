@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "bmp_builder.h"
@@ -21,6 +22,11 @@ struct DecodeCase {
   BmpBuilder bitmap;
   int width, height;
   std::vector<uint32_t> pixels;  // rows from the top
+  struct {
+    size_t pixel_offset;
+    std::optional<size_t> row_stride;  // none for run-length rows, which have no fixed stride
+    bool top_down, compressed;
+  } layout;
 };
 
 TEST(BmpDecoder, EverySupportedKind) {
@@ -33,7 +39,8 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}},
        3,
        2,
-       {K, W, K, W, K, W}},
+       {K, W, K, W, K, W},
+       {62, 4, false, false}},
       {"4 bits, short colour table",
        {.width = 3,
         .height = 1,
@@ -43,7 +50,8 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0x01, 0x20, 0, 0}},
        3,
        1,
-       {R, G, B}},
+       {R, G, B},
+       {66, 4, false, false}},
       {"8 bits, top-down",
        {.width = 2,
         .height = -2,
@@ -53,12 +61,14 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0, 1, 0, 0, 1, 0, 0, 0}},
        2,
        2,
-       {R, B, B, R}},
+       {R, B, B, R},
+       {62, 4, true, false}},
       {"16 bits, 5-5-5",
        {.width = 2, .height = 1, .bits = 16, .pixels = {0x00, 0x7C, 0x1F, 0x00}},
        2,
        1,
-       {R, B}},
+       {R, B},
+       {54, 4, false, false}},
       {"16 bits, 5-6-5 bit fields",
        {.width = 2,
         .height = 1,
@@ -68,17 +78,20 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0xE0, 0x07, 0x00, 0xF8}},
        2,
        1,
-       {G, R}},
+       {G, R},
+       {66, 4, false, false}},
       {"24 bits with row padding",
        {.width = 1, .height = 2, .bits = 24, .pixels = {0xFF, 0, 0, 0, 0, 0, 0xFF, 0}},
        1,
        2,
-       {R, B}},
+       {R, B},
+       {54, 4, false, false}},
       {"32 bits",
        {.width = 2, .height = 1, .bits = 32, .pixels = {0, 0xFF, 0, 0x12, 0xFF, 0, 0, 0}},
        2,
        1,
-       {G, B}},
+       {G, B},
+       {54, 8, false, false}},
       {"V4 header with masks",
        {.header_size = 108,
         .width = 1,
@@ -89,12 +102,14 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0, 0xFF, 0, 0}},
        1,
        1,
-       {R}},
+       {R},
+       {122, 4, false, false}},
       {"V5 header",
        {.header_size = 124, .width = 1, .height = 1, .bits = 24, .pixels = {0, 0xFF, 0, 0}},
        1,
        1,
-       {G}},
+       {G},
+       {138, 4, false, false}},
       {"core header",
        {.header_size = 12,
         .width = 2,
@@ -104,7 +119,8 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {0, 0, 0, 0}},
        2,
        1,
-       {B, B}},
+       {B, B},
+       {794, 4, false, false}},
       {"RLE8: run, end of line, absolute run, end of bitmap",
        {.width = 4,
         .height = 2,
@@ -115,7 +131,8 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {2, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1}},
        4,
        2,
-       {B, R, B, K, R, R, K, K}},
+       {B, R, B, K, R, R, K, K},
+       {66, std::nullopt, false, true}},
       {"RLE4",
        {.width = 4,
         .height = 1,
@@ -126,7 +143,8 @@ TEST(BmpDecoder, EverySupportedKind) {
         .pixels = {3, 0x12, 0, 1}},
        4,
        1,
-       {R, G, R, K}},
+       {R, G, R, K},
+       {66, std::nullopt, false, true}},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +158,12 @@ TEST(BmpDecoder, EverySupportedKind) {
     const BmpLayout layout = bmp_layout(file.data(), file.size());
     EXPECT_EQ(layout.width, c.width);
     EXPECT_EQ(layout.height, c.height);
+    EXPECT_EQ(layout.pixel_offset, c.layout.pixel_offset);
+    if (c.layout.row_stride) {
+      EXPECT_EQ(layout.row_stride, *c.layout.row_stride);
+    }
+    EXPECT_EQ(layout.top_down, c.layout.top_down);
+    EXPECT_EQ(layout.compressed, c.layout.compressed);
     Sample sample{{}, {c.height - 1, 0, c.height - 1}};
     for (int x = c.width - 1; x >= 0; --x) sample.columns.push_back(x);
     sample.columns.push_back(0);

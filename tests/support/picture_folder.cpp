@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,16 @@ PictureFolder::~PictureFolder() {
 }
 
 void PictureFolder::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-  std::ofstream out(path_ + "/" + name, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  const std::string file = path_ + "/" + name;
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  // The file system's clock may not tick between two quick writes of one size: a time of its own
+  // for every write tells each version from the last, as the program expects of a real edit.
+  static int writes = 0;
+  std::filesystem::last_write_time(
+      file, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++writes));
 }
 
 void PictureFolder::write_solid(const std::string& name, int width, int height,
