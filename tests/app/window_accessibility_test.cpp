@@ -76,6 +76,7 @@ class WindowAccessibility : public testing::Test {
         QAccessibleInterface* cell = table->cellAt(r, c);
         if (cell && cell->text(QAccessible::Name).endsWith(", królowa")) found = c + 1;
         EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c);
         EXPECT_TRUE(cell->text(QAccessible::Name)
                         .startsWith(QString("Wiersz %1, kolumna %2").arg(r + 1).arg(c + 1)));
       }
@@ -102,7 +103,9 @@ class WindowAccessibility : public testing::Test {
 
 TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {
   WindowDriver driver(*form);
+  events().clear();
   driver.draw(8);
+  EXPECT_TRUE(announced(QAccessible::ObjectReorder, "Szachownica")) << "a board drawn";
   events().clear();
   driver.solve();
 
@@ -143,6 +146,7 @@ TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {
   EXPECT_FALSE(texts().count(QString::fromUtf8("Wybierz rozwiązanie:")))
       << "hidden panels are absent";
   EXPECT_TRUE(announced(QAccessible::ObjectHide, ""));
+  EXPECT_TRUE(announced(QAccessible::ObjectReorder, "Szachownica")) << "a board cleared";
   EXPECT_TRUE(announced(QAccessible::NameChanged, "0"));
 }
 

@@ -33,5 +33,44 @@ for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
   # shellcheck disable=SC2086
   expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args
 done
+# Ctrl-C one second into a long count: ended within two seconds, 130, nothing on stdout.
+check() {  # name, condition...
+  local name=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s\n' "$name"
+  fi
+}
+out=$(mktemp) tty=$(mktemp)
+trap 'rm -f "$out" "$tty"' EXIT
+"$cli" 18 >"$out" 2>/dev/null &
+pid=$!
+sleep 1
+kill -INT "$pid"
+for _ in $(seq 20); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+ended=0
+kill -0 "$pid" 2>/dev/null || ended=1
+[ "$ended" = 1 ] || kill -KILL "$pid"
+wait "$pid"
+code=$?
+check "Ctrl-C ends a count of n = 18 within two seconds" [ "$ended" = 1 ]
+check "with exit code 130 (got $code)" [ "$code" = 130 ]
+check "and writes nothing on stdout" [ ! -s "$out" ]
+
+# On a terminal, the count's progress line: a percentage that rises, then Ctrl-C typed.
+(sleep 3.5; printf '\003'; sleep 1) | script -qfec "$cli 18" /dev/null >"$tty"
+code=$?
+mapfile -t percents < <(tr '\r' '\n' <"$tty" | grep -o '[0-9]*%' | tr -d '%')
+rising=0
+[ "${#percents[@]}" -ge 2 ] && [ "${percents[-1]}" -gt "${percents[0]}" ] && rising=1
+check "on a terminal the progress rises (${percents[*]:-none})" [ "$rising" = 1 ]
+check "Ctrl-C typed on the terminal ends it with 130 (got $code)" [ "$code" = 130 ]
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

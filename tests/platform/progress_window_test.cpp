@@ -1,0 +1,66 @@
+#include "progress_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <thread>
+
+#include "progress_texts.h"
+
+namespace {
+
+// Work whose part done is scripted: half before the window watches it, three quarters from then
+// on, until it is stopped.
+class ScriptedWork : public BackgroundWork {
+ public:
+  double Fraction() const override { return reads_++ == 0 ? 0.5 : 0.75; }
+  bool WaitFor(std::chrono::milliseconds timeout) override {
+    if (!stopped_) std::this_thread::sleep_for(timeout);
+    return stopped_;
+  }
+  void Stop() override { stopped_ = true; }
+
+ private:
+  mutable int reads_ = 0;
+  bool stopped_ = false;
+};
+
+TEST(ProgressWindow, EstimatesFromThePartGainedSinceItShowed) {
+  QWidget owner;
+  owner.show();
+  ScriptedWork work;
+  std::vector<QString> elapsed, left;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* window = owner.findChild<ProgressWindow*>();
+    if (!window || !window->isVisible()) return;
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    elapsed.push_back(labels[1]->text());
+    left.push_back(labels[2]->text());
+    // An estimate, or well past the second after which one is due.
+    if (left.back().startsWith(QString::fromUtf8("Pozostało około")) || elapsed.size() > 200)
+      window->StopButton()->click();
+  });
+  look.start(30);
+  WaitWithProgress(&owner,
+                   {.caption = "Tytuł",
+                    .task = "Liczenie",
+                    .stop = "Przerwij",
+                    .elapsed = elapsed_text,
+                    .left = left_text},
+                   work, std::chrono::milliseconds(0));
+  look.stop();
+
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(left.front(), QString::fromUtf8("Pozostało: …")) << "no estimate in the first second";
+  // A quarter gained since the window showed, a quarter left: as long again as it took so far.
+  const QString clock = elapsed.back().section(' ', 1);
+  EXPECT_EQ(left.back(), QString::fromUtf8("Pozostało około ") + clock);
+  EXPECT_EQ(elapsed.back(), QString::fromUtf8("Upłynęło ") + clock);
+}
+
+}  // namespace
