@@ -1,9 +1,14 @@
 // Drives the real program with a seeded random sequence of clicks, keys and typed numbers for a
-// bounded time, answering every error box and stopping every long run as a person would. Passes
-// when the program never dies, no sanitizer reports, every error box has a text and closing the
-// window ends the program with 0.
+// bounded time, answering every error box and stopping every long run as a person would: with
+// "Przerwij", Escape or by closing the progress window, at a random moment. Now and then, and
+// once early on, it runs a long count on purpose, stops it, runs it again to its end and checks
+// the figures that a screen reader reads against the known ones. Passes when the program never
+// dies, no sanitizer reports, every error box has a text, every figure checked is right, closing
+// the window ends the program with 0 and, with good pictures, a run was stopped and its figures
+// checked.
 //   soak PROGRAM SECONDS SEED [broken]   ("broken": one picture missing, one damaged)
-// SOAK_SECONDS and SOAK_SEED in the environment take the place of SECONDS and SEED.
+// SOAK_SECONDS and SOAK_SEED in the environment take the place of SECONDS and SEED. Needs the
+// accessibility bus (with_accessibility_bus.sh).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -13,7 +18,9 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <set>
 
+#include "known_boards.h"
 #include "x_session.h"
 
 namespace {
@@ -28,6 +35,20 @@ int text_pixels(const QImage& image, const QRect& box) {
   for (int y = box.top() + 8; y < box.bottom() - 48; ++y)
     for (int x = box.left() + 56; x < box.right() - 8; ++x) dark += qGray(image.pixel(x, y)) < 96;
   return dark;
+}
+
+// The labels of the program's windows, as a screen reader reads them.
+std::set<QString> labels_of(qint64 pid) {
+  QProcess reader;
+  reader.start("/usr/bin/python3", {READ_LABELS, QString::number(pid)});  // with pyatspi
+  reader.waitForFinished(30000);
+  const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
+  return {lines.begin(), lines.end()};
+}
+
+bool is_progress_window(const QString& window) {
+  return xdotool({"getwindowname", window}) == "Problem n-krolowych" &&
+         geometry_of(window).size() == QSize(360, 132);
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ int main(int argc, char** argv) {
   }
 
   QProcess krolowe;
+  qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");  // its figures read as a screen reader does
   krolowe.setProcessChannelMode(QProcess::SeparateChannels);
   const QString window = start_and_find_window(krolowe, program, folder.path(), 30);
   if (window.isEmpty()) {
@@ -69,14 +91,81 @@ int main(int argc, char** argv) {
 
   std::mt19937 random(seed);
   const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  const auto others = [&] {
+    QStringList found = windows_of(krolowe.processId());
+    found.removeAll(window);
+    return found;
+  };
+  // A long run stopped as a person would, at a random moment; false when it ended first.
+  const auto stop = [&](const QString& progress) {
+    QThread::msleep(unsigned(pick(700)));
+    if (!others().contains(progress)) return false;
+    const QRect place = geometry_of(progress);
+    switch (pick(3)) {
+      case 0:
+        click_at(place.topLeft() + QPoint(180, 107));  // "Przerwij"
+        break;
+      case 1:
+        xdotool({"windowactivate", "--sync", progress});
+        xdotool({"key", "Escape"});
+        break;
+      default:
+        close_window(progress.toUInt());
+    }
+    for (int i = 0; i < 100 && others().contains(progress); ++i) QThread::msleep(100);
+    return true;
+  };
   const QPoint controls[] = {{596, 236}, {596, 276}, {596, 336}, {586, 422}, {648, 422},
                              {512, 170}, {540, 170}, {600, 170}, {630, 170}};
-  int actions = 0, boxes = 0, stops = 0, failures = 0;
+  int actions = 0, boxes = 0, stops = 0, checked = 0, failures = 0;
+  // A long count of n, stopped, then run to its end: the figures a screen reader reads then.
+  // False when no progress window came: a box in the way, or a size counted already.
+  const auto long_run = [&](int n) {
+    xdotool({"key", "Escape"});           // a list dropped down
+    click_at(origin + QPoint(596, 276));  // "Skasuj szachownicę"
+    click_at(origin + QPoint(512, 170));  // the slider, for the focus
+    QStringList keys = {"key", "Home", "End"};
+    for (int k = n; k < 19; ++k) keys << "Left";
+    xdotool(keys);
+    click_at(origin + QPoint(596, 236));  // "Rysuj szachownicę"
+    click_at(origin + QPoint(596, 336));  // "Ustaw królowe"
+    QString progress;
+    for (int i = 0; i < 100 && progress.isEmpty(); ++i) {
+      for (const QString& other : others())
+        if (is_progress_window(other)) progress = other;
+      if (progress.isEmpty()) QThread::msleep(100);
+    }
+    if (progress.isEmpty()) return false;
+    stops += stop(progress);
+    click_at(origin + QPoint(596, 336));  // "Ustaw królowe" again, to its end
+    const KnownBoard& known = known_board(n);
+    const QString solutions = QString::number(known.solutions);
+    std::set<QString> shown;
+    for (int i = 0; i < 600 && !shown.count(solutions); ++i) {
+      shown = labels_of(krolowe.processId());
+      if (!shown.count(solutions)) QThread::msleep(200);
+    }
+    const bool right = shown.count(solutions) && shown.count(QString::number(known.promising)) &&
+                       shown.count(QString::number(static_cast<int64_t>(known.checked())));
+    if (!right) {
+      std::printf("FAILED: the figures of n = %d after a stopped run (action %d)\n", n, actions);
+      ++failures;
+    }
+    ++checked;
+    return true;
+  };
+  // Once early on, to be sure of a long run in every soak.
+  const int first_long_run = 5 + pick(20);
   QElapsedTimer clock;
   clock.start();
   while (clock.elapsed() < seconds * 1000 && krolowe.state() == QProcess::Running) {
     const int kind = pick(100);
-    if (kind < 30) {
+    if (!broken && actions == first_long_run) {
+      for (int n : {17, 18})
+        if (long_run(n)) break;
+    } else if (!broken && kind == 99) {
+      long_run(17 + pick(2));
+    } else if (kind < 30) {
       click_at(origin + controls[pick(std::size(controls))]);
     } else if (kind < 40) {
       click_at(origin + QPoint(pick(698), pick(562)));  // a cell, a label or an empty place
@@ -92,8 +181,7 @@ int main(int argc, char** argv) {
       if (other == window || xdotool({"getwindowname", other}) != "Problem n-krolowych") continue;
       const QRect place = geometry_of(other);
       if (place.size() == QSize(360, 132)) {
-        click_at(place.topLeft() + QPoint(180, 107));  // a long run: "Przerwij"
-        ++stops;
+        stops += stop(other);  // a long run
         continue;
       }
       ++boxes;
@@ -125,8 +213,14 @@ int main(int argc, char** argv) {
     std::printf("FAILED: a sanitizer reported:\n%s\n", qPrintable(errors));
     ++failures;
   }
-  std::printf("soak: seed %u, %d actions in %lld s, %d error boxes answered, %d runs stopped\n",
-              seed, actions, clock.elapsed() / 1000, boxes, stops);
+  if (!broken && (stops == 0 || checked == 0)) {
+    std::printf("FAILED: no long run was stopped and checked\n");
+    ++failures;
+  }
   std::printf("%d passed, %d failed\n", failures ? 0 : 1, failures);
+  std::printf(
+      "soak: seed %u, %d actions in %lld s, %d error boxes answered, %d runs stopped, %d figures "
+      "checked\n",
+      seed, actions, clock.elapsed() / 1000, boxes, stops, checked);
   return failures ? 1 : 0;
 }

@@ -1,0 +1,228 @@
+// Drives the real program on Wayland: Weston's X11 backend inside the test's own X server, the
+// program a client of Weston, xdotool's clicks and keys passed on by Weston to it. Draws 8 x 8,
+// solves it and checks the queens by the screen's pixels and the figures through the screen
+// reader's bus, then stops an n = 18 run and closes the window.
+//   wayland_session PROGRAM SCREENSHOT_FOLDER   (under run_under_xvfb.sh and
+//                                                with_accessibility_bus.sh)
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_geometry.h"
+#include "x_session.h"
+
+namespace {
+
+constexpr uint32_t kWhiteSquare = 0xFFFF00, kGreySquare = 0x00C0C0;
+constexpr uint32_t kWhiteQueen = 0xFF00FF, kGreyQueen = 0x0000FF;
+constexpr uint32_t kFace = 0xF0F0F0;
+const QSize kClientArea(698, 562);
+
+int failures = 0, passes = 0;
+
+void check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+  ok ? ++passes : ++failures;
+}
+
+QPoint origin;  // the program's window on the screen
+
+uint32_t at(const QImage& image, QPoint p) {
+  return image.pixel(origin + p) & 0xFFFFFF;
+}
+
+void click(int x, int y) {
+  click_at(origin + QPoint(x, y));
+}
+
+QImage wait_for(const std::function<bool(const QImage&)>& shows, int seconds = 30) {
+  QImage image;
+  for (int i = 0; i < seconds * 10; ++i) {
+    image = screen();
+    if (shows(image)) break;
+    QThread::msleep(100);
+  }
+  return image;
+}
+
+QPoint cell(int n, int i, int j) {
+  const int half = board_geometry::side(n) / 2;
+  return QPoint(board_geometry::cell_left(n, j) + half, board_geometry::cell_top(n, i) + half);
+}
+
+std::vector<int> queens(const QImage& image, int n) {
+  std::vector<int> columns;
+  for (int i = 1; i <= n; ++i) {
+    int found = 0;
+    for (int j = 1; j <= n; ++j) {
+      const uint32_t p = at(image, cell(n, i, j));
+      if (p == kWhiteQueen || p == kGreyQueen) found = j;
+    }
+    columns.push_back(found);
+  }
+  return columns;
+}
+
+// Where the window stands: the extent of its face colour, which its client area shows along its
+// edges and which neither the desktop nor the pointer has.
+QRect window_on(const QImage& image) {
+  QRect found;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == kFace) found |= QRect(x, y, 1, 1);
+  return found;
+}
+
+// The top-left corner of a progress bar's filled part (the style's highlight, a column of it as
+// high as the bar), or none.
+QPoint progress_bar(const QImage& image) {
+  const auto highlight = [&](int x, int y) {
+    const QRgb p = image.pixel(x, y);
+    return qRed(p) < 90 && qGreen(p) > 110 && qGreen(p) < 170 && qBlue(p) > 170;
+  };
+  for (int y = 0; y + 14 < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      int high = 0;
+      while (high < 14 && highlight(x, y + high)) ++high;
+      if (high == 14) return {x - 1, y - 1};
+    }
+  return {};
+}
+
+std::set<QString> labels_of(qint64 pid) {
+  QProcess reader;
+  reader.start("/usr/bin/python3", {READ_LABELS, QString::number(pid)});
+  reader.waitForFinished(30000);
+  const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
+  return {lines.begin(), lines.end()};
+}
+
+std::set<QString> wait_for_labels(qint64 pid,
+                                  const std::function<bool(const std::set<QString>&)>& shows,
+                                  int seconds = 60) {
+  std::set<QString> labels;
+  for (int i = 0; i < seconds * 4; ++i) {
+    labels = labels_of(pid);
+    if (shows(labels)) break;
+    QThread::msleep(250);
+  }
+  return labels;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: wayland_session PROGRAM SCREENSHOT_FOLDER\n");
+    return 2;
+  }
+  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString shots = QString::fromLocal8Bit(argv[2]);
+  QTemporaryDir folder, runtime;
+  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  write_picture(folder.path(), "pole_biale.bmp", kWhiteSquare);
+  write_picture(folder.path(), "pole_szare.bmp", kGreySquare);
+  write_picture(folder.path(), "krolowa_biala.bmp", kWhiteQueen);
+  write_picture(folder.path(), "krolowa_szara.bmp", kGreyQueen);
+  QFile config(runtime.filePath("weston.ini"));
+  config.open(QIODevice::WriteOnly);
+  config.write(
+      "[core]\nidle-time=0\n[shell]\nbackground-color=0xff203040\npanel-position=none\n"
+      "locking=false\nanimation=none\nstartup-animation=none\n");
+  config.close();
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  QProcess weston;
+  weston.setProcessEnvironment(environment);
+  weston.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  weston.start("weston", {"--backend=x11-backend.so", "--use-pixman", "--socket=krolowe-test",
+                          "--width=1024", "--height=768", "--config=" + config.fileName()});
+  bool listening = false;
+  for (int i = 0; i < 300 && !listening && weston.state() != QProcess::NotRunning; ++i) {
+    listening = QFileInfo::exists(runtime.filePath("krolowe-test"));
+    if (!listening) QThread::msleep(100);
+  }
+  check(listening, "Weston runs and takes clients");
+  if (!listening) return 1;
+
+  environment.insert("WAYLAND_DISPLAY", "krolowe-test");
+  environment.insert("QT_QPA_PLATFORM", "wayland");
+  environment.insert("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+  environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  environment.remove("DISPLAY");
+  QProcess krolowe;
+  krolowe.setProcessEnvironment(environment);
+  krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
+  krolowe.setWorkingDirectory(folder.path());
+  krolowe.start(program, {});
+  QImage image = wait_for([](const QImage& s) { return window_on(s).size() == kClientArea; });
+  image.save(shots + "/wayland-start.png");
+  const QRect placed = window_on(image);
+  check(placed.size() == kClientArea, "the window shows on Weston with its client area");
+  if (placed.size() != kClientArea) {
+    krolowe.kill();
+    weston.kill();
+    return 1;
+  }
+  origin = placed.topLeft();
+
+  click(512, 170);  // the slider's thumb, for the focus; 4, then four steps right: 8
+  xdotool({"key", "Right", "Right", "Right", "Right"});
+  click(596, 236);  // "Rysuj szachownicę"
+  image = wait_for([](const QImage& s) { return at(s, cell(8, 8, 8)) == kGreySquare; });
+  check(at(image, cell(8, 1, 1)) == kGreySquare && at(image, cell(8, 1, 2)) == kWhiteSquare,
+        "an 8 x 8 board is drawn");
+  click(596, 336);  // "Ustaw królowe"
+  const std::vector<int> first = {1, 5, 8, 6, 3, 7, 2, 4};
+  image = wait_for([&](const QImage& s) { return queens(s, 8) == first; });
+  image.save(shots + "/wayland-solved.png");
+  check(queens(image, 8) == first, "the queens of the first solution stand on the board");
+  const std::set<QString> figures = wait_for_labels(
+      krolowe.processId(), [](const std::set<QString>& l) { return l.count("92"); });
+  check(figures.count("15721") && figures.count("2057") && figures.count("13664") &&
+            figures.count("92") && figures.count("19173961"),
+        "the figures of 8 x 8 are read through the screen reader's bus");
+
+  // A long run: its progress window comes, Escape stops it, the window is left as drawn.
+  click(596, 276);  // "Skasuj szachownicę"
+  click(512, 170);
+  xdotool({"key", "End", "Left"});
+  click(596, 236);
+  image = wait_for([](const QImage& s) { return at(s, cell(18, 18, 18)) == kGreySquare; });
+  check(at(image, cell(18, 18, 18)) == kGreySquare, "an 18 x 18 board is drawn");
+  click(596, 336);
+  // Weston places the progress window where it likes: found by its bar, which fills.
+  QPoint bar;
+  image = wait_for([&](const QImage& s) { return !(bar = progress_bar(s)).isNull(); });
+  image.save(shots + "/wayland-progress.png");
+  check(!bar.isNull(), "an n = 18 run brings up its progress window, whose bar fills");
+  click_at(bar - QPoint(12, 36) + QPoint(180, 107));  // "Przerwij"
+  image = wait_for([](const QImage& s) { return progress_bar(s).isNull(); });
+  check(progress_bar(image).isNull(), "\"Przerwij\" closes it");
+  const std::set<QString> after = labels_of(krolowe.processId());
+  check(after.count("0") && !after.count("666090624"), "and the run stopped before its end");
+  check(queens(image, 18) ==
+            std::vector<int>({1, 3, 5, 2, 8, 15, 12, 16, 13, 17, 6, 18, 7, 4, 11, 9, 14, 10}),
+        "the board stays drawn with the queens put");
+
+  krolowe.terminate();
+  check(krolowe.waitForFinished(30000), "the program ends when asked to");
+  krolowe.kill();
+  weston.terminate();
+  weston.waitForFinished(10000);
+  std::printf("%d passed, %d failed\n", passes, failures);
+  return failures ? 1 : 0;
+}
