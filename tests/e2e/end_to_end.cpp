@@ -18,14 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "board_geometry.h"
+#include "board_on_screen.h"
 #include "x_session.h"
 
 namespace {
-
-constexpr uint32_t kWhiteSquare = 0xFFFF00, kGreySquare = 0x00C0C0;
-constexpr uint32_t kWhiteQueen = 0xFF00FF, kGreyQueen = 0x0000FF;
-constexpr uint32_t kBackground = 0xF0F0F0;
 
 int failures = 0, passes = 0;
 
@@ -44,44 +40,22 @@ void click(int x, int y) {
   click_at(origin + QPoint(x, y));
 }
 
-// Waits until the screen shows what the check expects, for twenty seconds unless told.
 QImage wait_for(const std::function<bool(const QImage&)>& shows, int seconds = 20) {
-  QImage image;
-  for (int i = 0; i < seconds * 10; ++i) {
-    image = screen();
-    if (shows(image)) break;
-    QThread::msleep(100);
-  }
-  return image;
+  return wait_for_screen(shows, seconds);
 }
 
-// The middle of cell (i, j) of an n x n board.
 QPoint cell(int n, int i, int j) {
-  const int half = board_geometry::side(n) / 2;
-  return QPoint(board_geometry::cell_left(n, j) + half, board_geometry::cell_top(n, i) + half);
+  return cell_centre(n, i, j);
 }
 
-// Columns of the queens on an n x n board, row by row; 0 for a row without one, -1 for a row
-// that `covered` (a window in front, in the client area's coordinates) hides.
 std::vector<int> queens(const QImage& image, int n = 8, const QRect& covered = {}) {
-  std::vector<int> columns;
-  for (int i = 1; i <= n; ++i) {
-    int found = 0;
-    for (int j = 1; j <= n; ++j) {
-      if (covered.contains(cell(n, i, j))) found = -1;
-      if (found < 0) break;
-      const uint32_t p = at(image, cell(n, i, j).x(), cell(n, i, j).y());
-      if (p == kWhiteQueen || p == kGreyQueen) found = j;
-    }
-    columns.push_back(found);
-  }
-  return columns;
+  return queens_on(image, origin, n, covered);
 }
 
 bool board_is_empty(const QImage& image) {
   for (int i = 1; i <= 8; ++i)
     for (int j = 1; j <= 8; ++j)
-      if (at(image, cell(8, i, j).x(), cell(8, i, j).y()) != kBackground) return false;
+      if (at(image, cell(8, i, j).x(), cell(8, i, j).y()) != kFace) return false;
   return true;
 }
 
@@ -96,10 +70,7 @@ int main(int argc, char** argv) {
   const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   const QString shots = QString::fromLocal8Bit(argv[2]);
   QTemporaryDir folder;
-  write_picture(folder.path(), "pole_biale.bmp", kWhiteSquare);
-  write_picture(folder.path(), "pole_szare.bmp", kGreySquare);
-  write_picture(folder.path(), "krolowa_biala.bmp", kWhiteQueen);
-  write_picture(folder.path(), "krolowa_szara.bmp", kGreyQueen);
+  write_test_pictures(folder.path());
 
   QProcess krolowe;
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -113,9 +84,9 @@ int main(int argc, char** argv) {
   check(origin == QPoint(223, 118), "the window stands at 223, 118");
   check(placed.size() == QSize(698, 562), "its client area is 698 x 562");
 
-  QImage image = wait_for([](const QImage& s) { return at(s, 600, 100) == kBackground; });
+  QImage image = wait_for([](const QImage& s) { return at(s, 600, 100) == kFace; });
   image.save(shots + "/e2e-start.png");
-  check(at(image, 600, 100) == kBackground, "the title panel shows the face colour");
+  check(at(image, 600, 100) == kFace, "the title panel shows the face colour");
   int heading = 0;
   for (int y = 19; y < 39; ++y)
     for (int x = 516; x < 686; ++x) {

@@ -7,6 +7,7 @@ import pyatspi
 
 
 def nodes(node):
+    """The node and everything below it."""
     yield node
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
@@ -14,11 +15,15 @@ def nodes(node):
             yield from nodes(child)
 
 
-pid = int(sys.argv[1])
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.get_process_id() == pid:
-        for node in nodes(app):
-            if node.getRoleName() == "label":
-                print(node.name.strip())
-        sys.exit(0)
-sys.exit(1)
+def main(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            for node in nodes(app):
+                if node.getRoleName() == "label":
+                    print(node.name.strip())
+            return 0
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(int(sys.argv[1])))

@@ -9,6 +9,9 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from read_labels import nodes  # noqa: E402
+
 program, pictures = os.path.abspath(sys.argv[1]), sys.argv[2]
 results = {"passed": 0, "failed": 0}
 
@@ -30,14 +33,6 @@ def find_app(pid, seconds=30):
                 return app
         time.sleep(0.2)
     return None
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from nodes(child)
 
 
 def tree(node, depth=0, lines=None):

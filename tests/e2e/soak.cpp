@@ -20,6 +20,7 @@
 #include <random>
 #include <set>
 
+#include "board_on_screen.h"
 #include "known_boards.h"
 #include "x_session.h"
 
@@ -35,15 +36,6 @@ int text_pixels(const QImage& image, const QRect& box) {
   for (int y = box.top() + 8; y < box.bottom() - 48; ++y)
     for (int x = box.left() + 56; x < box.right() - 8; ++x) dark += qGray(image.pixel(x, y)) < 96;
   return dark;
-}
-
-// The labels of the program's windows, as a screen reader reads them.
-std::set<QString> labels_of(qint64 pid) {
-  QProcess reader;
-  reader.start("/usr/bin/python3", {READ_LABELS, QString::number(pid)});  // with pyatspi
-  reader.waitForFinished(30000);
-  const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
-  return {lines.begin(), lines.end()};
 }
 
 bool is_progress_window(const QString& window) {
@@ -69,10 +61,7 @@ int main(int argc, char** argv) {
   std::printf("soak: seed %u, %d s, %s pictures\n", seed, seconds, broken ? "broken" : "good");
 
   QTemporaryDir folder;
-  write_picture(folder.path(), "pole_biale.bmp", 0xFFFF00);
-  write_picture(folder.path(), "pole_szare.bmp", 0x00C0C0);
-  write_picture(folder.path(), "krolowa_biala.bmp", 0xFF00FF);
-  write_picture(folder.path(), "krolowa_szara.bmp", 0x0000FF);
+  write_test_pictures(folder.path());
   if (broken) {
     QFile::remove(folder.path() + "/krolowa_szara.bmp");
     std::ofstream(folder.filePath("pole_biale.bmp").toStdString(), std::ios::trunc)

@@ -19,14 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "board_geometry.h"
+#include "board_on_screen.h"
 #include "x_session.h"
 
 namespace {
 
-constexpr uint32_t kWhiteSquare = 0xFFFF00, kGreySquare = 0x00C0C0;
-constexpr uint32_t kWhiteQueen = 0xFF00FF, kGreyQueen = 0x0000FF;
-constexpr uint32_t kFace = 0xF0F0F0;
 const QSize kClientArea(698, 562);
 
 int failures = 0, passes = 0;
@@ -46,32 +43,16 @@ void click(int x, int y) {
   click_at(origin + QPoint(x, y));
 }
 
-QImage wait_for(const std::function<bool(const QImage&)>& shows, int seconds = 30) {
-  QImage image;
-  for (int i = 0; i < seconds * 10; ++i) {
-    image = screen();
-    if (shows(image)) break;
-    QThread::msleep(100);
-  }
-  return image;
+QImage wait_for(const std::function<bool(const QImage&)>& shows) {
+  return wait_for_screen(shows, 30);
 }
 
 QPoint cell(int n, int i, int j) {
-  const int half = board_geometry::side(n) / 2;
-  return QPoint(board_geometry::cell_left(n, j) + half, board_geometry::cell_top(n, i) + half);
+  return cell_centre(n, i, j);
 }
 
 std::vector<int> queens(const QImage& image, int n) {
-  std::vector<int> columns;
-  for (int i = 1; i <= n; ++i) {
-    int found = 0;
-    for (int j = 1; j <= n; ++j) {
-      const uint32_t p = at(image, cell(n, i, j));
-      if (p == kWhiteQueen || p == kGreyQueen) found = j;
-    }
-    columns.push_back(found);
-  }
-  return columns;
+  return queens_on(image, origin, n);
 }
 
 // Where the window stands: the extent of its face colour, which its client area shows along its
@@ -100,14 +81,6 @@ QPoint progress_bar(const QImage& image) {
   return {};
 }
 
-std::set<QString> labels_of(qint64 pid) {
-  QProcess reader;
-  reader.start("/usr/bin/python3", {READ_LABELS, QString::number(pid)});
-  reader.waitForFinished(30000);
-  const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
-  return {lines.begin(), lines.end()};
-}
-
 std::set<QString> wait_for_labels(qint64 pid,
                                   const std::function<bool(const std::set<QString>&)>& shows,
                                   int seconds = 60) {
@@ -132,10 +105,7 @@ int main(int argc, char** argv) {
   const QString shots = QString::fromLocal8Bit(argv[2]);
   QTemporaryDir folder, runtime;
   QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  write_picture(folder.path(), "pole_biale.bmp", kWhiteSquare);
-  write_picture(folder.path(), "pole_szare.bmp", kGreySquare);
-  write_picture(folder.path(), "krolowa_biala.bmp", kWhiteQueen);
-  write_picture(folder.path(), "krolowa_szara.bmp", kGreyQueen);
+  write_test_pictures(folder.path());
   QFile config(runtime.filePath("weston.ini"));
   config.open(QIODevice::WriteOnly);
   config.write(
