@@ -1,6 +1,8 @@
-// Full runs of the reference walk and of the engine, the cost of reporting progress, and the
-// engine's counting on one core. Pick the large boards with a filter:
+// Full runs of the reference walk and of the engine, the cost of reporting progress, the
+// engine's counting on one core, and the steps of the walk one node at a time. Pick the large
+// boards with a filter:
 //   search_bench --benchmark_filter='Ratio|Progress|Engine/1[5-9]'
+//   search_bench --benchmark_filter='Step|Engine/16|ToNode'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "fast_search.h"
 #include "plain_search.h"
+#include "step_walk.h"
 
 namespace {
 
@@ -113,6 +116,42 @@ void Kernel(benchmark::State& state, const CountingKernel& kernel) {
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
+// One step of the walk forward, and one back, at n = 19: the mean over millions of nodes.
+void StepForward(benchmark::State& state) {
+  StepWalk walk(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(walk.Forward());
+}
+void StepBack(benchmark::State& state) {
+  StepWalk walk(static_cast<int32_t>(state.range(0)));
+  for (int64_t k = 0; k < state.max_iterations; ++k) walk.Forward();
+  for (auto _ : state) benchmark::DoNotOptimize(walk.Back());
+}
+
+// Going to the last node of a size not counted yet: the count, then the jump.
+void ToNode(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    Counted<FastSearch> search;
+    const SubtreeSizes sizes(n, search.count_table(n));
+    StepWalk walk(n);
+    benchmark::DoNotOptimize(walk.GoToNode(sizes.checked(sizes.of(walk.columns(), 0)), sizes));
+  }
+}
+
+// Going to a random node of a size counted before (the count itself is not measured).
+void ToNodeCounted(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  static Counted<FastSearch> search;
+  const SubtreeSizes sizes(n, search.count_table(n));
+  StepWalk walk(n);
+  const uint64_t total = sizes.checked(sizes.of(walk.columns(), 0));
+  uint64_t k = 1;
+  for (auto _ : state) {
+    k = (k * 6364136223846793005u + 1442695040888963407u) % total + 1;
+    benchmark::DoNotOptimize(walk.GoToNode(k, sizes));
+  }
+}
+
 void Plain(benchmark::State& state) {
   full_run<PlainSearch>(state);
 }
@@ -125,6 +164,10 @@ BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StepForward)->Arg(19);
+BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);
+BENCHMARK(ToNode)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ToNodeCounted)->Arg(16)->Arg(19)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -17,14 +17,19 @@
 #include "progress_texts.h"
 #include "run_texts.h"
 #include "run_timing.h"
+#include "step_texts.h"
+#include "step_walk.h"
 
 namespace {
 
 const char* const kUsage =
     "Użycie: krolowe-cli N [K]\n"
+    "       krolowe-cli N --wezel K\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
+    "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
+    "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
     "  --help     ten opis\n"
     "  --version  wersja programu\n";
 
@@ -79,6 +84,31 @@ int fail(const std::string& message) {
   return 2;
 }
 
+// The state of the walk right after node `node_text` of board n: the tree is counted first, on
+// every core, so that the jump costs no more than one count.
+int print_node(CliSearch& search, int32_t n, std::string_view node_text) {
+  uint64_t k = 0;
+  const auto parsed = std::from_chars(node_text.data(), node_text.data() + node_text.size(), k);
+  if (parsed.ec != std::errc() || parsed.ptr != node_text.data() + node_text.size() || k == 0)
+    return fail("numer węzła K musi być liczbą od 1 wzwyż");
+  const SubtreeTable* table = nullptr;
+  try {
+    table = search.count_table(n);
+  } catch (const Exception& error) {
+    std::fprintf(stderr, "krolowe-cli: %s\n", error.Message.c_str());
+    return 1;
+  }
+  if (!table || interrupted) return 128 + SIGINT;
+  const SubtreeSizes sizes(n, table);
+  const uint64_t total = sizes.checked(table->total());
+  StepWalk walk(n);
+  if (!walk.GoToNode(k, sizes))
+    return fail("numer węzła K musi być liczbą od 1 do " + std::to_string(total));
+  std::printf("%s\n%s\n%s\n", ::node_text(walk, total).c_str(), queens_text(walk).c_str(),
+              counters_text(walk).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,15 +120,19 @@ int main(int argc, char** argv) {
     std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
     return 0;
   }
-  if (argc < 2 || argc > 3)
-    return fail("podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
+  const bool node = argc >= 3 && std::string_view(argv[2]) == "--wezel";
+  if (node ? argc != 4 : argc < 2 || argc > 3)
+    return fail(node ? "po --wezel podaj numer węzła K"
+                     : "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
   int64_t n = 0, k = 1;
   if (!parse(argv[1], n) || n < 4 || n > 19) return fail("N musi być liczbą od 4 do 19");
-  if (argc == 3 && (!parse(argv[2], k) || k < 1)) return fail("K musi być liczbą od 1 wzwyż");
+  if (!node && argc == 3 && (!parse(argv[2], k) || k < 1))
+    return fail("K musi być liczbą od 1 wzwyż");
 
   CliSearch search;
   search.show_progress = isatty(STDERR_FILENO);
   std::signal(SIGINT, on_interrupt);
+  if (node) return print_node(search, static_cast<int32_t>(n), argv[3]);
 
   RunTiming timing;
   try {

@@ -62,10 +62,16 @@ void FastSearch::wait_for_count(BackgroundWork& count) {
   }
 }
 
+const SubtreeTable* FastSearch::count_table(int32_t size) {
+  std::unique_ptr<SubtreeTable>& counts = tables_[size];
+  if (!counts) counts = std::make_unique<SubtreeTable>(size);
+  if (!counts->count([this](BackgroundWork& count) { wait_for_count(count); })) return nullptr;
+  return counts.get();
+}
+
 const SubtreeTable& FastSearch::table() {
-  std::unique_ptr<SubtreeTable>& counts = tables_[n];
-  if (!counts) counts = std::make_unique<SubtreeTable>(n);
-  if (!counts->count([this](BackgroundWork& count) { wait_for_count(count); })) {
+  const SubtreeTable* counts = count_table(n);
+  if (!counts) {
     // Stopped: the run ends as a failing one does, with the counters of this moment.
     sync_checked();
     throw EAbort("");

@@ -19,6 +19,9 @@ class FastSearch : public QueensSearch {
 
   // Whether the tree of board n has been counted to the end.
   bool counted(int32_t size) const;
+  // The table of board `size`, counted to its end first where needed, with wait_for_count
+  // running meanwhile; none when that stopped the count. The counters are left alone.
+  const SubtreeTable* count_table(int32_t size);
 
  protected:
   // Runs on this thread while the tree of a new size is counted on every core; returning before

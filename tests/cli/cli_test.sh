@@ -29,6 +29,24 @@ expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
   env LC_ALL=pl_PL.UTF-8 "$cli" 14 1
 expect "--help" 0 "Użycie: krolowe-cli N ?K?*" "$cli" --help
+expect "--wezel at the root" 0 "Węzeł 1 z 61: korzeń
+Królowe: brak
+Sprawdzone: 1, obiecujące: 1, nieobiecujące: 0, rozwiązania: 0" "$cli" 4 --wezel 1
+expect "--wezel at a promising node" 0 "Węzeł 2 z 61: wiersz 1, kolumna 1, obiecujący
+Królowe: 1
+Sprawdzone: 2, obiecujące: 2, nieobiecujące: 0, rozwiązania: 0" "$cli" 4 --wezel 2
+expect "--wezel at the first solution" 0 "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1
+Królowe: 2 4 1 3
+Sprawdzone: 27, obiecujące: 9, nieobiecujące: 18, rozwiązania: 1" "$cli" 4 --wezel 27
+expect "--wezel at the last node" 0 "Węzeł 61 z 61: wiersz 2, kolumna 4, nieobiecujący
+Królowe: 4 4
+Sprawdzone: 61, obiecujące: 17, nieobiecujące: 44, rozwiązania: 2" "$cli" 4 --wezel 61
+expect "--wezel past the last node" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 61*" \
+  "$cli" 4 --wezel 62
+for k in 0 -1 x 18446744073709551616 "" 1.5; do
+  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 wzwyż*" "$cli" 4 --wezel "$k"
+done
+expect "--wezel without K" 2 "krolowe-cli: po --wezel podaj numer węzła K*" "$cli" 4 --wezel
 for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
   # shellcheck disable=SC2086
   expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args

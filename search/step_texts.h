@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "step_walk.h"
+
+// The state of a step of the walk in words, as the command line prints it and the step-by-step
+// window shows it:
+//   "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1" ("z …" while the total is unknown;
+//   the root is "korzeń", the verdicts "obiecujący", "nieobiecujący", "rozwiązanie nr S"),
+//   "Królowe: 2 4 1 3" (the node's columns row by row, the tested one included; "brak" at the
+//   root),
+//   "Sprawdzone: 27, obiecujące: 9, nieobiecujące: 18, rozwiązania: 1".
+std::string node_text(const StepWalk& walk, std::optional<uint64_t> total);
+std::string queens_text(const StepWalk& walk);
+std::string counters_text(const StepWalk& walk);

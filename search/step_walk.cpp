@@ -1,0 +1,121 @@
+#include "step_walk.h"
+
+StepWalk::StepWalk(int32_t n) : n_(n) {}
+
+bool StepWalk::promising_at(int32_t depth) const {
+  for (int32_t k = 1; k < depth; ++k) {
+    const int32_t d = kol_[depth] - kol_[k];
+    if (d == 0 || d == depth - k || d == k - depth) return false;
+  }
+  return true;
+}
+
+StepWalk::Verdict StepWalk::verdict() const {
+  if (!promising_at(depth_)) return Verdict::NonPromising;
+  return depth_ == n_ ? Verdict::Solution : Verdict::Promising;
+}
+
+int32_t StepWalk::attacker() const {
+  for (int32_t k = 1; k < depth_; ++k) {
+    const int32_t d = kol_[depth_] - kol_[k];
+    if (d == 0 || d == depth_ - k || d == k - depth_) return k;
+  }
+  return 0;
+}
+
+// Adds (1) or takes away (-1) what the current node adds to the counters.
+void StepWalk::count_current(int sign) {
+  const Verdict v = verdict();
+  if (v == Verdict::NonPromising) return;
+  promising_ += uint64_t(int64_t(sign));
+  if (v == Verdict::Solution) solutions_ += uint64_t(int64_t(sign));
+}
+
+bool StepWalk::Forward() {
+  if (verdict() == Verdict::Promising) {
+    kol_[++depth_] = 1;
+  } else {
+    int32_t depth = depth_;
+    while (depth > 0 && kol_[depth] == n_) --depth;
+    if (depth == 0) return false;  // the last node
+    depth_ = depth;
+    ++kol_[depth_];
+  }
+  ++node_;
+  count_current(1);
+  return true;
+}
+
+bool StepWalk::Back() {
+  if (depth_ == 0) return false;
+  count_current(-1);
+  --node_;
+  if (kol_[depth_] == 1) {
+    --depth_;  // the parent
+    return true;
+  }
+  // The previous sibling's last node: down its last children while they are promising.
+  --kol_[depth_];
+  while (verdict() == Verdict::Promising) kol_[++depth_] = n_;
+  return true;
+}
+
+void StepWalk::to_root() {
+  depth_ = 0;
+  node_ = 1;
+  promising_ = 1;
+  solutions_ = 0;
+}
+
+bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
+  if (k < 1 || k > sizes.checked(sizes.of(kol_, 0))) return false;
+  to_root();
+  uint64_t left = k - 1;  // nodes still to pass after the current one
+  while (left > 0) {
+    for (int32_t j = 1; j <= n_; ++j) {
+      kol_[depth_ + 1] = j;
+      const bool promising = promising_at(depth_ + 1);
+      const SubtreeCounts below = promising ? sizes.of(kol_, depth_ + 1) : SubtreeCounts{};
+      const uint64_t size = promising ? sizes.checked(below) : 1;
+      if (left <= size) {
+        ++depth_;
+        ++node_;
+        --left;
+        count_current(1);
+        break;
+      }
+      left -= size;
+      node_ += size;
+      promising_ += below.promising;
+      solutions_ += below.solutions;
+    }
+  }
+  return true;
+}
+
+bool StepWalk::GoToSolution(uint64_t s, const SubtreeSizes& sizes) {
+  if (s < 1 || s > sizes.of(kol_, 0).solutions) return false;
+  to_root();
+  uint64_t before = s - 1;  // solutions still to pass
+  while (depth_ < n_) {
+    for (int32_t j = 1; j <= n_; ++j) {
+      kol_[depth_ + 1] = j;
+      if (!promising_at(depth_ + 1)) {
+        ++node_;
+        continue;
+      }
+      const SubtreeCounts below = sizes.of(kol_, depth_ + 1);
+      if (before < below.solutions) {
+        ++depth_;
+        ++node_;
+        count_current(1);
+        break;
+      }
+      before -= below.solutions;
+      node_ += sizes.checked(below);
+      promising_ += below.promising;
+      solutions_ += below.solutions;
+    }
+  }
+  return true;
+}

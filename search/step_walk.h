@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "subtree_sizes.h"
+
+// A place in the walk of the n-queens search, one checked node at a time in the walk's order:
+// node 1 is the root, and each promising node that is no solution is followed by its n children,
+// columns from left to right. Holds only the current path and the counters of the walk stopped
+// right after the current node, so every board to 19 takes the same small memory.
+class StepWalk {
+ public:
+  enum class Verdict { Promising, NonPromising, Solution };
+
+  // At the root of board n.
+  explicit StepWalk(int32_t n);
+
+  int32_t n() const { return n_; }
+  // 0 at the root; the tested square is in row depth(), column columns()[depth()].
+  int32_t depth() const { return depth_; }
+  const int32_t* columns() const { return kol_; }
+  uint64_t node() const { return node_; }
+  uint64_t promising() const { return promising_; }
+  uint64_t solutions() const { return solutions_; }
+  uint64_t non_promising() const { return node_ - promising_; }
+  Verdict verdict() const;
+  // The first row, from the top, whose queen attacks the tested square; 0 where none does.
+  int32_t attacker() const;
+
+  // To node K + 1 and K - 1; false, and no move, past the last node or before the root.
+  bool Forward();
+  bool Back();
+  // To node k (from 1) and to the node of solution s (from 1), exactly; false, and no move, for a
+  // number the tree does not reach.
+  bool GoToNode(uint64_t k, const SubtreeSizes& sizes);
+  bool GoToSolution(uint64_t s, const SubtreeSizes& sizes);
+
+ private:
+  bool promising_at(int32_t depth) const;
+  void count_current(int sign);
+  void to_root();
+
+  int32_t n_;
+  int32_t depth_ = 0;
+  int32_t kol_[20] = {};
+  uint64_t node_ = 1;
+  uint64_t promising_ = 1;
+  uint64_t solutions_ = 0;
+};

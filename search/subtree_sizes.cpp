@@ -1,0 +1,12 @@
+#include "subtree_sizes.h"
+
+SubtreeCounts SubtreeSizes::of(const int32_t* columns, int depth) const {
+  if (table_ && depth <= table_->depth()) return table_->subtree(columns, depth);
+  if (depth == n_) return {1, 1};
+  Placement node;
+  for (int r = 1; r <= depth; ++r) node = node.with(1u << (columns[r] - 1));
+  SubtreeCounts counts = count_below(n_, depth, node);
+  counts.promising += 1;
+  if (depth == n_) counts.solutions += 1;
+  return counts;
+}

@@ -1,0 +1,201 @@
+#include "step_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "fast_search.h"
+#include "known_boards.h"
+#include "plain_search.h"
+#include "search_recorder.h"
+#include "step_texts.h"
+
+namespace {
+
+// One node of the plain walk as it is checked, with the counters right after it.
+struct Seen {
+  std::vector<int32_t> path;
+  uint64_t promising, solutions;
+};
+
+// The walk as PlainSearch walks it, node by node.
+std::vector<Seen> plain_walk(int32_t n) {
+  std::vector<Seen> seen;
+  std::vector<int32_t> path;
+  uint64_t promising = 0, solutions = 0;
+  const auto attacked = [&] {
+    const int32_t i = int32_t(path.size());
+    for (int32_t k = 1; k < i; ++k) {
+      const int32_t d = path[size_t(i - 1)] - path[size_t(k - 1)];
+      if (d == 0 || d == i - k || d == k - i) return true;
+    }
+    return false;
+  };
+  const auto visit = [&](auto&& self) -> void {
+    const bool ok = !attacked();
+    promising += ok;
+    solutions += ok && int32_t(path.size()) == n;
+    seen.push_back({path, promising, solutions});
+    if (!ok || int32_t(path.size()) == n) return;
+    for (int32_t j = 1; j <= n; ++j) {
+      path.push_back(j);
+      self(self);
+      path.pop_back();
+    }
+  };
+  visit(visit);
+  return seen;
+}
+
+void expect_at(const StepWalk& walk, const Seen& node, uint64_t k) {
+  ASSERT_EQ(walk.node(), k);
+  ASSERT_EQ(walk.depth(), int32_t(node.path.size())) << "node " << k;
+  for (size_t r = 0; r < node.path.size(); ++r)
+    ASSERT_EQ(walk.columns()[r + 1], node.path[r]) << "node " << k;
+  ASSERT_EQ(walk.promising(), node.promising) << "node " << k;
+  ASSERT_EQ(walk.solutions(), node.solutions) << "node " << k;
+}
+
+TEST(StepWalk, EveryNodeForwardsBackwardsAndByNumber) {
+  for (int32_t n = 4; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<Seen> seen = plain_walk(n);
+    StepWalk walk(n);
+    for (size_t k = 0; k < seen.size(); ++k) {
+      expect_at(walk, seen[k], k + 1);
+      ASSERT_EQ(walk.Forward(), k + 1 < seen.size());
+    }
+    expect_at(walk, seen.back(), seen.size());  // no move past the last node
+    for (size_t k = seen.size(); k-- > 0;) {
+      expect_at(walk, seen[k], k + 1);
+      ASSERT_EQ(walk.Back(), k > 0);
+    }
+    expect_at(walk, seen.front(), 1);
+
+    const SubtreeSizes uncounted(n, nullptr);
+    for (size_t k = 0; k < seen.size(); ++k) {
+      ASSERT_TRUE(walk.GoToNode(k + 1, uncounted));
+      expect_at(walk, seen[k], k + 1);
+    }
+    EXPECT_FALSE(walk.GoToNode(0, uncounted));
+    EXPECT_FALSE(walk.GoToNode(seen.size() + 1, uncounted));
+    expect_at(walk, seen.back(), seen.size());  // a refused jump leaves the node as it was
+  }
+}
+
+TEST(StepWalk, TheLastNodeHasTheFiguresOfTheWholeWalk) {
+  SearchRecorder<FastSearch> engine;
+  for (int32_t n = 4; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    const KnownBoard& known = known_board(n);
+    const uint64_t total = uint64_t(known.checked());
+    for (const SubtreeTable* table :
+         {static_cast<const SubtreeTable*>(nullptr), engine.count_table(n)}) {
+      StepWalk walk(n);
+      ASSERT_TRUE(walk.GoToNode(total, SubtreeSizes(n, table)));
+      EXPECT_EQ(walk.promising(), uint64_t(known.promising));
+      EXPECT_EQ(walk.solutions(), uint64_t(known.solutions));
+      EXPECT_FALSE(walk.Forward());
+    }
+  }
+}
+
+TEST(StepWalk, SolutionsInTheWalksOrder) {
+  for (int32_t n = 4; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    const SubtreeSizes sizes(n, nullptr);
+    StepWalk walk(n);
+    const int64_t solutions = known_board(n).solutions;
+    for (int64_t s = 1; s <= solutions; ++s) {
+      ASSERT_TRUE(walk.GoToSolution(uint64_t(s), sizes));
+      SearchRecorder<PlainSearch> plain;
+      plain.n = n;
+      plain.re_run(s - 1);
+      ASSERT_EQ(walk.verdict(), StepWalk::Verdict::Solution);
+      ASSERT_EQ(walk.solutions(), uint64_t(s));
+      ASSERT_EQ(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n),
+                plain.queen_columns());
+      // The same node as going to its number, and the walk goes on from it.
+      StepWalk by_number(n);
+      ASSERT_TRUE(by_number.GoToNode(walk.node(), sizes));
+      ASSERT_EQ(by_number.promising(), walk.promising());
+    }
+    EXPECT_FALSE(walk.GoToSolution(uint64_t(solutions) + 1, sizes));
+    EXPECT_FALSE(walk.GoToSolution(0, sizes));
+  }
+}
+
+TEST(StepWalk, RandomNodesOfLargerBoardsAgreeWithTheirNeighbours) {
+  SearchRecorder<FastSearch> engine;
+  std::mt19937_64 random(20261216);
+  for (int32_t n = 8; n <= 16; ++n) {
+    SCOPED_TRACE(n);
+    const SubtreeSizes sizes(n, engine.count_table(n));
+    const uint64_t total = uint64_t(known_board(n).checked());
+    for (int trial = 0; trial < 20; ++trial) {
+      const uint64_t k = 1 + random() % (total - 1);
+      StepWalk at(n), next(n);
+      ASSERT_TRUE(at.GoToNode(k, sizes));
+      ASSERT_TRUE(next.GoToNode(k + 1, sizes));
+      StepWalk stepped = at;
+      ASSERT_TRUE(stepped.Forward());
+      ASSERT_EQ(stepped.depth(), next.depth()) << k;
+      for (int32_t r = 1; r <= n && r <= next.depth(); ++r)
+        ASSERT_EQ(stepped.columns()[r], next.columns()[r]) << k;
+      ASSERT_EQ(stepped.promising(), next.promising()) << k;
+      ASSERT_EQ(stepped.solutions(), next.solutions()) << k;
+      ASSERT_TRUE(stepped.Back());
+      ASSERT_EQ(stepped.node(), k);
+      ASSERT_EQ(stepped.depth(), at.depth()) << k;
+      ASSERT_EQ(stepped.promising(), at.promising()) << k;
+      // Counting the subtrees on the spot gives the same node as the table.
+      if (n <= 11) {
+        StepWalk uncounted(n);
+        ASSERT_TRUE(uncounted.GoToNode(k, SubtreeSizes(n, nullptr)));
+        ASSERT_EQ(uncounted.promising(), at.promising()) << k;
+      }
+    }
+  }
+}
+
+TEST(StepTexts, TheStateOfANode) {
+  struct Case {
+    uint64_t node;
+    const char *line, *queens, *counters;
+  };
+  const Case cases[] = {
+      {1, "Węzeł 1 z 61: korzeń", "Królowe: brak",
+       "Sprawdzone: 1, obiecujące: 1, nieobiecujące: 0, rozwiązania: 0"},
+      {2, "Węzeł 2 z 61: wiersz 1, kolumna 1, obiecujący", "Królowe: 1",
+       "Sprawdzone: 2, obiecujące: 2, nieobiecujące: 0, rozwiązania: 0"},
+      {4, "Węzeł 4 z 61: wiersz 2, kolumna 2, nieobiecujący", "Królowe: 1 2",
+       "Sprawdzone: 4, obiecujące: 2, nieobiecujące: 2, rozwiązania: 0"},
+      {27, "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1", "Królowe: 2 4 1 3",
+       "Sprawdzone: 27, obiecujące: 9, nieobiecujące: 18, rozwiązania: 1"},
+      {61, "Węzeł 61 z 61: wiersz 2, kolumna 4, nieobiecujący", "Królowe: 4 4",
+       "Sprawdzone: 61, obiecujące: 17, nieobiecujące: 44, rozwiązania: 2"},
+  };
+  const SubtreeSizes sizes(4, nullptr);
+  for (const Case& c : cases) {
+    StepWalk walk(4);
+    ASSERT_TRUE(walk.GoToNode(c.node, sizes));
+    EXPECT_EQ(node_text(walk, 61), c.line);
+    EXPECT_EQ(queens_text(walk), c.queens);
+    EXPECT_EQ(counters_text(walk), c.counters);
+  }
+  StepWalk walk(4);
+  walk.Forward();
+  EXPECT_EQ(node_text(walk, std::nullopt), "Węzeł 2 z …: wiersz 1, kolumna 1, obiecujący");
+}
+
+TEST(StepWalk, TheAttackerIsTheFirstRowThePromisingTestFinds) {
+  StepWalk walk(4);
+  const SubtreeSizes sizes(4, nullptr);
+  ASSERT_TRUE(walk.GoToNode(4, sizes));  // 1 2: the diagonal of row 1
+  EXPECT_EQ(walk.attacker(), 1);
+  ASSERT_TRUE(walk.GoToNode(27, sizes));  // a solution: none
+  EXPECT_EQ(walk.attacker(), 0);
+}
+
+}  // namespace
