@@ -17,6 +17,42 @@ std::string node_text(const StepWalk& walk, std::optional<uint64_t> total) {
   return text + "rozwiązanie nr " + std::to_string(walk.solutions());
 }
 
+std::string explanation_text(const StepWalk& walk) {
+  const int32_t row = walk.depth();
+  if (row == 0)
+    return "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w "
+           "wierszu 1.";
+  const std::string square =
+      "Pole w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(walk.columns()[row]);
+  std::string text;
+  switch (walk.verdict()) {
+    case StepWalk::Verdict::Promising:
+      return square + " nie jest atakowane przez żadną królową, więc stawiamy na nim królową i " +
+             "przechodzimy do wiersza " + std::to_string(row + 1) + ".";
+    case StepWalk::Verdict::Solution:
+      text = square + " nie jest atakowane przez żadną królową: stawiamy na nim ostatnią " +
+             "królową. Znaleźliśmy rozwiązanie nr " + std::to_string(walk.solutions()) + ".";
+      break;
+    case StepWalk::Verdict::NonPromising: {
+      const int32_t by = walk.attacker();
+      const bool column = walk.columns()[by] == walk.columns()[row];
+      text = square + (column ? " leży w tej samej kolumnie" : " leży na tej samej przekątnej") +
+             " co królowa z wiersza " + std::to_string(by) + ", więc węzeł jest nieobiecujący.";
+      break;
+    }
+  }
+  const int32_t next = walk.next_row();
+  if (next == row) return text;
+  const std::string rows =
+      next + 1 == row ? "W wierszu " + std::to_string(row)
+                      : "W wierszach " + std::to_string(next + 1) + "–" + std::to_string(row);
+  if (next == 0)
+    return text + " " + rows +
+           " nie zostało już kolumn do sprawdzenia: drzewo zostało przeszukane w całości.";
+  return text + " " + rows + " nie zostało już kolumn do sprawdzenia, więc cofamy się do wiersza " +
+         std::to_string(next) + ".";
+}
+
 std::string queens_text(const StepWalk& walk) {
   if (walk.depth() == 0) return "Królowe: brak";
   std::string text = "Królowe:";

@@ -14,5 +14,9 @@
 //   root),
 //   "Sprawdzone: 27, obiecujące: 9, nieobiecujące: 18, rozwiązania: 1".
 std::string node_text(const StepWalk& walk, std::optional<uint64_t> total);
+// One or two sentences that explain the step to a student: the square tried, why it is refused
+// (the column or the diagonal of the queen of which row), that a queen is put or a solution
+// found, and that rows without a column left send the walk back.
+std::string explanation_text(const StepWalk& walk);
 std::string queens_text(const StepWalk& walk);
 std::string counters_text(const StepWalk& walk);

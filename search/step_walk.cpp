@@ -31,16 +31,22 @@ void StepWalk::count_current(int sign) {
   if (v == Verdict::Solution) solutions_ += uint64_t(int64_t(sign));
 }
 
+int32_t StepWalk::next_row() const {
+  if (verdict() == Verdict::Promising) return depth_ + 1;
+  int32_t depth = depth_;
+  while (depth > 0 && kol_[depth] == n_) --depth;
+  return depth;
+}
+
 bool StepWalk::Forward() {
-  if (verdict() == Verdict::Promising) {
-    kol_[++depth_] = 1;
+  const int32_t row = next_row();
+  if (row == 0) return false;  // the last node
+  if (row > depth_) {
+    kol_[row] = 1;
   } else {
-    int32_t depth = depth_;
-    while (depth > 0 && kol_[depth] == n_) --depth;
-    if (depth == 0) return false;  // the last node
-    depth_ = depth;
-    ++kol_[depth_];
+    ++kol_[row];
   }
+  depth_ = row;
   ++node_;
   count_current(1);
   return true;

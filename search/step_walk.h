@@ -26,6 +26,9 @@ class StepWalk {
   Verdict verdict() const;
   // The first row, from the top, whose queen attacks the tested square; 0 where none does.
   int32_t attacker() const;
+  // The row the next node tests: one lower where this node is expanded, else the lowest row
+  // above that has a column left; 0 after the last node.
+  int32_t next_row() const;
 
   // To node K + 1 and K - 1; false, and no move, past the last node or before the root.
   bool Forward();

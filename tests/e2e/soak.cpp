@@ -174,8 +174,11 @@ int main(int argc, char** argv) {
         continue;
       }
       ++boxes;
-      QThread::msleep(100);
-      if (text_pixels(screen(), place) < 20) {
+      // Its text, once the box has painted it.
+      bool text = false;
+      for (int i = 0; i < 50 && !(text = text_pixels(screen(), place) >= 20); ++i)
+        QThread::msleep(100);
+      if (!text) {
         std::printf("FAILED: an error box without a text (action %d)\n", actions);
         ++failures;
       }

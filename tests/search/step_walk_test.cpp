@@ -189,6 +189,53 @@ TEST(StepTexts, TheStateOfANode) {
   EXPECT_EQ(node_text(walk, std::nullopt), "Węzeł 2 z …: wiersz 1, kolumna 1, obiecujący");
 }
 
+TEST(StepTexts, EachStepExplained) {
+  const std::pair<uint64_t, const char*> cases[] = {
+      {1,
+       "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w "
+       "wierszu 1."},
+      {2,
+       "Pole w wierszu 1, kolumnie 1 nie jest atakowane przez żadną królową, więc stawiamy na "
+       "nim królową i przechodzimy do wiersza 2."},
+      {3,
+       "Pole w wierszu 2, kolumnie 1 leży w tej samej kolumnie co królowa z wiersza 1, więc "
+       "węzeł jest nieobiecujący."},
+      {4,
+       "Pole w wierszu 2, kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 1, "
+       "więc węzeł jest nieobiecujący."},
+      {7,
+       "Pole w wierszu 3, kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 2, "
+       "więc węzeł jest nieobiecujący."},
+      {9,
+       "Pole w wierszu 3, kolumnie 4 leży na tej samej przekątnej co królowa z wiersza 2, "
+       "więc węzeł jest nieobiecujący. W wierszu 3 nie zostało już kolumn do sprawdzenia, "
+       "więc cofamy się do wiersza 2."},
+      {27,
+       "Pole w wierszu 4, kolumnie 3 nie jest atakowane przez żadną królową: stawiamy na nim "
+       "ostatnią królową. Znaleźliśmy rozwiązanie nr 1."},
+      {61,
+       "Pole w wierszu 2, kolumnie 4 leży w tej samej kolumnie co królowa z wiersza 1, więc "
+       "węzeł jest nieobiecujący. W wierszach 1–2 nie zostało już kolumn do sprawdzenia: "
+       "drzewo zostało przeszukane w całości."},
+  };
+  const SubtreeSizes sizes(4, nullptr);
+  for (const auto& [node, text] : cases) {
+    StepWalk walk(4);
+    ASSERT_TRUE(walk.GoToNode(node, sizes));
+    EXPECT_EQ(explanation_text(walk), text) << node;
+  }
+  // Two rows at once: row 4 and row 3 both at their last column.
+  StepWalk walk(5);
+  const SubtreeSizes five(5, nullptr);
+  while (!(walk.depth() == 4 && walk.columns()[4] == 5 && walk.columns()[3] == 5 &&
+           walk.verdict() != StepWalk::Verdict::Promising))
+    ASSERT_TRUE(walk.Forward());
+  EXPECT_NE(explanation_text(walk).find("W wierszach 3–4 nie zostało już kolumn do sprawdzenia, "
+                                        "więc cofamy się do wiersza 2."),
+            std::string::npos)
+      << explanation_text(walk);
+}
+
 TEST(StepWalk, TheAttackerIsTheFirstRowThePromisingTestFinds) {
   StepWalk walk(4);
   const SubtreeSizes sizes(4, nullptr);
