@@ -1,5 +1,18 @@
 #include "step_walk.h"
 
+namespace {
+
+// Whether the same queens stand at both nodes.
+bool same_queens(const StepWalk& a, const StepWalk& b) {
+  const int32_t standing = a.queens_standing();
+  if (standing != b.queens_standing()) return false;
+  for (int32_t r = 1; r <= standing; ++r)
+    if (a.columns()[r] != b.columns()[r]) return false;
+  return true;
+}
+
+}  // namespace
+
 StepWalk::StepWalk(int32_t n) : n_(n) {}
 
 bool StepWalk::promising_at(int32_t depth) const {
@@ -64,6 +77,32 @@ bool StepWalk::Back() {
   --kol_[depth_];
   while (verdict() == Verdict::Promising) kol_[++depth_] = n_;
   return true;
+}
+
+bool StepWalk::StepToQueenChange(bool forward) {
+  const StepWalk start = *this;
+  do {
+    if (!(forward ? Forward() : Back())) {
+      *this = start;
+      return false;
+    }
+  } while (same_queens(*this, start));
+  if (forward) return true;
+  // Back to the first node that showed these queens, so that forward returns here again.
+  for (StepWalk before = *this; before.Back() && same_queens(before, *this);) *this = before;
+  return true;
+}
+
+bool StepWalk::NextSolution(const SubtreeSizes& sizes) {
+  const StepWalk start = *this;
+  if (GoToSolution(solutions_ + 1, sizes)) return true;
+  *this = start;
+  return false;
+}
+
+bool StepWalk::PreviousSolution(const SubtreeSizes& sizes) {
+  const uint64_t before = solutions_ - (verdict() == Verdict::Solution ? 1 : 0);
+  return before > 0 && GoToSolution(before, sizes);
 }
 
 void StepWalk::to_root() {

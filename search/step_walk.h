@@ -33,6 +33,17 @@ class StepWalk {
   // To node K + 1 and K - 1; false, and no move, past the last node or before the root.
   bool Forward();
   bool Back();
+  // How many queens stand on the board: the path's, the tested square's only where it is no
+  // refused one. They stand in rows 1 to that, at columns()[1..].
+  int32_t queens_standing() const { return depth_ - (verdict() == Verdict::NonPromising); }
+  // Node by node, forwards or back, to the first node where the queens standing differ: one put,
+  // or some taken back (back: to the first node that showed the queens before, so that a step
+  // forward returns). False, and no move, where the walk ends before.
+  bool StepToQueenChange(bool forward);
+  // To the next solution after this node, and to the last one before it (the one before this
+  // node where it is one); false, and no move, where there is none.
+  bool NextSolution(const SubtreeSizes& sizes);
+  bool PreviousSolution(const SubtreeSizes& sizes);
   // To node k (from 1) and to the node of solution s (from 1), exactly; false, and no move, for a
   // number the tree does not reach.
   bool GoToNode(uint64_t k, const SubtreeSizes& sizes);

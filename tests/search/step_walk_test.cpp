@@ -84,6 +84,48 @@ TEST(StepWalk, EveryNodeForwardsBackwardsAndByNumber) {
   }
 }
 
+TEST(StepWalk, StepsOfAQueenAndOfASolution) {
+  for (int32_t n = 4; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<Seen> seen = plain_walk(n);
+    // The queens standing after each node: the path, less a refused last square.
+    const auto standing = [&](size_t k) {
+      std::vector<int32_t> queens = seen[k].path;
+      const bool refused = k > 0 && seen[k].promising == seen[k - 1].promising;
+      if (refused) queens.pop_back();
+      return queens;
+    };
+    std::vector<size_t> changes;  // the nodes where the queens standing differ from the last
+    for (size_t k = 1; k < seen.size(); ++k)
+      if (standing(k) != standing(k - 1)) changes.push_back(k);
+    StepWalk walk(n);
+    for (size_t k : changes) {
+      ASSERT_TRUE(walk.StepToQueenChange(true));
+      expect_at(walk, seen[k], k + 1);
+    }
+    EXPECT_FALSE(walk.StepToQueenChange(true));
+    for (size_t c = changes.size() - 1; c-- > 0;) {
+      ASSERT_TRUE(walk.StepToQueenChange(false));
+      expect_at(walk, seen[changes[c]], changes[c] + 1);
+    }
+
+    const SubtreeSizes sizes(n, nullptr);
+    StepWalk solutions(n);
+    uint64_t found = 0;
+    while (solutions.NextSolution(sizes)) {
+      ASSERT_EQ(solutions.verdict(), StepWalk::Verdict::Solution);
+      ASSERT_EQ(solutions.solutions(), ++found);
+    }
+    EXPECT_EQ(found, uint64_t(known_board(n).solutions));
+    ASSERT_TRUE(solutions.Forward());  // past the last solution: none after, the last before
+    EXPECT_FALSE(solutions.NextSolution(sizes));
+    ASSERT_TRUE(solutions.PreviousSolution(sizes));
+    EXPECT_EQ(solutions.solutions(), found);
+    while (solutions.PreviousSolution(sizes)) ASSERT_EQ(solutions.solutions(), --found);
+    EXPECT_EQ(found, 1u);
+  }
+}
+
 TEST(StepWalk, TheLastNodeHasTheFiguresOfTheWholeWalk) {
   SearchRecorder<FastSearch> engine;
   for (int32_t n = 4; n <= 12; ++n) {
