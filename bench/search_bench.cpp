@@ -2,7 +2,7 @@
 // engine's counting on one core, and the steps of the walk one node at a time. Pick the large
 // boards with a filter:
 //   search_bench --benchmark_filter='Ratio|Progress|Engine/1[5-9]'
-//   search_bench --benchmark_filter='Step|Engine/16|ToNode'
+//   search_bench --benchmark_filter='Step|Engine/16|ToNode|Probe'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "fast_search.h"
 #include "plain_search.h"
 #include "step_walk.h"
+#include "tree_estimate.h"
 
 namespace {
 
@@ -152,6 +153,13 @@ void ToNodeCounted(benchmark::State& state) {
   }
 }
 
+// One random probe of the Monte Carlo estimate; a million take a million times this.
+void Probe(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  ProbeRandom random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(probe_tree(n, random));
+}
+
 void Plain(benchmark::State& state) {
   full_run<PlainSearch>(state);
 }
@@ -164,6 +172,7 @@ BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Probe)->Arg(8)->Arg(19);
 BENCHMARK(StepForward)->Arg(19);
 BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);
 BENCHMARK(ToNode)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();

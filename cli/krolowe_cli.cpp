@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -19,19 +20,28 @@
 #include "run_timing.h"
 #include "step_texts.h"
 #include "step_walk.h"
+#include "tree_estimate.h"
 
 namespace {
 
 const char* const kUsage =
     "Użycie: krolowe-cli N [K]\n"
     "       krolowe-cli N --wezel K\n"
+    "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
+    "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
+    "             prób od korzenia w dół; średnie i ich błędy standardowe\n"
+    "  --ziarno S ziarno liczb losowych prób (od 1, domyślnie 1): to samo ziarno daje te same\n"
+    "             liczby\n"
     "  --help     ten opis\n"
     "  --version  wersja programu\n";
+
+// A billion probes of the largest board take some fifteen minutes.
+constexpr uint64_t kMaxProbes = 1000000000;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -111,6 +121,31 @@ int print_node(CliSearch& search, int32_t n, std::string_view node_text) {
 
 }  // namespace
 
+bool parse_count(std::string_view text, uint64_t& value) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && value > 0;
+}
+
+// The Monte Carlo estimate of board n's tree from `probes` random probes.
+int print_estimate(int32_t n, uint64_t probes, uint64_t seed) {
+  ProbeRandom random(seed);
+  TreeEstimate estimate;
+  for (uint64_t k = 0; k < probes; ++k) {
+    if (k % 4096 == 0 && interrupted) return 128 + SIGINT;
+    estimate.Add(probe_tree(n, random));
+  }
+  const auto line = [](const char* what, const RunningMean& mean) {
+    std::printf("%s: %.0f ± %.0f\n", what, std::round(mean.mean()),
+                std::round(mean.standard_error()));
+  };
+  std::printf("Próby: %llu, ziarno: %llu\n", static_cast<unsigned long long>(probes),
+              static_cast<unsigned long long>(seed));
+  line("Sprawdzone", estimate.checked);
+  line("Obiecujące", estimate.promising);
+  line("Rozwiązania", estimate.solutions);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::fputs(kUsage, stdout);
@@ -119,6 +154,20 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
     return 0;
+  }
+  if (argc >= 3 && std::string_view(argv[2]) == "--oszacuj") {
+    const bool seeded = argc == 6 && std::string_view(argv[4]) == "--ziarno";
+    if (argc != 4 && !seeded)
+      return fail("po --oszacuj podaj liczbę prób P i opcjonalnie --ziarno S");
+    int64_t size = 0;
+    uint64_t probes = 0, seed = 1;
+    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+    if (!parse_count(argv[3], probes) || probes > kMaxProbes)
+      return fail("liczba prób P musi być liczbą od 1 do " + std::to_string(kMaxProbes));
+    if (seeded && !parse_count(argv[5], seed))
+      return fail("ziarno S musi być liczbą od 1 do 18446744073709551615");
+    std::signal(SIGINT, on_interrupt);
+    return print_estimate(static_cast<int32_t>(size), probes, seed);
   }
   const bool node = argc >= 3 && std::string_view(argv[2]) == "--wezel";
   if (node ? argc != 4 : argc < 2 || argc > 3)

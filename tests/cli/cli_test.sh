@@ -17,6 +17,16 @@ expect() {  # name, expected status, expected output (a pattern), command...
     printf 'FAILED: %s (exit %s)\n%s\n' "$name" "$code" "$got"
   fi
 }
+check() {  # name, condition...
+  local name=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s\n' "$name"
+  fi
+}
 expect "the figures of n = 8 and its last solution" 0 "Całkowita ilość wezłów w drzewie: 19173961
 Ilość wezłów sprawdzonych: 15721
 Ilość wezłów obiecujących: 2057
@@ -46,22 +56,25 @@ expect "--wezel past the last node" 2 "krolowe-cli: numer węzła K musi być li
 for k in 0 -1 x 18446744073709551616 "" 1.5; do
   expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 wzwyż*" "$cli" 4 --wezel "$k"
 done
+expect "--oszacuj with its default seed" 0 "Próby: 1000, ziarno: 1
+Sprawdzone: [0-9]* ± [0-9]*
+Obiecujące: [0-9]* ± [0-9]*
+Rozwiązania: [0-9]* ± [0-9]*" "$cli" 8 --oszacuj 1000
+check "the same seed gives the same figures" \
+  [ "$("$cli" 12 --oszacuj 500 --ziarno 42)" = "$("$cli" 12 --oszacuj 500 --ziarno 42)" ]
+check "another seed, other figures" \
+  [ "$("$cli" 12 --oszacuj 500 --ziarno 42)" != "$("$cli" 12 --oszacuj 500 --ziarno 43)" ]
+for args in "0" "-5" "x" "1000000001" "18446744073709551616" "10 --ziarno 0" "10 --ziarno -1" \
+  "10 --ziarno y" "10 --ziarno 18446744073709551616" "10 --ziarno" "10 --nasiono 3"; do
+  # shellcheck disable=SC2086
+  expect "--oszacuj $args" 2 "krolowe-cli: *" "$cli" 8 --oszacuj $args
+done
 expect "--wezel without K" 2 "krolowe-cli: po --wezel podaj numer węzła K*" "$cli" 4 --wezel
 for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
   # shellcheck disable=SC2086
   expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args
 done
 # Ctrl-C one second into a long count: ended within two seconds, 130, nothing on stdout.
-check() {  # name, condition...
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n' "$name"
-  fi
-}
 out=$(mktemp) tty=$(mktemp)
 trap 'rm -f "$out" "$tty"' EXIT
 "$cli" 18 >"$out" 2>/dev/null &
