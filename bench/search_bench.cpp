@@ -3,6 +3,7 @@
 // boards with a filter:
 //   search_bench --benchmark_filter='Ratio|Progress|Engine/1[5-9]'
 //   search_bench --benchmark_filter='Step|Engine/16|ToNode|Probe'
+//   search_bench --benchmark_filter='Engine/17|Symmetric'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "fast_search.h"
 #include "plain_search.h"
 #include "step_walk.h"
+#include "symmetric_solutions.h"
 #include "tree_estimate.h"
 
 namespace {
@@ -160,6 +162,12 @@ void Probe(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(probe_tree(n, random));
 }
 
+// The solutions a half and a quarter turn leave unchanged, beside Engine/N's full run.
+void Symmetric(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(count_symmetric_solutions(n));
+}
+
 void Plain(benchmark::State& state) {
   full_run<PlainSearch>(state);
 }
@@ -173,6 +181,7 @@ BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Probe)->Arg(8)->Arg(19);
+BENCHMARK(Symmetric)->Arg(17)->Arg(19)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepForward)->Arg(19);
 BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);
 BENCHMARK(ToNode)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();

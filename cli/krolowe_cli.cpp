@@ -20,17 +20,21 @@
 #include "run_timing.h"
 #include "step_texts.h"
 #include "step_walk.h"
+#include "symmetric_solutions.h"
 #include "tree_estimate.h"
 
 namespace {
 
 const char* const kUsage =
-    "Użycie: krolowe-cli N [K]\n"
+    "Użycie: krolowe-cli N [K] [--podstawowe]\n"
     "       krolowe-cli N --wezel K\n"
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
+    "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
+    "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
+    "             obrotach o 180° i o 90°\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
     "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
@@ -169,7 +173,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, on_interrupt);
     return print_estimate(static_cast<int32_t>(size), probes, seed);
   }
+  // --podstawowe comes after the figures' arguments.
+  const bool fundamental = argc >= 3 && std::string_view(argv[argc - 1]) == "--podstawowe";
+  if (fundamental) --argc;
   const bool node = argc >= 3 && std::string_view(argv[2]) == "--wezel";
+  if (fundamental && node) return fail("--podstawowe nie łączy się z --wezel");
   if (node ? argc != 4 : argc < 2 || argc > 3)
     return fail(node ? "po --wezel podaj numer węzła K"
                      : "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
@@ -215,5 +223,15 @@ int main(int argc, char** argv) {
     columns += (columns.empty() ? "" : " ") + std::to_string(column);
   std::printf("Rozwiązanie %lld: %s\n", static_cast<long long>(k),
               columns.empty() ? "brak" : columns.c_str());
+  if (fundamental) {
+    const SymmetricSolutions symmetric = count_symmetric_solutions(search.n);
+    std::printf("Rozwiązania podstawowe: %llu\n",
+                static_cast<unsigned long long>(
+                    fundamental_solutions(uint64_t(search.liczba_rozwiazan), symmetric)));
+    std::printf("Niezmienne przy obrocie o 180°: %llu\n",
+                static_cast<unsigned long long>(symmetric.half_turn));
+    std::printf("Niezmienne przy obrocie o 90°: %llu\n",
+                static_cast<unsigned long long>(symmetric.quarter_turn));
+  }
   return 0;
 }

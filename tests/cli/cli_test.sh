@@ -34,6 +34,15 @@ Ilość wezłów nieobiecujących: 13664
 Ilość rozwiązań: 92
 Czas trwania symulacji: 0.0[0-9][0-9] sek.
 Rozwiązanie 92: 8 4 1 3 6 2 7 5" env LC_ALL=C "$cli" 8 92
+expect "--podstawowe after the figures of n = 8" 0 "*Rozwiązanie 1: 1 5 8 6 3 7 2 4
+Rozwiązania podstawowe: 12
+Niezmienne przy obrocie o 180°: 4
+Niezmienne przy obrocie o 90°: 0" "$cli" 8 --podstawowe
+expect "--podstawowe with a solution's number, n = 12" 0 "*Rozwiązanie 3: *
+Rozwiązania podstawowe: 1787
+Niezmienne przy obrocie o 180°: 80
+Niezmienne przy obrocie o 90°: 8" "$cli" 12 3 --podstawowe
+expect "--podstawowe with --wezel" 2 "krolowe-cli: *" "$cli" 4 --wezel 3 --podstawowe
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
