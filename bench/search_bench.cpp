@@ -4,6 +4,7 @@
 //   search_bench --benchmark_filter='Ratio|Progress|Engine/1[5-9]'
 //   search_bench --benchmark_filter='Step|Engine/16|ToNode|Probe'
 //   search_bench --benchmark_filter='Engine/17|Symmetric'
+//   search_bench --benchmark_filter='Counted/19'   (counts n = 19 first)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "fast_search.h"
 #include "plain_search.h"
+#include "solution_numbers.h"
 #include "step_walk.h"
 #include "symmetric_solutions.h"
 #include "tree_estimate.h"
@@ -141,11 +143,16 @@ void ToNode(benchmark::State& state) {
   }
 }
 
+// One engine whose tables the benchmarks of counted sizes share: n = 19 takes a minute or two.
+Counted<FastSearch>& counted_engine() {
+  static Counted<FastSearch> search;
+  return search;
+}
+
 // Going to a random node of a size counted before (the count itself is not measured).
 void ToNodeCounted(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(0));
-  static Counted<FastSearch> search;
-  const SubtreeSizes sizes(n, search.count_table(n));
+  const SubtreeSizes sizes(n, counted_engine().count_table(n));
   StepWalk walk(n);
   const uint64_t total = sizes.checked(sizes.of(walk.columns(), 0));
   uint64_t k = 1;
@@ -168,6 +175,18 @@ void Symmetric(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(count_symmetric_solutions(n));
 }
 
+// A solution's class by the numbers of its images, of a size counted before.
+void ClassCounted(benchmark::State& state) {
+  const int32_t n = static_cast<int32_t>(state.range(0));
+  const SubtreeSizes sizes(n, counted_engine().count_table(n));
+  StepWalk walk(n);
+  walk.GoToSolution(sizes.of(walk.columns(), 0).solutions / 3, sizes);
+  const std::vector<int> columns(walk.columns() + 1, walk.columns() + 1 + n);
+  for (auto _ : state)
+    for (const std::vector<int>& image : symmetry_images(columns))
+      benchmark::DoNotOptimize(solution_number(image, sizes));
+}
+
 void Plain(benchmark::State& state) {
   full_run<PlainSearch>(state);
 }
@@ -186,6 +205,7 @@ BENCHMARK(StepForward)->Arg(19);
 BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);
 BENCHMARK(ToNode)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ToNodeCounted)->Arg(16)->Arg(19)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ClassCounted)->Arg(16)->Arg(19)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

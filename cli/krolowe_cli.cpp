@@ -1,6 +1,7 @@
 // krolowe-cli: the figures of one run of the n-queens search, without the window.
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "progress_texts.h"
 #include "run_texts.h"
 #include "run_timing.h"
+#include "solution_numbers.h"
 #include "step_texts.h"
 #include "step_walk.h"
 #include "symmetric_solutions.h"
@@ -29,12 +31,17 @@ const char* const kUsage =
     "Użycie: krolowe-cli N [K] [--podstawowe]\n"
     "       krolowe-cli N --wezel K\n"
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
+    "       krolowe-cli N --numer C1 ... CN\n"
+    "       krolowe-cli N K --klasa\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
     "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
     "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
     "             obrotach o 180° i o 90°\n"
+    "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
+    "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
+    "             szachownicy, rosnąco\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
     "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
@@ -98,21 +105,83 @@ int fail(const std::string& message) {
   return 2;
 }
 
-// The state of the walk right after node `node_text` of board n: the tree is counted first, on
-// every core, so that the jump costs no more than one count.
+// The table of board n, counted on every core, so that what is read from it costs no more than
+// one count; none, with the exit code in `code`, where the count failed or was stopped.
+const SubtreeTable* counted_table(CliSearch& search, int32_t n, int& code) {
+  try {
+    const SubtreeTable* table = search.count_table(n);
+    if (table && !interrupted) return table;
+    code = 128 + SIGINT;
+  } catch (const Exception& error) {
+    std::fprintf(stderr, "krolowe-cli: %s\n", error.Message.c_str());
+    code = 1;
+  }
+  return nullptr;
+}
+
+std::string columns_text(const std::vector<int>& columns) {
+  std::string text;
+  for (int column : columns) text += (text.empty() ? "" : " ") + std::to_string(column);
+  return text;
+}
+
+// The number of the solution with the columns given, row by row.
+int print_number(CliSearch& search, int32_t n, char** given, int count) {
+  std::vector<int> columns;
+  for (int r = 0; r < count; ++r) {
+    int64_t column = 0;
+    if (!parse(given[r], column) || column < 1 || column > n) break;
+    columns.push_back(int(column));
+  }
+  if (int(columns.size()) != n || count != n)
+    return fail("po --numer podaj " + std::to_string(n) + (n == 4 ? " kolumny" : " kolumn") +
+                " od 1 do " + std::to_string(n));
+  if (const auto rows = attacking_rows(columns)) {
+    std::fprintf(stderr,
+                 "krolowe-cli: to nie jest rozwiązanie: królowe z wierszy %d i %d atakują się\n",
+                 rows->first, rows->second);
+    return 2;
+  }
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
+  std::printf("Rozwiązanie %llu: %s\n",
+              static_cast<unsigned long long>(solution_number(columns, SubtreeSizes(n, table))),
+              columns_text(columns).c_str());
+  return 0;
+}
+
+// Solution k's class: its distinct images under the board's rotations and reflections.
+int print_class(CliSearch& search, int32_t n, uint64_t k) {
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
+  const SubtreeSizes sizes(n, table);
+  StepWalk walk(n);
+  if (!walk.GoToSolution(k, sizes))
+    return fail("K musi być liczbą od 1 do " + std::to_string(table->total().solutions));
+  std::vector<uint64_t> numbers;
+  for (const std::vector<int>& image :
+       symmetry_images(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n)))
+    numbers.push_back(solution_number(image, sizes));
+  std::sort(numbers.begin(), numbers.end());
+  std::string list;
+  for (uint64_t number : numbers) list += " " + std::to_string(number);
+  // A class holds 2, 4 or 8 solutions: "rozwiązania" for the first two, "rozwiązań" for 8.
+  std::printf("Klasa rozwiązania %llu (%zu %s):%s\n", static_cast<unsigned long long>(k),
+              numbers.size(), numbers.size() < 5 ? "rozwiązania" : "rozwiązań", list.c_str());
+  return 0;
+}
+
+// The state of the walk right after node `node_text` of board n.
 int print_node(CliSearch& search, int32_t n, std::string_view node_text) {
   uint64_t k = 0;
   const auto parsed = std::from_chars(node_text.data(), node_text.data() + node_text.size(), k);
   if (parsed.ec != std::errc() || parsed.ptr != node_text.data() + node_text.size() || k == 0)
     return fail("numer węzła K musi być liczbą od 1 wzwyż");
-  const SubtreeTable* table = nullptr;
-  try {
-    table = search.count_table(n);
-  } catch (const Exception& error) {
-    std::fprintf(stderr, "krolowe-cli: %s\n", error.Message.c_str());
-    return 1;
-  }
-  if (!table || interrupted) return 128 + SIGINT;
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
   const SubtreeSizes sizes(n, table);
   const uint64_t total = sizes.checked(table->total());
   StepWalk walk(n);
@@ -122,8 +191,6 @@ int print_node(CliSearch& search, int32_t n, std::string_view node_text) {
               counters_text(walk).c_str());
   return 0;
 }
-
-}  // namespace
 
 bool parse_count(std::string_view text, uint64_t& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -150,6 +217,8 @@ int print_estimate(int32_t n, uint64_t probes, uint64_t seed) {
   return 0;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::fputs(kUsage, stdout);
@@ -172,6 +241,23 @@ int main(int argc, char** argv) {
       return fail("ziarno S musi być liczbą od 1 do 18446744073709551615");
     std::signal(SIGINT, on_interrupt);
     return print_estimate(static_cast<int32_t>(size), probes, seed);
+  }
+  if (argc >= 3 && std::string_view(argv[2]) == "--numer") {
+    int64_t size = 0;
+    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+    CliSearch search;
+    search.show_progress = isatty(STDERR_FILENO);
+    std::signal(SIGINT, on_interrupt);
+    return print_number(search, static_cast<int32_t>(size), argv + 3, argc - 3);
+  }
+  if (argc == 4 && std::string_view(argv[3]) == "--klasa") {
+    int64_t size = 0, k = 0;
+    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+    if (!parse(argv[2], k) || k < 1) return fail("K musi być liczbą od 1 wzwyż");
+    CliSearch search;
+    search.show_progress = isatty(STDERR_FILENO);
+    std::signal(SIGINT, on_interrupt);
+    return print_class(search, static_cast<int32_t>(size), uint64_t(k));
   }
   // --podstawowe comes after the figures' arguments.
   const bool fundamental = argc >= 3 && std::string_view(argv[argc - 1]) == "--podstawowe";
@@ -218,9 +304,7 @@ int main(int argc, char** argv) {
               non_promising_text(checked, search.liczba_obiecujacych, separator).c_str());
   std::printf("Ilość rozwiązań: %s\n", count_text(search.liczba_rozwiazan).c_str());
   std::printf("Czas trwania symulacji: %s\n", duration_text(timing.czas_sek, separator).c_str());
-  std::string columns;
-  for (int column : search.columns)
-    columns += (columns.empty() ? "" : " ") + std::to_string(column);
+  const std::string columns = columns_text(search.columns);
   std::printf("Rozwiązanie %lld: %s\n", static_cast<long long>(k),
               columns.empty() ? "brak" : columns.c_str());
   if (fundamental) {

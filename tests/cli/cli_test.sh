@@ -43,6 +43,21 @@ Rozwiązania podstawowe: 1787
 Niezmienne przy obrocie o 180°: 80
 Niezmienne przy obrocie o 90°: 8" "$cli" 12 3 --podstawowe
 expect "--podstawowe with --wezel" 2 "krolowe-cli: *" "$cli" 4 --wezel 3 --podstawowe
+expect "--numer of the last solution of n = 8" 0 "Rozwiązanie 92: 8 4 1 3 6 2 7 5" \
+  "$cli" 8 --numer 8 4 1 3 6 2 7 5
+expect "--numer of columns that attack" 2 \
+  "krolowe-cli: to nie jest rozwiązanie: królowe z wierszy 2 i 3 atakują się" \
+  "$cli" 4 --numer 2 4 3 1
+for args in "2 4 1" "2 4 1 3 1" "2 4 1 5" "2 4 1 x" "2 4 1 0"; do
+  # shellcheck disable=SC2086
+  expect "--numer $args" 2 "krolowe-cli: po --numer podaj 4 kolumny od 1 do 4*" "$cli" 4 --numer $args
+done
+expect "--klasa of the first solution of n = 8" 0 \
+  "Klasa rozwiązania 1 (8 rozwiązań): 1 4 22 33 60 71 89 92" "$cli" 8 1 --klasa
+expect "--klasa of the symmetric solution of n = 4" 0 "Klasa rozwiązania 2 (2 rozwiązania): 1 2" \
+  "$cli" 4 2 --klasa
+expect "--klasa past the last solution" 2 "krolowe-cli: K musi być liczbą od 1 do 92*" \
+  "$cli" 8 93 --klasa
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
