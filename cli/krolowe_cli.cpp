@@ -20,6 +20,7 @@
 #include "run_texts.h"
 #include "run_timing.h"
 #include "solution_numbers.h"
+#include "solution_writer.h"
 #include "step_texts.h"
 #include "step_walk.h"
 #include "symmetric_solutions.h"
@@ -33,6 +34,7 @@ const char* const kUsage =
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
     "       krolowe-cli N K --klasa\n"
+    "       krolowe-cli N --wszystkie\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
@@ -42,6 +44,7 @@ const char* const kUsage =
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
     "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
     "             szachownicy, rosnąco\n"
+    "  --wszystkie  wszystkie rozwiązania po kolei, po jednym w wierszu: \"K: C1 ... CN\"\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
     "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
@@ -249,6 +252,13 @@ int main(int argc, char** argv) {
     search.show_progress = isatty(STDERR_FILENO);
     std::signal(SIGINT, on_interrupt);
     return print_number(search, static_cast<int32_t>(size), argv + 3, argc - 3);
+  }
+  if (argc == 3 && std::string_view(argv[2]) == "--wszystkie") {
+    int64_t size = 0;
+    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+    // A reader that goes away early (| head) ends the program quietly, as a broken pipe does.
+    if (!write_all_solutions(static_cast<int32_t>(size), stdout)) return 128 + SIGPIPE;
+    return 0;
   }
   if (argc == 4 && std::string_view(argv[3]) == "--klasa") {
     int64_t size = 0, k = 0;

@@ -58,6 +58,16 @@ expect "--klasa of the symmetric solution of n = 4" 0 "Klasa rozwiązania 2 (2 r
   "$cli" 4 2 --klasa
 expect "--klasa past the last solution" 2 "krolowe-cli: K musi być liczbą od 1 do 92*" \
   "$cli" 8 93 --klasa
+last=$("$cli" 10 724 | tail -1)
+all=$("$cli" 10 --wszystkie)
+check "--wszystkie writes the 724 solutions of n = 10" test "$(printf '%s\n' "$all" | wc -l)" = 724
+check "the last one last, as krolowe-cli 10 724 gives it" \
+  test "$(printf '%s\n' "$all" | tail -1)" = "724:${last#Rozwiązanie 724:}"
+errors=$(mktemp)
+"$cli" 16 --wszystkie 2>"$errors" | head -1 >/dev/null
+status=${PIPESTATUS[0]}
+check "--wszystkie read by head ends quietly (status $status)" test ! -s "$errors" -a "$status" = 141
+rm -f "$errors"
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
