@@ -29,7 +29,7 @@
 namespace {
 
 const char* const kUsage =
-    "Użycie: krolowe-cli N [K] [--podstawowe]\n"
+    "Użycie: krolowe-cli N [K] [--podstawowe] [--json]\n"
     "       krolowe-cli N --wezel K\n"
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
@@ -41,6 +41,7 @@ const char* const kUsage =
     "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
     "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
     "             obrotach o 180° i o 90°\n"
+    "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
     "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
     "             szachownicy, rosnąco\n"
@@ -126,6 +127,55 @@ std::string columns_text(const std::vector<int>& columns) {
   std::string text;
   for (int column : columns) text += (text.empty() ? "" : " ") + std::to_string(column);
   return text;
+}
+
+// Wide enough for the whole tree of n = 19, 19^20 nodes and more.
+__extension__ typedef unsigned __int128 Wide;
+
+std::string decimal(Wide value) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), char('0' + int(value % 10)));
+    value /= 10;
+  } while (value);
+  return digits;
+}
+
+// The figures as one JSON object, with keys in English and every count an exact integer: the
+// tree of n = 19 has more nodes than 64 bits hold.
+void print_json(const CliSearch& search, int64_t k, double seconds, bool fundamental) {
+  const int n = search.n;
+  Wide tree = 0, level = 1;
+  for (int d = 0; d <= n; ++d, level *= unsigned(n)) tree += level;
+  const auto checked = static_cast<uint64_t>(search.liczba_sprawdzonych);
+  const auto promising = static_cast<uint64_t>(search.liczba_obiecujacych);
+  std::printf(
+      "{\"n\": %d, \"tree_size\": %s, \"checked\": %llu, \"promising\": %llu, "
+      "\"non_promising\": %llu, \"solutions\": %lld, \"duration_s\": %.6f, ",
+      n, decimal(tree).c_str(), static_cast<unsigned long long>(checked),
+      static_cast<unsigned long long>(promising),
+      static_cast<unsigned long long>(checked - promising),
+      static_cast<long long>(search.liczba_rozwiazan), seconds);
+  if (search.columns.empty()) {
+    std::printf("\"solution\": null");
+  } else {
+    std::string columns;
+    for (int column : search.columns)
+      columns += (columns.empty() ? "" : ", ") + std::to_string(column);
+    std::printf("\"solution\": {\"number\": %lld, \"columns\": [%s]}", static_cast<long long>(k),
+                columns.c_str());
+  }
+  if (fundamental) {
+    const SymmetricSolutions symmetric = count_symmetric_solutions(n);
+    std::printf(
+        ", \"fundamental\": %llu, \"half_turn_symmetric\": %llu, "
+        "\"quarter_turn_symmetric\": %llu",
+        static_cast<unsigned long long>(
+            fundamental_solutions(uint64_t(search.liczba_rozwiazan), symmetric)),
+        static_cast<unsigned long long>(symmetric.half_turn),
+        static_cast<unsigned long long>(symmetric.quarter_turn));
+  }
+  std::printf("}\n");
 }
 
 // The number of the solution with the columns given, row by row.
@@ -270,10 +320,17 @@ int main(int argc, char** argv) {
     return print_class(search, static_cast<int32_t>(size), uint64_t(k));
   }
   // --podstawowe comes after the figures' arguments.
-  const bool fundamental = argc >= 3 && std::string_view(argv[argc - 1]) == "--podstawowe";
-  if (fundamental) --argc;
+  // --podstawowe and --json come after the figures' arguments, in either order.
+  bool fundamental = false, json = false;
+  while (argc >= 3) {
+    const std::string_view last = argv[argc - 1];
+    bool& flag = last == "--podstawowe" ? fundamental : json;
+    if ((last != "--podstawowe" && last != "--json") || flag) break;
+    flag = true;
+    --argc;
+  }
   const bool node = argc >= 3 && std::string_view(argv[2]) == "--wezel";
-  if (fundamental && node) return fail("--podstawowe nie łączy się z --wezel");
+  if ((fundamental || json) && node) return fail("--podstawowe i --json nie łączą się z --wezel");
   if (node ? argc != 4 : argc < 2 || argc > 3)
     return fail(node ? "po --wezel podaj numer węzła K"
                      : "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
@@ -305,6 +362,10 @@ int main(int argc, char** argv) {
   }
   if (interrupted) return 128 + SIGINT;
 
+  if (json) {
+    print_json(search, k, timing.czas_sek, fundamental);
+    return 0;
+  }
   const char separator = decimal_separator();
   const std::string checked = checked_text(search.liczba_sprawdzonych, separator);
   std::printf("Całkowita ilość wezłów w drzewie: %s\n", total_text(search.n, separator).c_str());

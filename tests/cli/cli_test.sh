@@ -68,6 +68,24 @@ errors=$(mktemp)
 status=${PIPESTATUS[0]}
 check "--wszystkie read by head ends quietly (status $status)" test ! -s "$errors" -a "$status" = 141
 rm -f "$errors"
+json_check=$("$cli" 12 3 --json --podstawowe | /usr/bin/python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["n"] == 12 and d["tree_size"] == (12 ** 13 - 1) // 11, d
+assert (d["checked"], d["promising"], d["non_promising"], d["solutions"]) == \
+    (10103869, 856189, 9247680, 14200), d
+assert d["solution"] == {"number": 3, "columns": [1, 3, 5, 10, 8, 11, 2, 12, 7, 9, 4, 6]}, d
+assert (d["fundamental"], d["half_turn_symmetric"], d["quarter_turn_symmetric"]) == (1787, 80, 8)
+assert isinstance(d["duration_s"], float) and d["duration_s"] >= 0
+print("ok")' 2>&1)
+check "--json parsed back ($json_check)" test "$json_check" = ok
+json_check=$("$cli" 17 200000000 --json | /usr/bin/python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+assert d["tree_size"] == (17 ** 18 - 1) // 16 and d["solution"] is None, d
+print("ok")' 2>&1)
+check "--json of n = 17: a tree size past 64 bits, exact, and no solution 200000000 ($json_check)" \
+  test "$json_check" = ok
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
