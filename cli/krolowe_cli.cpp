@@ -123,9 +123,9 @@ const SubtreeTable* counted_table(CliSearch& search, int32_t n, int& code) {
   return nullptr;
 }
 
-std::string columns_text(const std::vector<int>& columns) {
+std::string columns_text(const std::vector<int>& columns, const char* separator = " ") {
   std::string text;
-  for (int column : columns) text += (text.empty() ? "" : " ") + std::to_string(column);
+  for (int column : columns) text += (text.empty() ? "" : separator) + std::to_string(column);
   return text;
 }
 
@@ -159,11 +159,8 @@ void print_json(const CliSearch& search, int64_t k, double seconds, bool fundame
   if (search.columns.empty()) {
     std::printf("\"solution\": null");
   } else {
-    std::string columns;
-    for (int column : search.columns)
-      columns += (columns.empty() ? "" : ", ") + std::to_string(column);
     std::printf("\"solution\": {\"number\": %lld, \"columns\": [%s]}", static_cast<long long>(k),
-                columns.c_str());
+                columns_text(search.columns, ", ").c_str());
   }
   if (fundamental) {
     const SymmetricSolutions symmetric = count_symmetric_solutions(n);
@@ -281,45 +278,38 @@ int main(int argc, char** argv) {
     std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
     return 0;
   }
-  if (argc >= 3 && std::string_view(argv[2]) == "--oszacuj") {
+  if (argc < 2) return fail("podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
+  int64_t n = 0;
+  if (!parse(argv[1], n) || n < 4 || n > 19) return fail("N musi być liczbą od 4 do 19");
+  const auto size = static_cast<int32_t>(n);
+  const std::string_view option = argc >= 3 ? argv[2] : "";
+
+  if (option == "--oszacuj") {
     const bool seeded = argc == 6 && std::string_view(argv[4]) == "--ziarno";
     if (argc != 4 && !seeded)
       return fail("po --oszacuj podaj liczbę prób P i opcjonalnie --ziarno S");
-    int64_t size = 0;
     uint64_t probes = 0, seed = 1;
-    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
     if (!parse_count(argv[3], probes) || probes > kMaxProbes)
       return fail("liczba prób P musi być liczbą od 1 do " + std::to_string(kMaxProbes));
     if (seeded && !parse_count(argv[5], seed))
       return fail("ziarno S musi być liczbą od 1 do 18446744073709551615");
     std::signal(SIGINT, on_interrupt);
-    return print_estimate(static_cast<int32_t>(size), probes, seed);
+    return print_estimate(size, probes, seed);
   }
-  if (argc >= 3 && std::string_view(argv[2]) == "--numer") {
-    int64_t size = 0;
-    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
-    CliSearch search;
-    search.show_progress = isatty(STDERR_FILENO);
-    std::signal(SIGINT, on_interrupt);
-    return print_number(search, static_cast<int32_t>(size), argv + 3, argc - 3);
-  }
-  if (argc == 3 && std::string_view(argv[2]) == "--wszystkie") {
-    int64_t size = 0;
-    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+  if (argc == 3 && option == "--wszystkie") {
     // A reader that goes away early (| head) ends the program quietly, as a broken pipe does.
-    if (!write_all_solutions(static_cast<int32_t>(size), stdout)) return 128 + SIGPIPE;
-    return 0;
+    return write_all_solutions(size, stdout) ? 0 : 128 + SIGPIPE;
   }
+
+  CliSearch search;
+  search.show_progress = isatty(STDERR_FILENO);
+  std::signal(SIGINT, on_interrupt);
+  if (option == "--numer") return print_number(search, size, argv + 3, argc - 3);
   if (argc == 4 && std::string_view(argv[3]) == "--klasa") {
-    int64_t size = 0, k = 0;
-    if (!parse(argv[1], size) || size < 4 || size > 19) return fail("N musi być liczbą od 4 do 19");
+    int64_t k = 0;
     if (!parse(argv[2], k) || k < 1) return fail("K musi być liczbą od 1 wzwyż");
-    CliSearch search;
-    search.show_progress = isatty(STDERR_FILENO);
-    std::signal(SIGINT, on_interrupt);
-    return print_class(search, static_cast<int32_t>(size), uint64_t(k));
+    return print_class(search, size, uint64_t(k));
   }
-  // --podstawowe comes after the figures' arguments.
   // --podstawowe and --json come after the figures' arguments, in either order.
   bool fundamental = false, json = false;
   while (argc >= 3) {
@@ -329,24 +319,19 @@ int main(int argc, char** argv) {
     flag = true;
     --argc;
   }
-  const bool node = argc >= 3 && std::string_view(argv[2]) == "--wezel";
+  const bool node = option == "--wezel";
   if ((fundamental || json) && node) return fail("--podstawowe i --json nie łączą się z --wezel");
-  if (node ? argc != 4 : argc < 2 || argc > 3)
+  if (node ? argc != 4 : argc > 3)
     return fail(node ? "po --wezel podaj numer węzła K"
                      : "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
-  int64_t n = 0, k = 1;
-  if (!parse(argv[1], n) || n < 4 || n > 19) return fail("N musi być liczbą od 4 do 19");
+  int64_t k = 1;
   if (!node && argc == 3 && (!parse(argv[2], k) || k < 1))
     return fail("K musi być liczbą od 1 wzwyż");
-
-  CliSearch search;
-  search.show_progress = isatty(STDERR_FILENO);
-  std::signal(SIGINT, on_interrupt);
-  if (node) return print_node(search, static_cast<int32_t>(n), argv[3]);
+  if (node) return print_node(search, size, argv[3]);
 
   RunTiming timing;
   try {
-    search.n = static_cast<int32_t>(n);
+    search.n = size;
     search.prepare_re_run(k - 1);
     QueryPerformanceFrequency(&timing.czestotliwosc);
     QueryPerformanceCounter(&timing.licznik_start);

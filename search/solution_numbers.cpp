@@ -1,29 +1,25 @@
 #include "solution_numbers.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "step_walk.h"
 
 std::optional<std::pair<int, int>> attacking_rows(const std::vector<int>& columns) {
-  const int n = int(columns.size());
-  for (int i = 2; i <= n; ++i)
-    for (int k = 1; k < i; ++k) {
-      const int d = columns[size_t(i - 1)] - columns[size_t(k - 1)];
-      if (d == 0 || std::abs(d) == i - k) return std::pair(k, i);
-    }
+  int32_t path[20] = {};
+  for (int row = 1; row <= int(columns.size()); ++row) {
+    path[row] = columns[size_t(row - 1)];
+    if (const int32_t by = first_attacker(path, row)) return std::pair(int(by), row);
+  }
   return std::nullopt;
 }
 
 uint64_t solution_number(const std::vector<int>& columns, const SubtreeSizes& sizes) {
-  const int n = int(columns.size());
   int32_t path[20] = {};
   uint64_t before = 0;
-  for (int row = 1; row <= n; ++row) {
-    for (int j = 1; j < columns[size_t(row - 1)]; ++j) {
-      path[row] = j;
-      std::vector<int> prefix(path + 1, path + row + 1);
-      if (!attacking_rows(prefix)) before += sizes.of(path, row).solutions;
-    }
-    path[row] = columns[size_t(row - 1)];
+  for (int row = 1; row <= int(columns.size()); ++row) {
+    // The promising nodes left of the path in this row hold the solutions before it.
+    for (path[row] = 1; path[row] < columns[size_t(row - 1)]; ++path[row])
+      if (!first_attacker(path, row)) before += sizes.of(path, row).solutions;
   }
   return before + 1;
 }

@@ -13,27 +13,19 @@ bool same_queens(const StepWalk& a, const StepWalk& b) {
 
 }  // namespace
 
-StepWalk::StepWalk(int32_t n) : n_(n) {}
-
-bool StepWalk::promising_at(int32_t depth) const {
-  for (int32_t k = 1; k < depth; ++k) {
-    const int32_t d = kol_[depth] - kol_[k];
-    if (d == 0 || d == depth - k || d == k - depth) return false;
+int32_t first_attacker(const int32_t* columns, int32_t row) {
+  for (int32_t k = 1; k < row; ++k) {
+    const int32_t d = columns[row] - columns[k];
+    if (d == 0 || d == row - k || d == k - row) return k;
   }
-  return true;
+  return 0;
 }
+
+StepWalk::StepWalk(int32_t n) : n_(n) {}
 
 StepWalk::Verdict StepWalk::verdict() const {
   if (!promising_at(depth_)) return Verdict::NonPromising;
   return depth_ == n_ ? Verdict::Solution : Verdict::Promising;
-}
-
-int32_t StepWalk::attacker() const {
-  for (int32_t k = 1; k < depth_; ++k) {
-    const int32_t d = kol_[depth_] - kol_[k];
-    if (d == 0 || d == depth_ - k || d == k - depth_) return k;
-  }
-  return 0;
 }
 
 // Adds (1) or takes away (-1) what the current node adds to the counters.

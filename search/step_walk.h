@@ -4,6 +4,10 @@
 
 #include "subtree_sizes.h"
 
+// The first row above `row`, from the top, whose queen attacks the queen of `row`, as the search's
+// promising test finds it; 0 where none does. Columns are columns[1..row].
+int32_t first_attacker(const int32_t* columns, int32_t row);
+
 // A place in the walk of the n-queens search, one checked node at a time in the walk's order:
 // node 1 is the root, and each promising node that is no solution is followed by its n children,
 // columns from left to right. Holds only the current path and the counters of the walk stopped
@@ -25,7 +29,7 @@ class StepWalk {
   uint64_t non_promising() const { return node_ - promising_; }
   Verdict verdict() const;
   // The first row, from the top, whose queen attacks the tested square; 0 where none does.
-  int32_t attacker() const;
+  int32_t attacker() const { return first_attacker(kol_, depth_); }
   // The row the next node tests: one lower where this node is expanded, else the lowest row
   // above that has a column left; 0 after the last node.
   int32_t next_row() const;
@@ -50,7 +54,7 @@ class StepWalk {
   bool GoToSolution(uint64_t s, const SubtreeSizes& sizes);
 
  private:
-  bool promising_at(int32_t depth) const;
+  bool promising_at(int32_t depth) const { return first_attacker(kol_, depth) == 0; }
   void count_current(int sign);
   void to_root();
 

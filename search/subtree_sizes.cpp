@@ -6,7 +6,6 @@ SubtreeCounts SubtreeSizes::of(const int32_t* columns, int depth) const {
   Placement node;
   for (int r = 1; r <= depth; ++r) node = node.with(1u << (columns[r] - 1));
   SubtreeCounts counts = count_below(n_, depth, node);
-  counts.promising += 1;
-  if (depth == n_) counts.solutions += 1;
+  counts.promising += 1;  // the node itself
   return counts;
 }

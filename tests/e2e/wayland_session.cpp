@@ -43,18 +43,6 @@ void click(int x, int y) {
   click_at(origin + QPoint(x, y));
 }
 
-QImage wait_for(const std::function<bool(const QImage&)>& shows) {
-  return wait_for_screen(shows, 30);
-}
-
-QPoint cell(int n, int i, int j) {
-  return cell_centre(n, i, j);
-}
-
-std::vector<int> queens(const QImage& image, int n) {
-  return queens_on(image, origin, n);
-}
-
 // Where the window stands: the extent of its face colour, which its client area shows along its
 // edges and which neither the desktop nor the pointer has.
 QRect window_on(const QImage& image) {
@@ -138,7 +126,8 @@ int main(int argc, char** argv) {
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
   krolowe.setWorkingDirectory(folder.path());
   krolowe.start(program, {});
-  QImage image = wait_for([](const QImage& s) { return window_on(s).size() == kClientArea; });
+  QImage image =
+      wait_for_screen([](const QImage& s) { return window_on(s).size() == kClientArea; }, 30);
   image.save(shots + "/wayland-start.png");
   const QRect placed = window_on(image);
   check(placed.size() == kClientArea, "the window shows on Weston with its client area");
@@ -152,14 +141,17 @@ int main(int argc, char** argv) {
   click(512, 170);  // the slider's thumb, for the focus; 4, then four steps right: 8
   xdotool({"key", "Right", "Right", "Right", "Right"});
   click(596, 236);  // "Rysuj szachownicę"
-  image = wait_for([](const QImage& s) { return at(s, cell(8, 8, 8)) == kGreySquare; });
-  check(at(image, cell(8, 1, 1)) == kGreySquare && at(image, cell(8, 1, 2)) == kWhiteSquare,
+  image = wait_for_screen(
+      [](const QImage& s) { return at(s, cell_centre(8, 8, 8)) == kGreySquare; }, 30);
+  check(at(image, cell_centre(8, 1, 1)) == kGreySquare &&
+            at(image, cell_centre(8, 1, 2)) == kWhiteSquare,
         "an 8 x 8 board is drawn");
   click(596, 336);  // "Ustaw królowe"
   const std::vector<int> first = {1, 5, 8, 6, 3, 7, 2, 4};
-  image = wait_for([&](const QImage& s) { return queens(s, 8) == first; });
+  image = wait_for_screen([&](const QImage& s) { return queens_on(s, origin, 8) == first; }, 30);
   image.save(shots + "/wayland-solved.png");
-  check(queens(image, 8) == first, "the queens of the first solution stand on the board");
+  check(queens_on(image, origin, 8) == first,
+        "the queens of the first solution stand on the board");
   const std::set<QString> figures = wait_for_labels(
       krolowe.processId(), [](const std::set<QString>& l) { return l.count("92"); });
   check(figures.count("15721") && figures.count("2057") && figures.count("13664") &&
@@ -171,20 +163,21 @@ int main(int argc, char** argv) {
   click(512, 170);
   xdotool({"key", "End", "Left"});
   click(596, 236);
-  image = wait_for([](const QImage& s) { return at(s, cell(18, 18, 18)) == kGreySquare; });
-  check(at(image, cell(18, 18, 18)) == kGreySquare, "an 18 x 18 board is drawn");
+  image = wait_for_screen(
+      [](const QImage& s) { return at(s, cell_centre(18, 18, 18)) == kGreySquare; }, 30);
+  check(at(image, cell_centre(18, 18, 18)) == kGreySquare, "an 18 x 18 board is drawn");
   click(596, 336);
   // Weston places the progress window where it likes: found by its bar, which fills.
   QPoint bar;
-  image = wait_for([&](const QImage& s) { return !(bar = progress_bar(s)).isNull(); });
+  image = wait_for_screen([&](const QImage& s) { return !(bar = progress_bar(s)).isNull(); }, 30);
   image.save(shots + "/wayland-progress.png");
   check(!bar.isNull(), "an n = 18 run brings up its progress window, whose bar fills");
   click_at(bar - QPoint(12, 36) + QPoint(180, 107));  // "Przerwij"
-  image = wait_for([](const QImage& s) { return progress_bar(s).isNull(); });
+  image = wait_for_screen([](const QImage& s) { return progress_bar(s).isNull(); }, 30);
   check(progress_bar(image).isNull(), "\"Przerwij\" closes it");
   const std::set<QString> after = labels_of(krolowe.processId());
   check(after.count("0") && !after.count("666090624"), "and the run stopped before its end");
-  check(queens(image, 18) ==
+  check(queens_on(image, origin, 18) ==
             std::vector<int>({1, 3, 5, 2, 8, 15, 12, 16, 13, 17, 6, 18, 7, 4, 11, 9, 14, 10}),
         "the board stays drawn with the queens put");
 
