@@ -63,10 +63,19 @@ void FastSearch::wait_for_count(BackgroundWork& count) {
 }
 
 const SubtreeTable* FastSearch::count_table(int32_t size) {
+  return count_table(size, [this](BackgroundWork& count) { wait_for_count(count); });
+}
+
+const SubtreeTable* FastSearch::count_table(int32_t size,
+                                            const std::function<void(BackgroundWork&)>& wait) {
   std::unique_ptr<SubtreeTable>& counts = tables_[size];
   if (!counts) counts = std::make_unique<SubtreeTable>(size);
-  if (!counts->count([this](BackgroundWork& count) { wait_for_count(count); })) return nullptr;
+  if (!counts->count(wait)) return nullptr;
   return counts.get();
+}
+
+const SubtreeTable* FastSearch::counted_table(int32_t size) const {
+  return counted(size) ? tables_.at(size).get() : nullptr;
 }
 
 const SubtreeTable& FastSearch::table() {

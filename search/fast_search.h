@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -22,6 +23,10 @@ class FastSearch : public QueensSearch {
   // The table of board `size`, counted to its end first where needed, with wait_for_count
   // running meanwhile; none when that stopped the count. The counters are left alone.
   const SubtreeTable* count_table(int32_t size);
+  // The same, with `wait` in place of wait_for_count: for another window that counts a size.
+  const SubtreeTable* count_table(int32_t size, const std::function<void(BackgroundWork&)>& wait);
+  // The table of board `size` where it has been counted to the end, else none.
+  const SubtreeTable* counted_table(int32_t size) const;
 
  protected:
   // Runs on this thread while the tree of a new size is counted on every core; returning before

@@ -1,0 +1,61 @@
+#include "step_board.h"
+
+StepBoard::StepBoard(const StepWalk& walk)
+    : n_(walk.n()),
+      depth_(walk.depth()),
+      standing_(walk.queens_standing()),
+      attacker_(walk.attacker()),
+      verdict_(walk.verdict()) {
+  for (int32_t r = 1; r <= depth_; ++r) columns_[r] = walk.columns()[r];
+}
+
+bool StepBoard::queen(int32_t row, int32_t column) const {
+  return row <= standing_ && columns_[row] == column;
+}
+
+StepBoard::Mark StepBoard::mark(int32_t row, int32_t column) const {
+  if (!tested(row, column)) return Mark::None;
+  switch (verdict_) {
+    case StepWalk::Verdict::Promising:
+      return Mark::Ring;
+    case StepWalk::Verdict::NonPromising:
+      return Mark::Cross;
+    case StepWalk::Verdict::Solution:
+      break;
+  }
+  return Mark::Star;
+}
+
+bool StepBoard::attacked(int32_t row, int32_t column) const {
+  if (queen(row, column)) return false;
+  for (int32_t r = 1; r <= standing_; ++r) {
+    const int32_t d = column - columns_[r];
+    if (r == row || d == 0 || d == row - r || d == r - row) return true;
+  }
+  return false;
+}
+
+std::optional<std::pair<StepBoard::Square, StepBoard::Square>> StepBoard::attack_line() const {
+  if (attacker_ == 0) return std::nullopt;
+  return std::pair{Square{attacker_, columns_[attacker_]}, Square{depth_, columns_[depth_]}};
+}
+
+std::string StepBoard::square_text(int32_t row, int32_t column, bool attacks) const {
+  std::string text = "Wiersz " + std::to_string(row) + ", kolumna " + std::to_string(column);
+  if (queen(row, column)) text += ", królowa";
+  switch (mark(row, column)) {
+    case Mark::None:
+      break;
+    case Mark::Ring:
+      text += ", sprawdzane pole: obiecujące";
+      break;
+    case Mark::Cross:
+      text += ", sprawdzane pole: atakuje je królowa z wiersza " + std::to_string(attacker_);
+      break;
+    case Mark::Star:
+      text += ", sprawdzane pole: rozwiązanie";
+      break;
+  }
+  if (attacks && mark(row, column) == Mark::None && attacked(row, column)) text += ", atakowane";
+  return text;
+}
