@@ -46,10 +46,8 @@ TEST(StepBoard, QueensMarksAndAttackedSquares) {
   // Node 2 puts the first queen, node 3 is refused by its column, node 4 by its diagonal, node
   // 27 is the first solution and node 1 the empty root.
   const std::vector<Case> cases = {
-      {1, {"....", "....", "....", "...."}, false},
-      {2, {"o+++", "++..", "+.+.", "+..+"}, true},
-      {3, {"Q+++", "x+..", "+.+.", "+..+"}, false},
-      {4, {"Q+++", "+x..", "+.+.", "+..+"}, false},
+      {1, {"....", "....", "....", "...."}, false}, {2, {"o+++", "++..", "+.+.", "+..+"}, true},
+      {3, {"Q+++", "x+..", "+.+.", "+..+"}, false}, {4, {"Q+++", "+x..", "+.+.", "+..+"}, false},
       {27, {"+Q++", "+++Q", "Q+++", "++*+"}, true},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,159 @@
+#include "step_board_view.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <exception>
+
+#include "bitmap_cache.h"
+#include "colors.h"
+
+namespace {
+
+const char* const kPictureFiles[] = {"pole_biale.bmp", "pole_szare.bmp", "krolowa_biala.bmp",
+                                     "krolowa_szara.bmp"};
+
+// Where a picture shows in a cell: stretched to its width or height, keeping its proportions,
+// from the top left corner, as the main board shows it.
+QRect drawn_in(QRect cell, QSize picture) {
+  if (picture.width() <= 0 || picture.height() <= 0) return cell;
+  const double aspect = double(picture.width()) / picture.height();
+  QSize size = cell.size();
+  if (picture.width() > picture.height()) {
+    size.setHeight(int(cell.width() / aspect));
+  } else {
+    size.setWidth(int(cell.height() * aspect));
+  }
+  return QRect(cell.topLeft(), size);
+}
+
+QPolygonF star(QPointF centre, double outer) {
+  QPolygonF points;
+  for (int k = 0; k < 10; ++k) {
+    const double radius = k % 2 ? outer * 0.42 : outer;
+    const double angle = -M_PI / 2 + k * M_PI / 5;
+    points << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  return points;
+}
+
+}  // namespace
+
+StepBoardView::StepBoardView(QWidget* parent) : QWidget(parent), board_(StepWalk(4)) {
+  setFixedSize(kBoardSide, kBoardSide);
+  setAccessibleName("Szachownica");
+}
+
+void StepBoardView::SetSize(int32_t n) {
+  board_ = StepBoard(StepWalk(n));
+  side_ = kBoardSide / n;
+  pictures_ = {};
+  update();
+  const double scale = devicePixelRatioF();
+  const int cell = side_;
+  const FitToShown fit = [cell, scale](QSize picture) {
+    const QSize drawn = drawn_in(QRect(0, 0, cell, cell), picture).size();
+    return QSize(int(std::ceil(drawn.width() * scale)), int(std::ceil(drawn.height() * scale)));
+  };
+  // Every picture that can be read is shown; the first failure is raised after.
+  std::exception_ptr failure;
+  for (size_t k = 0; k < pictures_.size(); ++k) {
+    try {
+      pictures_[k] = BitmapCache::Instance().Load(kPictureFiles[k], fit);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+void StepBoardView::Show(const StepBoard& board) {
+  const StepBoard before = board_;
+  board_ = board;
+  update();
+  announce_changes(before, attacks_shown_);
+}
+
+void StepBoardView::SetAttacksShown(bool shown) {
+  if (shown == attacks_shown_) return;
+  attacks_shown_ = shown;
+  update();
+  announce_changes(board_, !shown);
+}
+
+QRect StepBoardView::CellRect(int32_t row, int32_t column) const {
+  return QRect((column - 1) * side_, (row - 1) * side_, side_, side_);
+}
+
+// Tells a screen reader of each square whose words changed.
+void StepBoardView::announce_changes(const StepBoard& before, bool attacks_before) {
+  if (!QAccessible::isActive() || before.n() != board_.n()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+  if (!cells) return;
+  for (int32_t r = 1; r <= board_.n(); ++r) {
+    for (int32_t c = 1; c <= board_.n(); ++c) {
+      if (before.square_text(r, c, attacks_before) == SquareText(r, c)) continue;
+      if (QAccessibleInterface* cell = cells->cellAt(r - 1, c - 1)) {
+        QAccessibleEvent event(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+  }
+}
+
+void StepBoardView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), clBtnFace);
+  const int32_t n = board_.n();
+  for (int32_t r = 1; r <= n; ++r) {
+    for (int32_t c = 1; c <= n; ++c) {
+      const QRect cell = CellRect(r, c);
+      const bool white = (r + c) % 2;
+      const TBitmap& picture = pictures_[board_.queen(r, c) ? (white ? kWhiteQueen : kGreyQueen)
+                                                            : (white ? kWhiteSquare : kGreySquare)];
+      if (!picture.Empty())
+        painter.drawImage(drawn_in(cell, {picture.Width(), picture.Height()}), picture.Image());
+      if (attacks_shown_ && board_.mark(r, c) == StepBoard::Mark::None && board_.attacked(r, c))
+        painter.fillRect(cell, QBrush(QColor(200, 30, 30), Qt::BDiagPattern));
+    }
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (const auto line = board_.attack_line()) {
+    painter.setPen(QPen(QColor(200, 30, 30), std::max(2, side_ / 12), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(CellRect(line->first.row, line->first.column).center(),
+                     CellRect(line->second.row, line->second.column).center());
+  }
+  for (int32_t r = 1; r <= n; ++r)
+    for (int32_t c = 1; c <= n; ++c)
+      if (board_.mark(r, c) != StepBoard::Mark::None)
+        paint_mark(painter, CellRect(r, c), board_.mark(r, c));
+}
+
+void StepBoardView::paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const {
+  const QRectF inner =
+      QRectF(cell).adjusted(side_ * 0.12, side_ * 0.12, -side_ * 0.12, -side_ * 0.12);
+  const double width = std::max(2.0, side_ / 10.0);
+  switch (mark) {
+    case StepBoard::Mark::None:
+      return;
+    case StepBoard::Mark::Ring:
+      painter.setPen(QPen(QColor(20, 140, 40), width));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawEllipse(inner);
+      return;
+    case StepBoard::Mark::Cross:
+      painter.setPen(QPen(QColor(200, 30, 30), width, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(inner.topLeft(), inner.bottomRight());
+      painter.drawLine(inner.topRight(), inner.bottomLeft());
+      return;
+    case StepBoard::Mark::Star:
+      // In the corner, so that the queen beneath stays in view.
+      painter.setPen(QPen(QColor(120, 80, 0), std::max(1.0, width / 3)));
+      painter.setBrush(QColor(255, 200, 0));
+      painter.drawPolygon(
+          star(inner.topRight() + QPointF(-side_ * 0.12, side_ * 0.12), side_ * 0.2));
+      return;
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "step_board.h"
+#include "t_picture.h"
+
+// The board of the step-by-step window: the four pictures of the main board, the queens of the
+// current path, the tested square's mark, the line of attack that refuses it and, when asked, the
+// squares the queens attack. Its size is fixed for each board size.
+class StepBoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StepBoardView(QWidget* parent = nullptr);
+
+  // A new board size: the cells change size and the pictures are read again at that size.
+  // Raises as reading a picture does; the squares whose picture failed paint nothing.
+  void SetSize(int32_t n);
+  void Show(const StepBoard& board);
+  void SetAttacksShown(bool shown);
+  bool AttacksShown() const { return attacks_shown_; }
+
+  const StepBoard& Board() const { return board_; }
+  int32_t CellSide() const { return side_; }
+  // The square's place in the widget; rows and columns from 1.
+  QRect CellRect(int32_t row, int32_t column) const;
+  std::string SquareText(int32_t row, int32_t column) const {
+    return board_.square_text(row, column, attacks_shown_);
+  }
+
+  // The width and height of the board of every size.
+  static constexpr int kBoardSide = 480;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  enum Picture { kWhiteSquare, kGreySquare, kWhiteQueen, kGreyQueen };
+  void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
+  void announce_changes(const StepBoard& before, bool attacks_before);
+
+  StepBoard board_;
+  int32_t side_ = 0;
+  bool attacks_shown_ = false;
+  std::array<TBitmap, 4> pictures_;
+};

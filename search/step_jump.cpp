@@ -1,0 +1,52 @@
+#include "step_jump.h"
+
+#include <charconv>
+
+#include "polish_plural.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool all_digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// `what` is the genitive of the thing numbered, `range` says what the numbers are.
+JumpRequest request(std::string_view typed, uint64_t last, const std::string& what,
+                    const std::string& range) {
+  const std::string_view text = trimmed(typed);
+  const std::string hint = "Wpisz numer od 1 do " + std::to_string(last) + ".";
+  if (text.empty())
+    return {std::nullopt, "Wpisz numer " + what + " od 1 do " + std::to_string(last) + "."};
+  if (!all_digits(text))
+    return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
+  uint64_t number = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (parsed.ec != std::errc() || number < 1 || number > last)
+    return {std::nullopt,
+            range + ", więc nie ma " + what + " o numerze " + std::string(text) + ". " + hint};
+  return {number, ""};
+}
+
+}  // namespace
+
+JumpRequest node_request(std::string_view typed, uint64_t nodes) {
+  return request(typed, nodes, "węzła",
+                 "Drzewo ma " + counted_noun(nodes, "węzeł", "węzły", "węzłów"));
+}
+
+JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions) {
+  const std::string size = std::to_string(n);
+  return request(typed, solutions, "rozwiązania",
+                 "Szachownica " + size + " x " + size + " ma " +
+                     counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań"));
+}

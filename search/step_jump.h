@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a field of the step-by-step window asks for: the number of a node or of a solution, or
+// the message that says why the text is none.
+struct JumpRequest {
+  std::optional<uint64_t> number;
+  std::string error;
+};
+
+// `typed` names a node of a tree of `nodes` nodes.
+JumpRequest node_request(std::string_view typed, uint64_t nodes);
+// `typed` names one of the `solutions` solutions of board n.
+JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions);
