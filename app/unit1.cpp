@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include <QAction>
 #include <map>
 #include <stdexcept>
 
@@ -81,6 +82,34 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
             }});
   AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
   lista_rozw->SetDropDownName("Rozwiń listę");
+  add_context_menu();
+}
+
+// The step-by-step window is reached without a control of its own, so the window looks as
+// designed: from its context menu and by the shortcut the menu shows.
+void TForm1::add_context_menu() {
+  auto* open = new QAction("Krok po kroku…", Widget());
+  open->setObjectName("krok_po_kroku");
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  open->setShortcutContext(Qt::WindowShortcut);
+  open->setShortcutVisibleInContextMenu(true);
+  QObject::connect(open, &QAction::triggered, Widget(),
+                   [this] { OpenStepWindow(suwak->Position()); });
+  Widget()->addAction(open);
+  Widget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+StepWindow* TForm1::OpenStepWindow(int32_t size) {
+  if (!step_window_) {
+    step_window_ = new StepWindow(*this, size, Widget());
+    step_window_->setAttribute(Qt::WA_DeleteOnClose);
+    step_window_->progress_delay = progress_delay;
+    step_window_->move(Widget()->geometry().topLeft() + QPoint(40, 40));
+  }
+  step_window_->show();
+  step_window_->raise();
+  step_window_->activateWindow();
+  return step_window_;
 }
 
 void TForm1::dopisz_do_listy(int64_t first, int64_t count) {

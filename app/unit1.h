@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <chrono>
 
 #include "chessboard.h"
 #include "fast_search.h"
 #include "run_timing.h"
+#include "step_window.h"
 #include "t_button.h"
 #include "t_combo_box.h"
 #include "t_form.h"
@@ -60,12 +62,19 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
   // How long a count runs before the progress window shows.
   std::chrono::milliseconds progress_delay{500};
 
+  // Opens the step-by-step window at the root of board n, or brings the open one to the front.
+  StepWindow* OpenStepWindow(int32_t size);
+  StepWindow* OpenedStepWindow() const { return step_window_; }
+
  protected:
   void dopisz_do_listy(int64_t first, int64_t count) override;
   void wait_for_count(BackgroundWork& count) override;
 
  private:
   void time_search();
+  void add_context_menu();
+
+  QPointer<StepWindow> step_window_;
 };
 
 extern TForm1* Form1;

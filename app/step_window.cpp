@@ -1,0 +1,545 @@
+#include "step_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "exceptions.h"
+#include "fast_search.h"
+#include "polish_plural.h"
+#include "program_icon.h"
+#include "progress_texts.h"
+#include "progress_window.h"
+#include "step_board_accessible.h"
+#include "step_board_view.h"
+#include "step_jump.h"
+#include "step_pseudocode.h"
+#include "step_texts.h"
+#include "subtree_sizes.h"
+#include "t_application.h"
+
+namespace {
+
+// Boards this small are counted as the window shows them, too quickly to notice, so that their
+// totals are known from the start.
+constexpr int32_t kCountedAtOnce = 13;
+// Nodes walked one by one in search of a solution before the tree is counted to find it.
+constexpr int kSolutionWalk = 2'000'000;
+// A frame at most at the screen's rate; the steps due in between are taken at once.
+constexpr int kFrameMs = 16;
+constexpr qint64 kAnnounceWhilePlayingMs = 500;
+
+QString text_of(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QPushButton* media_button(QWidget* parent, QStyle::StandardPixmap icon, const char* text,
+                          const char* key) {
+  auto* button = new QPushButton(parent->style()->standardIcon(icon), text, parent);
+  button->setToolTip(QString("%1 (%2)").arg(text, key));
+  return button;
+}
+
+QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
+  auto* value = new QLabel("0");
+  value->setObjectName(object_name);
+  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* label = new QLabel(name);
+  label->setBuddy(value);
+  form->addRow(label, value);
+  value->setAccessibleName(QString(name).chopped(1));
+  return value;
+}
+
+}  // namespace
+
+StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
+    : QWidget(parent, Qt::Window), tables_(tables), walk_(n) {
+  InstallStepBoardAccessibility();
+  setObjectName("StepWindow");
+  setWindowTitle("Przeszukiwanie krok po kroku");
+  setWindowIcon(program_icon());
+  auto* columns = new QHBoxLayout(this);
+  columns->addWidget(build_board_column(), 0, Qt::AlignTop);
+  columns->addWidget(build_side_column(), 0, Qt::AlignTop);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  add_keys();
+
+  timer_.setInterval(kFrameMs);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &StepWindow::tick);
+  // The main window's close takes this window with it, and ends a count running here.
+  if (parent) parent->window()->installEventFilter(this);
+  size_->setValue(n);
+  SetBoardSize(n);
+}
+
+QWidget* StepWindow::build_board_column() {
+  auto* column = new QWidget(this);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  board_ = new StepBoardView(column);
+  board_->setObjectName("board");
+  layout->addWidget(board_);
+  status_ = new QLabel(column);
+  status_->setObjectName("status");
+  QFont bold = status_->font();
+  bold.setBold(true);
+  status_->setFont(bold);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(status_);
+  explanation_ = new QLabel(column);
+  explanation_->setObjectName("explanation");
+  explanation_->setWordWrap(true);
+  explanation_->setFixedWidth(StepBoardView::kBoardSide);
+  explanation_->setMinimumHeight(explanation_->fontMetrics().lineSpacing() * 4);
+  explanation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(explanation_);
+  build_controls(column, layout);
+  return column;
+}
+
+// Under the board, as a player's are: the steps, their size, the speed, the attacked squares.
+void StepWindow::build_controls(QWidget* column, QVBoxLayout* layout) {
+  auto* buttons = new QHBoxLayout;
+  start_ = media_button(column, QStyle::SP_MediaSkipBackward, "Na początek", "Home");
+  back_ = media_button(column, QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo");
+  play_ = media_button(column, QStyle::SP_MediaPlay, "Odtwarzaj", "spacja");
+  forward_ = media_button(column, QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo");
+  end_ = media_button(column, QStyle::SP_MediaSkipForward, "Na koniec", "End");
+  for (QPushButton* button : {start_, back_, play_, forward_, end_}) buttons->addWidget(button);
+  start_->setObjectName("start");
+  back_->setObjectName("back");
+  play_->setObjectName("play");
+  forward_->setObjectName("forward");
+  end_->setObjectName("end");
+  connect(start_, &QPushButton::clicked, this, &StepWindow::ToStart);
+  connect(back_, &QPushButton::clicked, this, &StepWindow::StepBack);
+  connect(play_, &QPushButton::clicked, this, &StepWindow::TogglePlay);
+  connect(forward_, &QPushButton::clicked, this, &StepWindow::StepForward);
+  connect(end_, &QPushButton::clicked, this, &StepWindow::ToEnd);
+  layout->addLayout(buttons);
+
+  auto* settings = new QFormLayout;
+  step_size_ = new QComboBox(column);
+  step_size_->setObjectName("step_size");
+  step_size_->addItems({"jeden węzeł", "postawienie lub zdjęcie królowej", "do rozwiązania"});
+  step_size_->setAccessibleName("Krok");
+  settings->addRow("&Krok:", step_size_);
+  speed_ = new QSlider(Qt::Horizontal, column);
+  speed_->setObjectName("speed");
+  speed_->setRange(0, StepPace::kTopPosition);
+  speed_->setPageStep(25);
+  speed_->setValue(60);
+  speed_->setAccessibleName("Szybkość odtwarzania");
+  speed_label_ = new QLabel(column);
+  speed_label_->setObjectName("speed_label");
+  auto* speed_row = new QHBoxLayout;
+  speed_row->addWidget(speed_, 1);
+  speed_row->addWidget(speed_label_);
+  settings->addRow("&Szybkość:", speed_row);
+  static_cast<QLabel*>(settings->labelForField(speed_row))->setBuddy(speed_);
+  connect(speed_, &QSlider::valueChanged, this, &StepWindow::set_speed_label);
+  set_speed_label();
+  layout->addLayout(settings);
+  attacks_ = new QCheckBox("&Pokaż atakowane pola", column);
+  attacks_->setObjectName("attacks");
+  connect(attacks_, &QCheckBox::toggled, this,
+          [this](bool shown) { board_->SetAttacksShown(shown); });
+  layout->addWidget(attacks_);
+}
+
+QWidget* StepWindow::build_side_column() {
+  auto* column = new QWidget(this);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* size_row = new QFormLayout;
+  size_ = new QSpinBox(column);
+  size_->setObjectName("size");
+  size_->setRange(4, 19);
+  size_->setAccessibleName("Rozmiar szachownicy");
+  size_->setMaximumWidth(80);
+  size_row->addRow("&Rozmiar szachownicy:", size_);
+  layout->addLayout(size_row);
+  connect(size_, &QSpinBox::valueChanged, this, [this](int n) {
+    if (n != walk_.n()) SetBoardSize(n);
+  });
+
+  auto* figures = new QGroupBox("Liczniki", column);
+  auto* form = new QFormLayout(figures);
+  checked_ = counter(form, "Liczba węzłów sprawdzonych:", "checked");
+  promising_ = counter(form, "Liczba węzłów obiecujących:", "promising");
+  non_promising_ = counter(form, "Liczba węzłów nieobiecujących:", "non_promising");
+  solutions_ = counter(form, "Liczba znalezionych rozwiązań:", "solutions");
+  depth_ = counter(form, "Głębokość węzła:", "depth");
+  node_ = counter(form, "Numer węzła:", "node");
+  layout->addWidget(figures);
+
+  auto* code = new QGroupBox("Algorytm", column);
+  auto* code_layout = new QVBoxLayout(code);
+  pseudocode_ = new QListWidget(code);
+  pseudocode_->setObjectName("pseudocode");
+  pseudocode_->setAccessibleName("Algorytm z powrotami w pseudokodzie");
+  QFont fixed("DejaVu Sans Mono");
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSizeF(font().pointSizeF() * 0.9);
+  pseudocode_->setFont(fixed);
+  for (const std::string& line : pseudocode_lines()) pseudocode_->addItem(text_of(line));
+  // Every line in view: the list is as large as its lines.
+  int height = 2 * pseudocode_->frameWidth();
+  for (int row = 0; row < pseudocode_->count(); ++row) height += pseudocode_->sizeHintForRow(row);
+  pseudocode_->setFixedSize(pseudocode_->sizeHintForColumn(0) + 2 * pseudocode_->frameWidth() + 8,
+                            height);
+  pseudocode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  code_layout->addWidget(pseudocode_);
+  layout->addWidget(code);
+
+  auto* jumps = new QGroupBox("Przejdź", column);
+  auto* jumps_layout = new QFormLayout(jumps);
+  const auto jump_row = [&](const char* label, const char* name, QLineEdit*& field,
+                            void (StepWindow::*go)()) {
+    field = new QLineEdit(jumps);
+    field->setObjectName(name);
+    field->setAccessibleName(QString(label).remove('&').chopped(1));
+    auto* button = new QPushButton("Przejdź", jumps);
+    button->setObjectName(QString(name) + "_go");
+    button->setAccessibleName("Przejdź " + QString(label).remove('&').chopped(1).toLower());
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(button);
+    jumps_layout->addRow(label, row);
+    static_cast<QLabel*>(jumps_layout->labelForField(row))->setBuddy(field);
+    connect(field, &QLineEdit::returnPressed, this, go);
+    connect(button, &QPushButton::clicked, this, go);
+  };
+  jump_row("Do &węzła:", "node_field", node_field_, &StepWindow::GoToTypedNode);
+  jump_row("Do rozwiązani&a:", "solution_field", solution_field_, &StepWindow::GoToTypedSolution);
+  layout->addWidget(jumps);
+
+  message_ = new QLabel(column);
+  message_->setObjectName("message");
+  message_->setWordWrap(true);
+  message_->setStyleSheet("color: #b00000");
+  message_->setMinimumHeight(message_->fontMetrics().lineSpacing() * 3);
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(message_);
+
+  auto* bottom = new QHBoxLayout;
+  auto* save = new QPushButton("&Zapisz obraz…", column);
+  save->setObjectName("save");
+  connect(save, &QPushButton::clicked, this, &StepWindow::ask_for_image);
+  auto* close_button = new QPushButton("Zamknij", column);
+  close_button->setObjectName("close");
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  bottom->addWidget(save);
+  bottom->addStretch(1);
+  bottom->addWidget(close_button);
+  layout->addLayout(bottom);
+  return column;
+}
+
+// The keys work wherever the focus is but in a text field, which takes them first for itself.
+void StepWindow::add_keys() {
+  const auto key = [this](QKeySequence sequence, std::function<void()> action) {
+    auto* shortcut = new QShortcut(sequence, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, std::move(action));
+  };
+  key(Qt::Key_Space, [this] { TogglePlay(); });
+  key(Qt::Key_Right, [this] { StepForward(); });
+  key(Qt::Key_Left, [this] { StepBack(); });
+  key(Qt::Key_Home, [this] { ToStart(); });
+  key(Qt::Key_End, [this] { ToEnd(); });
+  key(Qt::Key_PageDown, [this] { NextSolution(); });
+  key(Qt::Key_PageUp, [this] { PreviousSolution(); });
+  const auto faster = [this] { speed_->setValue(speed_->value() + speed_->pageStep()); };
+  const auto slower = [this] { speed_->setValue(speed_->value() - speed_->pageStep()); };
+  key(Qt::Key_Plus, faster);
+  key(Qt::Key_Equal, faster);
+  key(Qt::Key_Minus, slower);
+  key(Qt::Key_Escape, [this] { close(); });
+  // Space no longer presses a button, so Enter does.
+  for (QAbstractButton* button : findChildren<QAbstractButton*>()) button->installEventFilter(this);
+}
+
+bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && watched == parentWidget()->window()) {
+    close();
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      button->click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void StepWindow::SetBoardSize(int32_t n) {
+  pause();
+  walk_ = StepWalk(n);
+  if (size_->value() != n) size_->setValue(n);
+  show_message({});
+  std::optional<Exception> failure;
+  try {
+    board_->SetSize(n);
+  } catch (const Exception& error) {
+    failure = error;
+  }
+  if (n <= kCountedAtOnce && !tables_.counted_table(n)) with_sizes([](const SubtreeSizes&) {});
+  show_state();
+  if (failure && Application) Application->ShowException(*failure);
+}
+
+void StepWindow::StepForward() {
+  pause();
+  show_message({});
+  switch (StepSize(step_size_->currentIndex())) {
+    case StepSize::Node:
+      walk_.Forward();
+      break;
+    case StepSize::Queen:
+      walk_.StepToQueenChange(true);
+      break;
+    case StepSize::Solution:
+      NextSolution();
+      return;
+  }
+  show_state();
+}
+
+void StepWindow::StepBack() {
+  pause();
+  show_message({});
+  switch (StepSize(step_size_->currentIndex())) {
+    case StepSize::Node:
+      walk_.Back();
+      break;
+    case StepSize::Queen:
+      walk_.StepToQueenChange(false);
+      break;
+    case StepSize::Solution:
+      PreviousSolution();
+      return;
+  }
+  show_state();
+}
+
+void StepWindow::ToStart() {
+  pause();
+  show_message({});
+  walk_ = StepWalk(walk_.n());
+  show_state();
+}
+
+void StepWindow::ToEnd() {
+  pause();
+  show_message({});
+  with_sizes([this](const SubtreeSizes& sizes) {
+    walk_.GoToNode(sizes.checked(sizes.of(walk_.columns(), 0)), sizes);
+  });
+}
+
+void StepWindow::NextSolution() {
+  pause();
+  show_message({});
+  if (!tables_.counted_table(walk_.n())) {
+    // Solutions lie close together: walking is quicker than counting the whole tree first.
+    StepWalk ahead = walk_;
+    for (int k = 0; k < kSolutionWalk && ahead.Forward(); ++k) {
+      if (ahead.verdict() == StepWalk::Verdict::Solution) {
+        walk_ = ahead;
+        show_state();
+        return;
+      }
+    }
+    if (ahead.next_row() == 0) {
+      show_message("Po tym węźle nie ma już rozwiązań.");
+      return;
+    }
+  }
+  with_sizes([this](const SubtreeSizes& sizes) {
+    if (!walk_.NextSolution(sizes)) show_message("Po tym węźle nie ma już rozwiązań.");
+  });
+}
+
+void StepWindow::PreviousSolution() {
+  pause();
+  show_message({});
+  if (walk_.solutions() == 0 ||
+      (walk_.solutions() == 1 && walk_.verdict() == StepWalk::Verdict::Solution)) {
+    show_message("Przed tym węzłem nie ma rozwiązań.");
+    return;
+  }
+  if (!tables_.counted_table(walk_.n())) {
+    StepWalk behind = walk_;
+    for (int k = 0; k < kSolutionWalk && behind.Back(); ++k) {
+      if (behind.verdict() == StepWalk::Verdict::Solution) {
+        walk_ = behind;
+        show_state();
+        return;
+      }
+    }
+  }
+  with_sizes([this](const SubtreeSizes& sizes) { walk_.PreviousSolution(sizes); });
+}
+
+void StepWindow::TogglePlay() {
+  if (Playing()) {
+    pause();
+    show_state();
+    return;
+  }
+  if (walk_.next_row() == 0) return;
+  show_message({});
+  pace_.Restart();
+  frame_clock_.start();
+  timer_.start();
+  play_->setText("Wstrzymaj");
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+}
+
+void StepWindow::pause() {
+  if (!Playing()) return;
+  timer_.stop();
+  play_->setText("Odtwarzaj");
+  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+}
+
+void StepWindow::tick() {
+  const double seconds = double(frame_clock_.restart()) / 1000;
+  // A stalled frame (a busy machine, a dragged window) does not turn into a jump.
+  uint64_t due = pace_.Advance(std::min(seconds, 0.25));
+  while (due-- > 0) {
+    if (!walk_.Forward()) break;
+  }
+  if (walk_.next_row() == 0) pause();
+  show_state();
+}
+
+void StepWindow::GoToTypedNode() {
+  pause();
+  show_message({});
+  const std::string typed = node_field_->text().toStdString();
+  with_sizes([&](const SubtreeSizes& sizes) {
+    const JumpRequest request = node_request(typed, sizes.checked(sizes.of(walk_.columns(), 0)));
+    if (!request.number) return show_message(text_of(request.error));
+    walk_.GoToNode(*request.number, sizes);
+  });
+}
+
+void StepWindow::GoToTypedSolution() {
+  pause();
+  show_message({});
+  const std::string typed = solution_field_->text().toStdString();
+  with_sizes([&](const SubtreeSizes& sizes) {
+    const JumpRequest request =
+        solution_request(typed, walk_.n(), sizes.of(walk_.columns(), 0).solutions);
+    if (!request.number) return show_message(text_of(request.error));
+    walk_.GoToSolution(*request.number, sizes);
+  });
+}
+
+void StepWindow::with_sizes(const std::function<void(const SubtreeSizes&)>& jump) {
+  const int32_t n = walk_.n();
+  const SubtreeTable* table = tables_.counted_table(n);
+  if (!table) {
+    const std::string size = std::to_string(n);
+    const ProgressWording wording{
+        .caption = "Przeszukiwanie krok po kroku",
+        .task = "Liczenie węzłów drzewa szachownicy " + size + " x " + size,
+        .stop = "Przerwij",
+        .elapsed = elapsed_text,
+        .left = left_text};
+    table = tables_.count_table(
+        n, [&](BackgroundWork& count) { WaitWithProgress(this, wording, count, progress_delay); });
+  }
+  if (!table) {
+    show_message("Liczenie przerwano; węzeł się nie zmienił.");
+    show_state();
+    return;
+  }
+  jump(SubtreeSizes(n, table));
+  show_state();
+}
+
+std::optional<uint64_t> StepWindow::total() const {
+  if (const SubtreeTable* table = tables_.counted_table(walk_.n())) {
+    const SubtreeSizes sizes(walk_.n(), table);
+    return sizes.checked(table->total());
+  }
+  if (walk_.next_row() == 0) return walk_.node();
+  return std::nullopt;
+}
+
+void StepWindow::show_state() {
+  board_->Show(StepBoard(walk_));
+  const QString status = text_of(node_text(walk_, total()));
+  status_->setText(status);
+  // A screen reader hears each step, and while playing twice a second at most.
+  if (!Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs) {
+    status_->setAccessibleName(status);
+    announced_.start();
+  }
+  explanation_->setText(text_of(explanation_text(walk_)));
+  checked_->setText(QString::number(walk_.node()));
+  promising_->setText(QString::number(walk_.promising()));
+  non_promising_->setText(QString::number(walk_.non_promising()));
+  solutions_->setText(QString::number(walk_.solutions()));
+  depth_->setText(QString::number(walk_.depth()));
+  node_->setText(QString::number(walk_.node()));
+  pseudocode_->setCurrentRow(int(pseudocode_line(walk_)));
+  const bool first = walk_.depth() == 0, last = walk_.next_row() == 0;
+  start_->setEnabled(!first);
+  back_->setEnabled(!first);
+  forward_->setEnabled(!last);
+  end_->setEnabled(!last);
+  play_->setEnabled(!last || Playing());
+}
+
+void StepWindow::show_message(const QString& text) {
+  message_->setText(text);
+}
+
+void StepWindow::set_speed_label() {
+  pace_.SetPosition(speed_->value());
+  const auto speed = uint64_t(std::llround(pace_.Speed()));
+  speed_label_->setText(text_of(counted_noun(speed, "węzeł", "węzły", "węzłów") + "/s"));
+  speed_->setAccessibleDescription(
+      text_of(counted_noun(speed, "węzeł", "węzły", "węzłów") + " na sekundę"));
+}
+
+void StepWindow::ask_for_image() {
+  pause();
+  const QString suggested = QString("szachownica-%1-wezel-%2.png").arg(walk_.n()).arg(walk_.node());
+  const QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy", suggested,
+                                                    "Obrazy PNG (*.png)");
+  if (!file.isEmpty()) SaveImage(file);
+}
+
+bool StepWindow::SaveImage(const QString& file_name) {
+  const QImage image = board_->grab().toImage();
+  if (image.save(file_name, "PNG")) {
+    show_message({});
+    return true;
+  }
+  show_message(QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name));
+  return false;
+}

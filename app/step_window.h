@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "step_pace.h"
+#include "step_walk.h"
+
+class FastSearch;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QVBoxLayout;
+class StepBoardView;
+class SubtreeSizes;
+
+// The search's walk shown node by node, forwards and backwards: the board with its marks, the
+// state in words, the counters and the line of pseudocode, played at a chosen speed or stepped.
+// Not modal: the main window keeps working beside it.
+class StepWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // At the root of board n. `tables` counts and keeps the trees of every size; the main window
+  // shares it, so a size counted by either serves both.
+  StepWindow(FastSearch& tables, int32_t n, QWidget* parent);
+
+  // The sizes of a step that the chooser offers, in its order.
+  enum class StepSize { Node, Queen, Solution };
+
+  const StepWalk& Walk() const { return walk_; }
+  bool Playing() const { return timer_.isActive(); }
+  // How long a count runs before the progress window shows.
+  std::chrono::milliseconds progress_delay{500};
+
+  void SetBoardSize(int32_t n);
+  void StepForward();
+  void StepBack();
+  void ToStart();
+  void ToEnd();
+  void NextSolution();
+  void PreviousSolution();
+  void TogglePlay();
+  void GoToTypedNode();
+  void GoToTypedSolution();
+  // Writes the board with its marks as a PNG file; false, with a message, where that fails.
+  bool SaveImage(const QString& file_name);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* build_board_column();
+  void build_controls(QWidget* column, QVBoxLayout* layout);
+  QWidget* build_side_column();
+  void add_keys();
+  void pause();
+  void tick();
+  // Runs `jump` with the subtree sizes of the current board, counting its tree first where
+  // that has not been done; a stopped count leaves the node as it was.
+  void with_sizes(const std::function<void(const SubtreeSizes&)>& jump);
+  std::optional<uint64_t> total() const;
+  void show_state();
+  void show_message(const QString& text);
+  void set_speed_label();
+  void ask_for_image();
+
+  FastSearch& tables_;
+  StepWalk walk_;
+  StepPace pace_;
+  QTimer timer_;
+  QElapsedTimer frame_clock_;
+  QElapsedTimer announced_;
+
+  QSpinBox* size_ = nullptr;
+  StepBoardView* board_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* explanation_ = nullptr;
+  QLabel* checked_ = nullptr;
+  QLabel* promising_ = nullptr;
+  QLabel* non_promising_ = nullptr;
+  QLabel* solutions_ = nullptr;
+  QLabel* depth_ = nullptr;
+  QLabel* node_ = nullptr;
+  QListWidget* pseudocode_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QPushButton* play_ = nullptr;
+  QPushButton* forward_ = nullptr;
+  QPushButton* end_ = nullptr;
+  QComboBox* step_size_ = nullptr;
+  QSlider* speed_ = nullptr;
+  QLabel* speed_label_ = nullptr;
+  QCheckBox* attacks_ = nullptr;
+  QLineEdit* node_field_ = nullptr;
+  QLineEdit* solution_field_ = nullptr;
+  QLabel* message_ = nullptr;
+};

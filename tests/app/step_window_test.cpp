@@ -1,0 +1,270 @@
+#include "step_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "picture_folder.h"
+#include "step_board_view.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "window_driver.h"
+
+namespace {
+
+class StepWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Application->ErrorBoxShown = [this](QMessageBox& box) {
+      errors.push_back(box.text().toStdString());
+    };
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  }
+  void TearDown() override { Application->ErrorBoxShown = nullptr; }
+
+  StepWindow* open(int n) {
+    StepWindow* window = form->OpenStepWindow(n);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return window;
+  }
+  template <class Widget>
+  Widget* child(const char* name) {
+    Widget* widget = form->OpenedStepWindow()->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  // A key as the user presses it, to whatever has the focus, or to the window.
+  void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* window = form->OpenedStepWindow();
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, Qt::Key(key), modifiers);
+  }
+  void press_times(int key, int times) {
+    for (int k = 0; k < times; ++k) press(key);
+  }
+  std::string status() { return child<QLabel>("status")->text().toStdString(); }
+  uint64_t node() { return form->OpenedStepWindow()->Walk().node(); }
+  std::string message() { return child<QLabel>("message")->text().toStdString(); }
+  void type_into(const char* field, const std::string& text) {
+    auto* edit = child<QLineEdit>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  // Columns of the queens the board paints, row by row; 0 for a row without one. Looks at the
+  // bottom left of each cell, where no mark is drawn.
+  std::vector<int> queens_shown(int n) {
+    auto* board = child<StepBoardView>("board");
+    const QImage image = board->grab().toImage();
+    std::vector<int> columns;
+    for (int r = 1; r <= n; ++r) {
+      int found = 0;
+      for (int c = 1; c <= n; ++c) {
+        const QRect cell = board->CellRect(r, c);
+        const QRgb colour =
+            image.pixel(cell.left() + cell.width() / 6, cell.bottom() - cell.height() / 6) &
+            0xFFFFFF;
+        if (colour == PictureFolder::kWhiteQueen || colour == PictureFolder::kGreyQueen) found = c;
+      }
+      columns.push_back(found);
+    }
+    return columns;
+  }
+
+  PictureFolder pictures;
+  std::unique_ptr<TForm1> form;
+  std::vector<std::string> errors;
+};
+
+TEST_F(StepWindowTest, KeysStepForwardsBackwardsAndToBothEnds) {
+  open(4);
+  EXPECT_EQ(status(), "Węzeł 1 z 61: korzeń");
+  press_times(Qt::Key_Right, 26);
+  EXPECT_EQ(status(), "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1");
+  EXPECT_EQ(queens_shown(4), (std::vector<int>{2, 4, 1, 3}));
+  EXPECT_EQ(child<QLabel>("checked")->text(), "27");
+  EXPECT_EQ(child<QLabel>("promising")->text(), "9");
+  EXPECT_EQ(child<QLabel>("non_promising")->text(), "18");
+  EXPECT_EQ(child<QLabel>("solutions")->text(), "1");
+  EXPECT_EQ(child<QLabel>("depth")->text(), "4");
+  press(Qt::Key_Left);
+  EXPECT_EQ(status(), "Węzeł 26 z 61: wiersz 4, kolumna 2, nieobiecujący");
+  EXPECT_EQ(queens_shown(4), (std::vector<int>{2, 4, 1, 0}));
+  press(Qt::Key_End);
+  EXPECT_EQ(node(), 61u);
+  EXPECT_FALSE(child<QPushButton>("forward")->isEnabled());
+  press(Qt::Key_Right);
+  EXPECT_EQ(node(), 61u);
+  press(Qt::Key_Home);
+  EXPECT_EQ(node(), 1u);
+  EXPECT_FALSE(child<QPushButton>("back")->isEnabled());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(StepWindowTest, KeysReachTheWalkFromButtonsAndSlidersButNotFromTextFields) {
+  open(4);
+  child<QPushButton>("save")->setFocus();
+  press(Qt::Key_Right);
+  child<QSlider>("speed")->setFocus();
+  press(Qt::Key_Right);
+  EXPECT_EQ(node(), 3u);
+  const int speed = child<QSlider>("speed")->value();
+  press(Qt::Key_Plus);
+  EXPECT_GT(child<QSlider>("speed")->value(), speed);
+  press(Qt::Key_Minus);
+  EXPECT_EQ(child<QSlider>("speed")->value(), speed);
+
+  child<QLineEdit>("node_field")->setFocus();
+  press(Qt::Key_Right);
+  press(Qt::Key_Left);
+  press(Qt::Key_Home);
+  EXPECT_EQ(node(), 3u);
+  // Space plays and pauses; Enter presses the button that has the focus.
+  child<QPushButton>("forward")->setFocus();
+  press(Qt::Key_Space);
+  EXPECT_TRUE(form->OpenedStepWindow()->Playing());
+  press(Qt::Key_Space);
+  EXPECT_FALSE(form->OpenedStepWindow()->Playing());
+  const uint64_t paused = node();
+  press(Qt::Key_Return);
+  EXPECT_EQ(node(), paused + 1);
+}
+
+TEST_F(StepWindowTest, StepsOfAQueenAndOfASolution) {
+  open(4);
+  child<QComboBox>("step_size")->setCurrentIndex(int(StepWindow::StepSize::Queen));
+  press(Qt::Key_Right);
+  EXPECT_EQ(status(), "Węzeł 2 z 61: wiersz 1, kolumna 1, obiecujący");
+  press(Qt::Key_Right);
+  EXPECT_EQ(status(), "Węzeł 5 z 61: wiersz 2, kolumna 3, obiecujący");
+  press(Qt::Key_Left);
+  EXPECT_EQ(node(), 2u);
+
+  child<QComboBox>("step_size")->setCurrentIndex(int(StepWindow::StepSize::Solution));
+  press(Qt::Key_Right);
+  EXPECT_EQ(node(), 27u);
+  press(Qt::Key_Right);
+  EXPECT_EQ(status(), "Węzeł 39 z 61: wiersz 4, kolumna 2, rozwiązanie nr 2");
+  EXPECT_EQ(queens_shown(4), (std::vector<int>{3, 1, 4, 2}));
+  press(Qt::Key_Right);
+  EXPECT_EQ(node(), 39u);
+  EXPECT_EQ(message(), "Po tym węźle nie ma już rozwiązań.");
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(node(), 27u);
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(node(), 27u);
+  EXPECT_EQ(message(), "Przed tym węzłem nie ma rozwiązań.");
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(node(), 39u);
+  EXPECT_EQ(message(), "");
+}
+
+TEST_F(StepWindowTest, PlayingAtTopSpeedWalksToTheEndAndStops) {
+  StepWindow* window = open(8);
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  EXPECT_EQ(child<QLabel>("speed_label")->text(), "10000 węzłów/s");
+  window->TogglePlay();
+  EXPECT_EQ(child<QPushButton>("play")->text(), "Wstrzymaj");
+  // 15,721 nodes at 10,000 a second; the timeout only guards against a walk that never ends.
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 60'000);
+  EXPECT_EQ(node(), 15721u);
+  EXPECT_EQ(window->Walk().solutions(), 92u);
+  EXPECT_EQ(child<QPushButton>("play")->text(), "Odtwarzaj");
+  EXPECT_FALSE(child<QPushButton>("play")->isEnabled());
+  EXPECT_EQ(status(), "Węzeł 15721 z 15721: wiersz 2, kolumna 8, nieobiecujący");
+}
+
+TEST_F(StepWindowTest, GoingToANodeAndASolutionAndWrongNumbers) {
+  open(4);
+  type_into("node_field", "27");
+  EXPECT_EQ(status(), "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1");
+  EXPECT_EQ(message(), "");
+  type_into("node_field", "abc");
+  EXPECT_EQ(message(), "„abc” nie jest liczbą całkowitą. Wpisz numer od 1 do 61.");
+  type_into("node_field", "0");
+  EXPECT_EQ(message(),
+            "Drzewo ma 61 węzłów, więc nie ma węzła o numerze 0. Wpisz numer od 1 do 61.");
+  type_into("node_field", "18446744073709551616");
+  EXPECT_EQ(node(), 27u);
+  type_into("solution_field", "2");
+  EXPECT_EQ(status(), "Węzeł 39 z 61: wiersz 4, kolumna 2, rozwiązanie nr 2");
+  type_into("solution_field", "3");
+  EXPECT_EQ(message(),
+            "Szachownica 4 x 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz "
+            "numer od 1 do 2.");
+  EXPECT_EQ(node(), 39u);
+
+  // A new size starts at its root, and its numbers are its own.
+  child<QSpinBox>("size")->setValue(8);
+  EXPECT_EQ(status(), "Węzeł 1 z 15721: korzeń");
+  type_into("solution_field", "92");
+  EXPECT_EQ(queens_shown(8), (std::vector<int>{8, 4, 1, 3, 6, 2, 7, 5}));
+}
+
+TEST_F(StepWindowTest, OpenedFromTheMainWindowsMenuAndShortcutBesideAWorkingMainWindow) {
+  QAction* action = form->Widget()->findChild<QAction*>("krok_po_kroku");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), "Krok po kroku…");
+  EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+K"));
+  EXPECT_EQ(form->Widget()->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+  WindowDriver(*form).slider_to(6);
+  QTest::keyClick(form->Widget(), Qt::Key_K, Qt::ControlModifier);
+  StepWindow* window = form->OpenedStepWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->Walk().n(), 6);
+  EXPECT_EQ(status(), "Węzeł 1 z 895: korzeń");
+  EXPECT_FALSE(window->isModal());
+  // Opening again brings the same window, where it was.
+  press(Qt::Key_Right);
+  action->trigger();
+  EXPECT_EQ(form->OpenedStepWindow(), window);
+  EXPECT_EQ(node(), 2u);
+
+  // The main window solves beside it, and closing the main window closes it.
+  WindowDriver(*form).draw(6);
+  WindowDriver(*form).solve();
+  EXPECT_EQ(form->ile_rozw->Caption(), "4");
+  form->Widget()->close();
+  QTRY_VERIFY(form->OpenedStepWindow() == nullptr);
+}
+
+TEST_F(StepWindowTest, AnUnreadablePictureGivesTheErrorBoxAndTheWindowStaysUsable) {
+  pictures.remove("krolowa_szara.bmp");
+  open(4);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("krolowa_szara.bmp"), std::string::npos) << errors[0];
+  press_times(Qt::Key_Right, 26);
+  EXPECT_EQ(status(), "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1");
+  // The white queens show; the grey ones' squares paint nothing.
+  EXPECT_EQ(queens_shown(4), (std::vector<int>{2, 0, 0, 3}));
+}
+
+TEST_F(StepWindowTest, SavesTheBoardWithItsMarksAsAPicture) {
+  StepWindow* window = open(4);
+  press_times(Qt::Key_Right, 26);
+  QTemporaryDir folder;
+  const QString file = folder.filePath("wezel-27.png");
+  ASSERT_TRUE(window->SaveImage(file));
+  const QImage saved(file);
+  EXPECT_EQ(saved, child<StepBoardView>("board")->grab().toImage().convertToFormat(saved.format()));
+  EXPECT_FALSE(window->SaveImage(folder.filePath("brak/wezel.png")));
+  EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
+}
+
+}  // namespace
