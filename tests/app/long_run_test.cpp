@@ -11,6 +11,7 @@
 
 #include "picture_folder.h"
 #include "progress_window.h"
+#include "step_window.h"
 #include "t_application.h"
 #include "unit1.h"
 #include "window_driver.h"
@@ -183,6 +184,36 @@ TEST_F(LongRun, ClosingTheWindowDuringARunEndsTheProgram) {
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(form->Widget()->isVisible());
   EXPECT_FALSE(form->Panel2->Visible());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LongRun, TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode) {
+  StepWindow* window = form->OpenStepWindow(17);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (int k = 0; k < 3; ++k) window->StepForward();
+  on_progress = [](ProgressWindow* progress) {
+    QTest::mouseClick(progress->StopButton(), Qt::LeftButton);
+  };
+  watch.start();
+  window->ToEnd();
+  watch.stop();
+  ASSERT_GE(ticks, 10) << "no progress window";
+  EXPECT_EQ(text, "Liczenie węzłów drzewa szachownicy 17 x 17");
+  EXPECT_EQ(window->Walk().node(), 4u);
+  EXPECT_EQ(window->findChild<QLabel*>("message")->text(),
+            "Liczenie przerwano; węzeł się nie zmienił.");
+  EXPECT_FALSE(form->counted(17));
+
+  on_progress = nullptr;
+  window->ToEnd();
+  EXPECT_EQ(window->Walk().node(), 134660516077u);
+  EXPECT_EQ(window->findChild<QLabel*>("status")->text(),
+            "Węzeł 134660516077 z 134660516077: wiersz 2, kolumna 17, nieobiecujący");
+  // The main window's run of the same size counts nothing again.
+  draw(17);
+  solve();
+  EXPECT_TRUE(form->cursors.empty());
+  EXPECT_EQ(form->ile_sprawdz->Caption(), "134660516077");
   EXPECT_TRUE(errors.empty());
 }
 

@@ -4,6 +4,9 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "picture_folder.h"
 #include "plain_search.h"
 #include "search_recorder.h"
+#include "step_window.h"
 #include "unit1.h"
 #include "window_driver.h"
 
@@ -160,6 +164,74 @@ TEST_F(WindowAccessibility, LabelsStandWhereTheyArePainted) {
   EXPECT_FALSE(heading->rect().isEmpty());
   EXPECT_TRUE(root()->rect().contains(heading->rect()));
   EXPECT_EQ(heading->parent()->indexOfChild(heading) >= 0, true);
+}
+
+TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnouncesSteps) {
+  StepWindow* window = form->OpenStepWindow(4);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
+  EXPECT_EQ(top->text(QAccessible::Name), "Przeszukiwanie krok po kroku");
+  QStringList unnamed;
+  QAccessibleInterface* board = nullptr;
+  walk(top, [&](QAccessibleInterface* i) {
+    switch (i->role()) {
+      case QAccessible::Table:
+        board = i;
+        break;
+      case QAccessible::Button:
+      case QAccessible::CheckBox:
+      case QAccessible::ComboBox:
+      case QAccessible::Slider:
+      case QAccessible::SpinBox:
+      case QAccessible::EditableText:
+      case QAccessible::List:
+        if (i->text(QAccessible::Name).isEmpty() && !i->state().invisible)
+          unnamed.push_back(QString::number(int(i->role())) + " " + i->text(QAccessible::Value));
+        break;
+      default:
+        break;
+    }
+  });
+  EXPECT_EQ(unnamed.size(), 0u) << unnamed.join(", ").toStdString();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->text(QAccessible::Name), "Szachownica");
+  EXPECT_EQ(board->tableInterface()->rowCount(), 4);
+  EXPECT_EQ(board->childCount(), 16);
+
+  events().clear();
+  for (int k = 0; k < 26; ++k) QTest::keyClick(window, Qt::Key_Right);
+  const auto* status = window->findChild<QLabel*>("status");
+  const QString first_line =
+      QString::fromUtf8("Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(const_cast<QLabel*>(status))->text(QAccessible::Name),
+      first_line);
+  const auto steps_announced = [&] {
+    int count = 0;
+    for (const auto& [type, name] : events())
+      count += type == QAccessible::NameChanged && name.startsWith(QString::fromUtf8("Węzeł "));
+    return count;
+  };
+  EXPECT_EQ(steps_announced(), 26) << "each step is announced";
+  EXPECT_TRUE(announced(QAccessible::NameChanged, first_line));
+  const QString solved =
+      QString::fromUtf8("Wiersz 4, kolumna 3, królowa, sprawdzane pole: rozwiązanie");
+  EXPECT_EQ(board->tableInterface()->cellAt(3, 2)->text(QAccessible::Name), solved);
+  EXPECT_TRUE(announced(QAccessible::NameChanged, solved)) << "the squares changed are announced";
+
+  // Playing at top speed, twice a second at most.
+  window->SetBoardSize(8);
+  window->findChild<QSlider*>("speed")->setValue(StepPace::kTopPosition);
+  events().clear();
+  QElapsedTimer played;
+  played.start();
+  window->TogglePlay();
+  QTest::qWait(1200);
+  window->TogglePlay();
+  const qint64 elapsed = played.elapsed();
+  EXPECT_GE(window->Walk().node(), 100u);
+  EXPECT_GE(steps_announced(), 2);
+  EXPECT_LE(steps_announced(), elapsed / 500 + 2);
 }
 
 }  // namespace
