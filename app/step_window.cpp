@@ -201,7 +201,7 @@ QWidget* StepWindow::build_side_column() {
   pseudocode_->setFont(fixed);
   for (const std::string& line : pseudocode_lines()) pseudocode_->addItem(text_of(line));
   // Every line in view: the list is as large as its lines.
-  int height = 2 * pseudocode_->frameWidth();
+  int height = 2 * pseudocode_->frameWidth() + 4;
   for (int row = 0; row < pseudocode_->count(); ++row) height += pseudocode_->sizeHintForRow(row);
   pseudocode_->setFixedSize(pseudocode_->sizeHintForColumn(0) + 2 * pseudocode_->frameWidth() + 8,
                             height);

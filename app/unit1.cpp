@@ -1,6 +1,8 @@
 #include "unit1.h"
 
 #include <QAction>
+#include <QScreen>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -104,7 +106,14 @@ StepWindow* TForm1::OpenStepWindow(int32_t size) {
     step_window_ = new StepWindow(*this, size, Widget());
     step_window_->setAttribute(Qt::WA_DeleteOnClose);
     step_window_->progress_delay = progress_delay;
-    step_window_->move(Widget()->geometry().topLeft() + QPoint(40, 40));
+    // Beside the main window, moved in as far as needed to be whole on the screen.
+    step_window_->adjustSize();
+    const QRect screen = Widget()->screen()->availableGeometry();
+    const QRect frame = step_window_->frameGeometry();
+    QPoint place = Widget()->geometry().topLeft() + QPoint(40, 40);
+    place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - frame.width())));
+    place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - frame.height())));
+    step_window_->move(place);
   }
   step_window_->show();
   step_window_->raise();

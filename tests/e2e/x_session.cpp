@@ -42,9 +42,9 @@ void click_at(QPoint point) {
 }
 
 QString start_and_find_window(QProcess& program, const QString& path, const QString& folder,
-                              int seconds) {
+                              int seconds, const QStringList& arguments) {
   program.setWorkingDirectory(folder);
-  program.start(path, {});
+  program.start(path, arguments);
   if (!program.waitForStarted(10000)) return {};
   for (int i = 0; i < seconds * 10; ++i) {
     const QStringList found = windows_of(program.processId());

@@ -23,7 +23,7 @@ void click_at(QPoint point);
 // Starts a program in a folder and gives its first window, or none when it shows none within
 // `seconds`.
 QString start_and_find_window(QProcess& program, const QString& path, const QString& folder,
-                              int seconds);
+                              int seconds, const QStringList& arguments = {});
 // Asks a window to close, as a window manager's close button does.
 void close_window(uint32_t window);
 // Asks a window to close now and then until the program ends, for at most `seconds`.

@@ -1,0 +1,129 @@
+// Opens the step-by-step window of the real program in a real X server, steps to node 27 of the
+// 4 x 4 board with the keyboard, and checks the queens on the screen and the status line that a
+// screen reader reads against the command line's.
+//   step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "board_on_screen.h"
+#include "x_session.h"
+
+namespace {
+
+int failures = 0, passes = 0;
+
+void check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+  ok ? ++passes : ++failures;
+}
+
+bool square_colour(uint32_t colour) {
+  return colour == kWhiteSquare || colour == kGreySquare || colour == kWhiteQueen ||
+         colour == kGreyQueen;
+}
+
+// The top left corner of the board within `area`: the first pixel of a square's colour.
+QPoint board_corner(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (square_colour(image.pixel(x, y) & 0xFFFFFF)) return {x, y};
+  return {-1, -1};
+}
+
+// The queens' columns row by row, 0 for a row without one, from the bottom left of each cell,
+// where no mark is drawn.
+std::vector<int> queens_at(const QImage& image, QPoint corner, int n, int side) {
+  std::vector<int> columns;
+  for (int r = 0; r < n; ++r) {
+    int found = 0;
+    for (int c = 0; c < n; ++c) {
+      const uint32_t colour =
+          image.pixel(corner.x() + c * side + side / 6, corner.y() + (r + 1) * side - side / 6) &
+          0xFFFFFF;
+      if (colour == kWhiteQueen || colour == kGreyQueen) found = c + 1;
+    }
+    columns.push_back(found);
+  }
+  return columns;
+}
+
+QString first_line_of(const QString& cli, const QStringList& arguments) {
+  QProcess process;
+  process.start(cli, arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput()).section('\n', 0, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER\n");
+    return 2;
+  }
+  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString cli = QString::fromLocal8Bit(argv[2]);
+  const QString shots = QString::fromLocal8Bit(argv[3]);
+  QTemporaryDir folder;
+  write_test_pictures(folder.path());
+  qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");  // its status read as a screen reader does
+
+  QProcess krolowe;
+  krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
+  const QString main_window =
+      start_and_find_window(krolowe, program, folder.path(), 10, {"--krok-po-kroku", "4"});
+  check(!main_window.isEmpty(), "the program starts and its window appears");
+  if (main_window.isEmpty()) return 1;
+  QString steps;
+  for (int i = 0; i < 100 && steps.isEmpty(); ++i) {
+    for (const QString& window : windows_of(krolowe.processId()))
+      if (xdotool({"getwindowname", window}).trimmed() == "Przeszukiwanie krok po kroku")
+        steps = window;
+    if (steps.isEmpty()) QThread::msleep(100);
+  }
+  check(!steps.isEmpty(), "the step-by-step window opens beside the main window");
+  if (steps.isEmpty()) return 1;
+  const QRect area = geometry_of(steps);
+
+  constexpr int n = 4, side = 480 / n;
+  QPoint corner;
+  QImage image = wait_for_screen([&](const QImage& shot) {
+    corner = board_corner(shot, area);
+    return corner.x() >= 0 && queens_at(shot, corner, n, side) == std::vector<int>(n, 0);
+  });
+  check(corner.x() >= 0, "its board is on the screen");
+  check(queens_at(image, corner, n, side) == std::vector<int>(n, 0), "with no queen at the root");
+
+  click_at(corner + QPoint(side / 2, side / 2));  // the board takes no focus; the window does
+  QStringList keys = {"key", "--delay", "20"};
+  for (int k = 1; k < 27; ++k) keys << "Right";
+  xdotool(keys);
+  const std::vector<int> first = {2, 4, 1, 3};
+  image = wait_for_screen(
+      [&](const QImage& shot) { return queens_at(shot, corner, n, side) == first; });
+  image.copy(area).save(shots + "/e2e-step-27.png");
+  check(queens_at(image, corner, n, side) == first,
+        "26 presses of Right show the first solution's queens");
+
+  const QString expected = first_line_of(cli, {"4", "--wezel", "27"});
+  check(expected == QString::fromUtf8("Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1"),
+        "the command line describes node 27");
+  bool read = false;
+  for (int i = 0; i < 50 && !read; ++i) {
+    read = labels_of(krolowe.processId()).count(expected) > 0;
+    if (!read) QThread::msleep(200);
+  }
+  check(read, "a screen reader reads the same status line");
+
+  check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
+  std::printf("%d passed, %d failed\n", passes, failures);
+  return failures ? 1 : 0;
+}
