@@ -48,7 +48,7 @@ check_tree() {
 run_entry() {
   local root=$1 where=$2 desktop=$1/usr/share/applications/$id.desktop
   local exec path
-  exec=$(sed -n 's/^Exec=//p' "$desktop")
+  exec=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
   path=$(sed -n 's/^Path=//p' "$desktop")
   check "$where: the entry's program in the entry's folder paints its pictures" \
     "$xvfb" "$driver" "${root%/}${exec#"$3"}" "${root%/}${path#"$3"}"
@@ -60,6 +60,9 @@ check_tree "$scratch/prefix" "cmake --install --prefix"
 run_entry "$scratch/prefix" "cmake --install --prefix" "$scratch/prefix"
 grep -q "^Exec=$scratch/prefix/usr/bin/krolowe$" "$scratch/prefix/usr/share/applications/$id.desktop" &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the entry's Exec"; }
+check "cmake --install --prefix: the entry's action opens the step-by-step window" \
+  grep -qx "Exec=$scratch/prefix/usr/bin/krolowe --krok-po-kroku" \
+  "$scratch/prefix/usr/share/applications/$id.desktop"
 
 # A DESTDIR install: the files land below DESTDIR, the entry names the final folders.
 DESTDIR="$scratch/destdir" cmake --install "$build" --prefix /usr >/dev/null
