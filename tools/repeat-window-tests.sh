@@ -7,9 +7,11 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-10}
-tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_session
+tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_session step_window_in_xvfb
   LongRun.StopLeavesTheBoardDrawnAndTheNextRunIsExact LongRun.EscapeStopsToo
-  LongRun.ARunEndingBeforeTheDelayShowsNothingNew LongRun.ClosingTheWindowDuringARunEndsTheProgram)
+  LongRun.ARunEndingBeforeTheDelayShowsNothingNew LongRun.ClosingTheWindowDuringARunEndsTheProgram
+  LongRun.TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode
+  StepWindowTest.PlayingAtTopSpeedWalksToTheEndAndStops)
 
 round() {  # label
   for test in "${tests[@]}"; do
