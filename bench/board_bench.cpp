@@ -2,7 +2,9 @@
 // pictures and with 4000 x 4000 ones, on Qt's offscreen platform; then repainting the window.
 // "Cold" changes the files before each drawing, so that every picture is read and decoded
 // again; "warm" draws unchanged files. Each reports the peak memory above the idle program.
+// The step-by-step window is measured the same way.
 //   board_bench --benchmark_filter=Board
+//   board_bench --benchmark_filter=StepWindow
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -92,6 +94,35 @@ BENCHMARK(Board)
     ->Args({4000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The step-by-step window at n = 19: opened, stepped a node at a time with its view brought up to
+// date and painted after each step. Reports the peak memory above the program without it and the
+// cost of a step shown.
+void StepWindow19(benchmark::State& state) {
+  const std::string folder = make_pictures(64);
+  const std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  auto form = std::make_unique<TForm1>(nullptr);
+  form->Show();
+  QApplication::processEvents();
+  const long idle_kb = status_kb("VmRSS:");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  StepWindow* window = form->OpenStepWindow(19);
+  QApplication::processEvents();
+  int64_t steps = 0;
+  for (auto _ : state) {
+    window->StepForward();
+    window->repaint();
+    ++steps;
+  }
+  state.counters["peak_above_idle_MB"] = double(status_kb("VmHWM:") - idle_kb) / 1024.0;
+  state.counters["node"] = double(window->Walk().node());
+  state.SetItemsProcessed(steps);
+  form.reset();
+  std::filesystem::current_path(previous);
+}
+
+BENCHMARK(StepWindow19)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
