@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,7 +62,6 @@ QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
   auto* label = new QLabel(name);
   label->setBuddy(value);
   form->addRow(label, value);
-  value->setAccessibleName(QString(name).chopped(1));
   return value;
 }
 
@@ -279,7 +279,7 @@ void StepWindow::add_keys() {
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && watched == parentWidget()->window()) {
+  if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window()) {
     close();
   } else if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -490,21 +490,24 @@ std::optional<uint64_t> StepWindow::total() const {
 }
 
 void StepWindow::show_state() {
-  board_->Show(StepBoard(walk_));
-  const QString status = text_of(node_text(walk_, total()));
-  status_->setText(status);
-  // A screen reader hears each step, and while playing twice a second at most.
-  if (!Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs) {
-    status_->setAccessibleName(status);
-    announced_.start();
-  }
-  explanation_->setText(text_of(explanation_text(walk_)));
-  checked_->setText(QString::number(walk_.node()));
-  promising_->setText(QString::number(walk_.promising()));
-  non_promising_->setText(QString::number(walk_.non_promising()));
-  solutions_->setText(QString::number(walk_.solutions()));
-  depth_->setText(QString::number(walk_.depth()));
-  node_->setText(QString::number(walk_.node()));
+  // A screen reader hears of each step, and while playing twice a second at most: the texts it
+  // reads change only then, so that the accessibility bus is not flooded at the painting's rate.
+  const bool announce =
+      !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
+  if (announce) announced_.start();
+  const auto show = [announce](QLabel* label, const QString& text) {
+    label->setText(text);
+    if (announce) label->setAccessibleName(text);
+  };
+  board_->Show(StepBoard(walk_), announce);
+  show(status_, text_of(node_text(walk_, total())));
+  show(explanation_, text_of(explanation_text(walk_)));
+  show(checked_, QString::number(walk_.node()));
+  show(promising_, QString::number(walk_.promising()));
+  show(non_promising_, QString::number(walk_.non_promising()));
+  show(solutions_, QString::number(walk_.solutions()));
+  show(depth_, QString::number(walk_.depth()));
+  show(node_, QString::number(walk_.node()));
   pseudocode_->setCurrentRow(int(pseudocode_line(walk_)));
   const bool first = walk_.depth() == 0, last = walk_.next_row() == 0;
   start_->setEnabled(!first);
@@ -529,9 +532,11 @@ void StepWindow::set_speed_label() {
 void StepWindow::ask_for_image() {
   pause();
   const QString suggested = QString("szachownica-%1-wezel-%2.png").arg(walk_.n()).arg(walk_.node());
-  const QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy", suggested,
-                                                    "Obrazy PNG (*.png)");
-  if (!file.isEmpty()) SaveImage(file);
+  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy", suggested,
+                                              "Obrazy PNG (*.png)");
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += ".png";
+  SaveImage(file);
 }
 
 bool StepWindow::SaveImage(const QString& file_name) {

@@ -40,13 +40,15 @@ QPolygonF star(QPointF centre, double outer) {
 
 }  // namespace
 
-StepBoardView::StepBoardView(QWidget* parent) : QWidget(parent), board_(StepWalk(4)) {
+StepBoardView::StepBoardView(QWidget* parent)
+    : QWidget(parent), board_(StepWalk(4)), announced_(board_) {
   setFixedSize(kBoardSide, kBoardSide);
   setAccessibleName("Szachownica");
 }
 
 void StepBoardView::SetSize(int32_t n) {
   board_ = StepBoard(StepWalk(n));
+  announced_ = board_;
   side_ = kBoardSide / n;
   pictures_ = {};
   update();
@@ -68,18 +70,17 @@ void StepBoardView::SetSize(int32_t n) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void StepBoardView::Show(const StepBoard& board) {
-  const StepBoard before = board_;
+void StepBoardView::Show(const StepBoard& board, bool announce) {
   board_ = board;
   update();
-  announce_changes(before, attacks_shown_);
+  if (announce) announce_changes();
 }
 
 void StepBoardView::SetAttacksShown(bool shown) {
   if (shown == attacks_shown_) return;
   attacks_shown_ = shown;
   update();
-  announce_changes(board_, !shown);
+  announce_changes();
 }
 
 QRect StepBoardView::CellRect(int32_t row, int32_t column) const {
@@ -87,7 +88,11 @@ QRect StepBoardView::CellRect(int32_t row, int32_t column) const {
 }
 
 // Tells a screen reader of each square whose words changed.
-void StepBoardView::announce_changes(const StepBoard& before, bool attacks_before) {
+void StepBoardView::announce_changes() {
+  const StepBoard before = announced_;
+  const bool attacks_before = attacks_announced_;
+  announced_ = board_;
+  attacks_announced_ = attacks_shown_;
   if (!QAccessible::isActive() || before.n() != board_.n()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;

@@ -19,7 +19,8 @@ class StepBoardView : public QWidget {
   // A new board size: the cells change size and the pictures are read again at that size.
   // Raises as reading a picture does; the squares whose picture failed paint nothing.
   void SetSize(int32_t n);
-  void Show(const StepBoard& board);
+  // `announce`: a screen reader hears of the squares changed since it last heard.
+  void Show(const StepBoard& board, bool announce);
   void SetAttacksShown(bool shown);
   bool AttacksShown() const { return attacks_shown_; }
 
@@ -40,9 +41,11 @@ class StepBoardView : public QWidget {
  private:
   enum Picture { kWhiteSquare, kGreySquare, kWhiteQueen, kGreyQueen };
   void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
-  void announce_changes(const StepBoard& before, bool attacks_before);
+  void announce_changes();
 
   StepBoard board_;
+  StepBoard announced_;  // the board as a screen reader last heard of it
+  bool attacks_announced_ = false;
   int32_t side_ = 0;
   bool attacks_shown_ = false;
   std::array<TBitmap, 4> pictures_;

@@ -217,4 +217,19 @@ TEST_F(LongRun, TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(LongRun, ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram) {
+  StepWindow* window = form->OpenStepWindow(18);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  on_progress = [this](ProgressWindow*) { form->Widget()->close(); };
+  watch.start();
+  QTimer::singleShot(0, [window] { window->ToEnd(); });
+  const int code = QApplication::exec();
+  ASSERT_GE(ticks, 10);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(form->Widget()->isVisible());
+  EXPECT_EQ(form->OpenedStepWindow() ? form->OpenedStepWindow()->isVisible() : false, false);
+  EXPECT_FALSE(form->counted(18));
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace

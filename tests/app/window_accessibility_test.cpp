@@ -213,6 +213,11 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
     return count;
   };
   EXPECT_EQ(steps_announced(), 26) << "each step is announced";
+  for (const auto& [name, value] :
+       {std::pair{"checked", "27"}, {"promising", "9"}, {"depth", "4"}}) {
+    QLabel* label = window->findChild<QLabel*>(name);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), value) << name;
+  }
   EXPECT_TRUE(announced(QAccessible::NameChanged, first_line));
   const QString solved =
       QString::fromUtf8("Wiersz 4, kolumna 3, królowa, sprawdzane pole: rozwiązanie");
