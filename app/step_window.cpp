@@ -13,11 +13,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "exceptions.h"
 #include "fast_search.h"
@@ -40,7 +43,8 @@ namespace {
 constexpr int32_t kCountedAtOnce = 13;
 // Nodes walked one by one in search of a solution before the tree is counted to find it.
 constexpr int kSolutionWalk = 2'000'000;
-// A frame at most at the screen's rate; the steps due in between are taken at once.
+// A frame at most at the screen's rate, and never more often than this; the steps due in between
+// are taken at once.
 constexpr int kFrameMs = 16;
 constexpr qint64 kAnnounceWhilePlayingMs = 500;
 
@@ -79,7 +83,8 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   add_keys();
 
-  timer_.setInterval(kFrameMs);
+  const double rate = screen() ? screen()->refreshRate() : 0;
+  timer_.setInterval(rate > 0 ? std::max(kFrameMs, int(std::ceil(1000 / rate))) : kFrameMs);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &StepWindow::tick);
   // The main window's close takes this window with it, and ends a count running here.
@@ -145,7 +150,6 @@ void StepWindow::build_controls(QWidget* column, QVBoxLayout* layout) {
   speed_->setRange(0, StepPace::kTopPosition);
   speed_->setPageStep(25);
   speed_->setValue(60);
-  speed_->setAccessibleName("Szybkość odtwarzania");
   speed_label_ = new QLabel(column);
   speed_label_->setObjectName("speed_label");
   auto* speed_row = new QHBoxLayout;
@@ -525,8 +529,9 @@ void StepWindow::set_speed_label() {
   pace_.SetPosition(speed_->value());
   const auto speed = uint64_t(std::llround(pace_.Speed()));
   speed_label_->setText(text_of(counted_noun(speed, "węzeł", "węzły", "węzłów") + "/s"));
-  speed_->setAccessibleDescription(
-      text_of(counted_noun(speed, "węzeł", "węzły", "węzłów") + " na sekundę"));
+  // Its position means nothing to a listener; the speed itself does.
+  speed_->setAccessibleName(text_of(
+      "Szybkość odtwarzania: " + counted_noun(speed, "węzeł", "węzły", "węzłów") + " na sekundę"));
 }
 
 void StepWindow::ask_for_image() {

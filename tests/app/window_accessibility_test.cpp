@@ -226,7 +226,10 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
 
   // Playing at top speed, twice a second at most.
   window->SetBoardSize(8);
-  window->findChild<QSlider*>("speed")->setValue(StepPace::kTopPosition);
+  QSlider* speed = window->findChild<QSlider*>("speed");
+  speed->setValue(StepPace::kTopPosition);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(speed)->text(QAccessible::Name),
+            QString::fromUtf8("Szybkość odtwarzania: 10000 węzłów na sekundę"));
   events().clear();
   QElapsedTimer played;
   played.start();
