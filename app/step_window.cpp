@@ -28,12 +28,14 @@
 #include "program_icon.h"
 #include "progress_texts.h"
 #include "progress_window.h"
+#include "solution_numbers.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
 #include "step_jump.h"
 #include "step_pseudocode.h"
 #include "step_texts.h"
 #include "subtree_sizes.h"
+#include "symmetric_solutions.h"
 #include "t_application.h"
 
 namespace {
@@ -194,6 +196,33 @@ QWidget* StepWindow::build_side_column() {
   node_ = counter(form, "Numer węzła:", "node");
   layout->addWidget(figures);
 
+  auto* symmetry = new QGroupBox("Symetria", column);
+  auto* symmetry_form = new QFormLayout(symmetry);
+  fundamental_ = new QLabel(symmetry);
+  fundamental_->setObjectName("fundamental");
+  count_ = new QPushButton("&Policz drzewo", symmetry);
+  count_->setObjectName("count");
+  count_->setToolTip("Liczy węzły i rozwiązania całego drzewa tej szachownicy");
+  connect(count_, &QPushButton::clicked, this, [this] {
+    pause();
+    show_message({});
+    with_sizes([](const SubtreeSizes&) {});
+  });
+  auto* fundamental_row = new QHBoxLayout;
+  fundamental_row->addWidget(fundamental_, 1);
+  fundamental_row->addWidget(count_);
+  symmetry_form->addRow("Rozwiązania podstawowe:", fundamental_row);
+  class_ = new QLabel(symmetry);
+  class_->setObjectName("class");
+  class_->setWordWrap(true);
+  symmetry_form->addRow("Klasa (obroty i odbicia):", class_);
+  images_ = new QComboBox(symmetry);
+  images_->setObjectName("images");
+  images_->setAccessibleName("Pokaż obraz rozwiązania w obrotach i odbiciach");
+  symmetry_form->addRow("P&okaż obraz:", images_);
+  connect(images_, &QComboBox::activated, this, &StepWindow::show_image);
+  layout->addWidget(symmetry);
+
   auto* code = new QGroupBox("Algorytm", column);
   auto* code_layout = new QVBoxLayout(code);
   pseudocode_ = new QListWidget(code);
@@ -240,7 +269,7 @@ QWidget* StepWindow::build_side_column() {
   message_->setObjectName("message");
   message_->setWordWrap(true);
   message_->setStyleSheet("color: #b00000");
-  message_->setMinimumHeight(message_->fontMetrics().lineSpacing() * 3);
+  message_->setMinimumHeight(message_->fontMetrics().lineSpacing() * 2);
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(message_);
 
@@ -513,12 +542,65 @@ void StepWindow::show_state() {
   show(depth_, QString::number(walk_.depth()));
   show(node_, QString::number(walk_.node()));
   pseudocode_->setCurrentRow(int(pseudocode_line(walk_)));
+  show_symmetry();
   const bool first = walk_.depth() == 0, last = walk_.next_row() == 0;
   start_->setEnabled(!first);
   back_->setEnabled(!first);
   forward_->setEnabled(!last);
   end_->setEnabled(!last);
   play_->setEnabled(!last || Playing());
+}
+
+void StepWindow::show_symmetry() {
+  const int32_t n = walk_.n();
+  const SubtreeTable* table = tables_.counted_table(n);
+  count_->setVisible(!table);
+  if (!table) {
+    fundamental_->setText("nieznane przed policzeniem drzewa");
+    class_->setText(walk_.verdict() == StepWalk::Verdict::Solution ? "znana po policzeniu drzewa"
+                                                                   : "węzeł nie jest rozwiązaniem");
+    image_numbers_.clear();
+    images_->clear();
+    images_->setEnabled(false);
+    return;
+  }
+  auto fundamental = fundamental_counts_.find(n);
+  if (fundamental == fundamental_counts_.end()) {
+    // A search of half or a quarter of the rows: a small fraction of the count just done.
+    fundamental = fundamental_counts_
+                      .emplace(n, fundamental_solutions(table->total().solutions,
+                                                        count_symmetric_solutions(n)))
+                      .first;
+  }
+  fundamental_->setText(QString::number(fundamental->second));
+  if (walk_.verdict() != StepWalk::Verdict::Solution) {
+    class_->setText("węzeł nie jest rozwiązaniem");
+    image_numbers_.clear();
+    images_->clear();
+    images_->setEnabled(false);
+    return;
+  }
+  const SubtreeSizes sizes(n, table);
+  const std::vector<uint64_t> numbers =
+      class_numbers(std::vector<int>(walk_.columns() + 1, walk_.columns() + 1 + n), sizes);
+  const auto size = uint64_t(numbers.size());
+  class_->setText(text_of(counted_noun(size, "rozwiązanie", "rozwiązania", "rozwiązań")));
+  if (numbers != image_numbers_) {
+    image_numbers_ = numbers;
+    images_->clear();
+    for (uint64_t number : numbers) images_->addItem(QString("rozwiązanie nr %1").arg(number));
+  }
+  const auto current = std::find(numbers.begin(), numbers.end(), walk_.solutions());
+  images_->setCurrentIndex(int(current - numbers.begin()));
+  images_->setEnabled(true);
+}
+
+void StepWindow::show_image(int index) {
+  if (index < 0 || size_t(index) >= image_numbers_.size()) return;
+  const uint64_t number = image_numbers_[size_t(index)];
+  pause();
+  show_message({});
+  with_sizes([this, number](const SubtreeSizes& sizes) { walk_.GoToSolution(number, sizes); });
 }
 
 void StepWindow::show_message(const QString& text) {

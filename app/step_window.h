@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "step_pace.h"
 #include "step_walk.h"
@@ -71,6 +73,10 @@ class StepWindow : public QWidget {
   std::optional<uint64_t> total() const;
   void show_state();
   void show_message(const QString& text);
+  // The fundamental solutions of the size and the class of the solution shown, where the tree
+  // has been counted.
+  void show_symmetry();
+  void show_image(int index);
   void set_speed_label();
   void ask_for_image();
 
@@ -104,4 +110,10 @@ class StepWindow : public QWidget {
   QLineEdit* node_field_ = nullptr;
   QLineEdit* solution_field_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* fundamental_ = nullptr;
+  QPushButton* count_ = nullptr;
+  QLabel* class_ = nullptr;
+  QComboBox* images_ = nullptr;
+  std::vector<uint64_t> image_numbers_;  // the class the chooser lists
+  std::map<int32_t, uint64_t> fundamental_counts_;
 };

@@ -210,11 +210,8 @@ int print_class(CliSearch& search, int32_t n, uint64_t k) {
   StepWalk walk(n);
   if (!walk.GoToSolution(k, sizes))
     return fail("K musi być liczbą od 1 do " + std::to_string(table->total().solutions));
-  std::vector<uint64_t> numbers;
-  for (const std::vector<int>& image :
-       symmetry_images(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n)))
-    numbers.push_back(solution_number(image, sizes));
-  std::sort(numbers.begin(), numbers.end());
+  const std::vector<uint64_t> numbers =
+      class_numbers(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n), sizes);
   std::string list;
   for (uint64_t number : numbers) list += " " + std::to_string(number);
   // A class holds 2, 4 or 8 solutions: "rozwiązania" for the first two, "rozwiązań" for 8.

@@ -43,3 +43,11 @@ std::vector<std::vector<int>> symmetry_images(const std::vector<int>& columns) {
   images.erase(std::unique(images.begin(), images.end()), images.end());
   return images;
 }
+
+std::vector<uint64_t> class_numbers(const std::vector<int>& columns, const SubtreeSizes& sizes) {
+  std::vector<uint64_t> numbers;
+  for (const std::vector<int>& image : symmetry_images(columns))
+    numbers.push_back(solution_number(image, sizes));
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}

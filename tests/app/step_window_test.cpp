@@ -267,4 +267,38 @@ TEST_F(StepWindowTest, SavesTheBoardWithItsMarksAsAPicture) {
   EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
 }
 
+TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
+  open(8);
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "12");
+  EXPECT_EQ(child<QLabel>("class")->text(), "węzeł nie jest rozwiązaniem");
+  EXPECT_FALSE(child<QComboBox>("images")->isEnabled());
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(child<QLabel>("class")->text(), "8 rozwiązań");
+  auto* images = child<QComboBox>("images");
+  ASSERT_EQ(images->count(), 8);
+  EXPECT_EQ(images->currentText(), "rozwiązanie nr 1");
+  QStringList listed;
+  for (int k = 0; k < images->count(); ++k) listed << images->itemText(k).section(' ', 2);
+  EXPECT_EQ(listed.join(' '), "1 4 22 33 60 71 89 92");
+  // Choosing an image shows it on the board, and the class stays.
+  images->setFocus();
+  for (int k = 0; k < 7; ++k) QTest::keyClick(images, Qt::Key_Down);
+  EXPECT_TRUE(status().ends_with(": wiersz 8, kolumna 5, rozwiązanie nr 92")) << status();
+  EXPECT_EQ(queens_shown(8), (std::vector<int>{8, 4, 1, 3, 6, 2, 7, 5}));
+  EXPECT_EQ(images->currentText(), "rozwiązanie nr 92");
+
+  child<QSpinBox>("size")->setValue(4);
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "1");
+  EXPECT_EQ(child<QLabel>("class")->text(), "2 rozwiązania");
+
+  // A size not counted yet has its figures once counted.
+  child<QSpinBox>("size")->setValue(14);
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "nieznane przed policzeniem drzewa");
+  QTest::mouseClick(child<QPushButton>("count"), Qt::LeftButton);
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
+  EXPECT_FALSE(child<QPushButton>("count")->isVisible());
+  EXPECT_EQ(status(), "Węzeł 1 z 377901399: korzeń");
+}
+
 }  // namespace
