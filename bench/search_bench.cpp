@@ -182,9 +182,7 @@ void ClassCounted(benchmark::State& state) {
   StepWalk walk(n);
   walk.GoToSolution(sizes.of(walk.columns(), 0).solutions / 3, sizes);
   const std::vector<int> columns(walk.columns() + 1, walk.columns() + 1 + n);
-  for (auto _ : state)
-    for (const std::vector<int>& image : symmetry_images(columns))
-      benchmark::DoNotOptimize(solution_number(image, sizes));
+  for (auto _ : state) benchmark::DoNotOptimize(class_numbers(columns, sizes));
 }
 
 void Plain(benchmark::State& state) {
@@ -194,9 +192,21 @@ void Engine(benchmark::State& state) {
   full_run<FastSearch>(state);
 }
 
+// A full run, then the solutions a half and a quarter turn fix, as the step window counts a size:
+// the fundamental figure's share of the time beside Engine of the same size.
+void EngineWithSymmetric(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const auto solutions = uint64_t(run_once<FastSearch>(n));
+    state.counters["fundamental"] =
+        double(fundamental_solutions(solutions, count_symmetric_solutions(n)));
+  }
+}
+
 BENCHMARK(Plain)->DenseRange(8, 16)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ratio)->DenseRange(12, 14)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(Engine)->DenseRange(8, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(EngineWithSymmetric)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Probe)->Arg(8)->Arg(19);
