@@ -3,7 +3,15 @@
 #include "subtree_count.h"
 
 // count_below on vector lanes, each only for a CPU where its *_available() holds.
+#if defined(__x86_64__)
 bool avx512_available();
 SubtreeCounts count_below_avx512(int n, int depth, Placement node);
 bool avx2_available();
 SubtreeCounts count_below_avx2(int n, int depth, Placement node);
+// Four lanes: SSE2 on every x86-64, SSSE3 and SSE4.1 where present.
+SubtreeCounts count_below_sse2(int n, int depth, Placement node);
+bool sse41_available();
+SubtreeCounts count_below_sse41(int n, int depth, Placement node);
+#elif defined(__aarch64__)
+SubtreeCounts count_below_neon(int n, int depth, Placement node);
+#endif

@@ -1,5 +1,9 @@
 #include "subtree_count.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "lane_kernels.h"
 
 namespace {
@@ -61,19 +65,41 @@ SubtreeCounts count_below_portable(int n, int depth, Placement node) {
 }
 
 const std::vector<CountingKernel>& counting_kernels() {
-  static const std::vector<CountingKernel> kernels{
-      {"avx512", avx512_available, count_below_avx512},
-      {"avx2", avx2_available, count_below_avx2},
-      {"portable", [] { return true; }, count_below_portable},
+  static const std::vector<CountingKernel> kernels {
+#if defined(__x86_64__)
+    {"avx512", avx512_available, count_below_avx512}, {"avx2", avx2_available, count_below_avx2},
+        {"sse", [] { return true; }, sse41_available() ? count_below_sse41 : count_below_sse2},
+#elif defined(__aarch64__)
+    {"neon", [] { return true; }, count_below_neon},
+#endif
+        {"portable", [] { return true; }, count_below_portable},
   };
   return kernels;
 }
 
-SubtreeCounts count_below(int n, int depth, Placement node) {
-  static const auto count = [] {
-    for (const CountingKernel& kernel : counting_kernels())
-      if (kernel.available()) return kernel.count;
-    return count_below_portable;
+const CountingKernel& chosen_kernel() {
+  static const CountingKernel& chosen = []() -> const CountingKernel& {
+    const std::vector<CountingKernel>& kernels = counting_kernels();
+    const CountingKernel* best = &kernels.back();
+    for (const CountingKernel& kernel : kernels) {
+      if (kernel.available()) {
+        best = &kernel;
+        break;
+      }
+    }
+    const char* wanted = std::getenv("KROLOWE_KERNEL");
+    if (!wanted || !*wanted) return *best;
+    for (const CountingKernel& kernel : kernels)
+      if (std::strcmp(kernel.name, wanted) == 0 && kernel.available()) return kernel;
+    std::fprintf(stderr,
+                 "KROLOWE_KERNEL=%s: tego sposobu liczenia nie ma na tym procesorze; liczy %s\n",
+                 wanted, best->name);
+    return *best;
   }();
+  return chosen;
+}
+
+SubtreeCounts count_below(int n, int depth, Placement node) {
+  static const auto count = chosen_kernel().count;
   return count(n, depth, node);
 }

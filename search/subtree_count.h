@@ -41,5 +41,8 @@ struct CountingKernel {
   SubtreeCounts (*count)(int n, int depth, Placement node);
 };
 
-// Every kernel, fastest first; the last is the portable one.
+// Every kernel of this architecture, fastest first; the last is the portable one.
 const std::vector<CountingKernel>& counting_kernels();
+// The kernel count_below uses: the fastest this CPU runs, or the one KROLOWE_KERNEL names
+// (portable, sse, avx2, avx512 or neon), with a warning on stderr where this CPU cannot run it.
+const CountingKernel& chosen_kernel();

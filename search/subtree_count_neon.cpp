@@ -1,0 +1,8 @@
+// The four-lane kernel of every AArch64 processor: NEON is part of the architecture.
+#include "lane_counting.h"
+#include "lane_kernels.h"
+#include "vector4_lanes.h"
+
+SubtreeCounts count_below_neon(int n, int depth, Placement node) {
+  return LaneCounter<Vector4Lanes>::count(n, depth, node);
+}
