@@ -155,5 +155,18 @@ rising=0
 check "on a terminal the progress rises (${percents[*]:-none})" [ "$rising" = 1 ]
 check "Ctrl-C typed on the terminal ends it with 130 (got $code)" [ "$code" = 130 ]
 
+# Every kernel this CPU runs counts the same; a name it cannot run is said and the default counts.
+figures() { "$@" 2>&1 | grep -v '^Czas trwania'; }
+default_figures=$(figures "$cli" 13 --podstawowe)
+for kernel in portable sse avx2 avx512 neon; do
+  if KROLOWE_KERNEL=$kernel "$cli" 4 2>&1 | grep -q '^KROLOWE_KERNEL='; then continue; fi
+  check "KROLOWE_KERNEL=$kernel counts n = 13 as the default does" \
+    test "$(figures env KROLOWE_KERNEL=$kernel "$cli" 13 --podstawowe)" = "$default_figures"
+done
+expect "a kernel this CPU has not is said once, and the default counts" 0 \
+  "KROLOWE_KERNEL=vax: tego sposobu liczenia nie ma na tym procesorze; liczy *
+Całkowita ilość wezłów w drzewie: 19173961*
+Ilość rozwiązań: 92*" env KROLOWE_KERNEL=vax "$cli" 8
+
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
