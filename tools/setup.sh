@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-private-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool libxcb1-dev pkg-config locales
   desktop-file-utils appstream lintian dpkg-dev file man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils
-  weston qt6-wayland)
+  weston qt6-wayland
+  g++-aarch64-linux-gnu qemu-user googletest)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

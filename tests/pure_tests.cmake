@@ -1,0 +1,22 @@
+# The tests that need no toolkit, for the native build and the cross build alike.
+add_executable(pure_tests
+  ${CMAKE_CURRENT_LIST_DIR}/platform/bmp_decoder_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/item_list_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/number_format_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/progress_text_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/sampled_bmp_reader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/engine_matches_reference_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/run_texts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/search_counts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/solution_numbers_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/solution_writer_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/step_board_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/step_jump_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/step_walk_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/stopped_count_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/subtree_count_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/symmetric_solutions_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/tree_estimate_test.cpp)
+target_include_directories(pure_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/search
+  ${CMAKE_CURRENT_LIST_DIR}/support)
+target_link_libraries(pure_tests PRIVATE search platform_core GTest::gtest_main)
