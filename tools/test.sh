@@ -14,7 +14,10 @@ ctest --preset debug
 cmake --preset tsan
 cmake --build --preset tsan -j "$(nproc)"
 ctest --preset tsan
-# The toolkit-free parts for 64-bit ARM, cross-built and tested under emulation.
-cmake --preset arm64
-cmake --build --preset arm64 -j "$(nproc)"
-ctest --preset arm64
+# The toolkit-free parts for 64-bit ARM, cross-built and tested under emulation; on an ARM
+# machine the builds above are its own.
+if [ "$(dpkg --print-architecture)" != arm64 ]; then
+  cmake --preset arm64
+  cmake --build --preset arm64 -j "$(nproc)"
+  ctest --preset arm64
+fi
