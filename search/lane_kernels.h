@@ -8,8 +8,7 @@ bool avx512_available();
 SubtreeCounts count_below_avx512(int n, int depth, Placement node);
 bool avx2_available();
 SubtreeCounts count_below_avx2(int n, int depth, Placement node);
-// Four lanes: SSE2 on every x86-64, SSSE3 and SSE4.1 where present.
-SubtreeCounts count_below_sse2(int n, int depth, Placement node);
+// Four lanes, with SSSE3 and SSE4.1.
 bool sse41_available();
 SubtreeCounts count_below_sse41(int n, int depth, Placement node);
 #elif defined(__aarch64__)

@@ -68,7 +68,7 @@ const std::vector<CountingKernel>& counting_kernels() {
   static const std::vector<CountingKernel> kernels {
 #if defined(__x86_64__)
     {"avx512", avx512_available, count_below_avx512}, {"avx2", avx2_available, count_below_avx2},
-        {"sse", [] { return true; }, sse41_available() ? count_below_sse41 : count_below_sse2},
+        {"sse", sse41_available, count_below_sse41},
 #elif defined(__aarch64__)
     {"neon", [] { return true; }, count_below_neon},
 #endif

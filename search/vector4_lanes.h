@@ -1,7 +1,8 @@
 // The lane operations of lane_counting.h on four 32-bit lanes, written with the compiler's
-// portable vector types, so that the same code builds for the x86-64 baseline (SSE2), for x86-64
-// with SSSE3 and SSE4.1, and for AArch64 (NEON). Each source that includes it sets its target
-// first; everything here has internal linkage.
+// portable vector types, so that the same code builds for x86-64 with SSSE3 and SSE4.1 and for
+// AArch64 (NEON): both shuffle bytes by a register in one instruction. (Built for SSE2 alone, the
+// shuffles are emulated lane by lane and the kernel counts slower than the portable one.) Each
+// source that includes it sets its target first; everything here has internal linkage.
 #pragma once
 
 #include <array>

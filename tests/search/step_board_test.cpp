@@ -95,6 +95,5 @@ TEST(StepPseudocode, TheLineOfEachKindOfNode) {
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 1))], "    kol[i + 1] := j; krolowe(i + 1)");
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 3))],
             "    jeżeli kol[k] = kol[i] lub |kol[i] − kol[k]| = i − k:");
-  EXPECT_EQ(lines[pseudocode_line(at_node(4, 27))],
-            "    rozwiązania := rozwiązania + 1; wróć");
+  EXPECT_EQ(lines[pseudocode_line(at_node(4, 27))], "    rozwiązania := rozwiązania + 1; wróć");
 }

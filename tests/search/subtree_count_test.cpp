@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "known_boards.h"
-#include "lane_kernels.h"
-
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "known_boards.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ void nodes_at(int n, int depth, int d, Placement p, std::vector<Placement>& out)
     nodes_at(n, depth, d + 1, p.with(free & (0u - free)), out);
 }
 
-// The kernels this CPU runs; on x86-64 the four lanes' SSE2 build too, which "sse" stands for
-// only where SSSE3 and SSE4.1 are missing.
+// The kernels this CPU runs.
 std::vector<CountingKernel> runnable_kernels() {
   std::vector<CountingKernel> kernels;
   for (const CountingKernel& kernel : counting_kernels()) {
@@ -32,9 +30,6 @@ std::vector<CountingKernel> runnable_kernels() {
       std::cout << "not on this CPU: " << kernel.name << '\n';
     }
   }
-#if defined(__x86_64__)
-  kernels.push_back({"sse2", [] { return true; }, count_below_sse2});
-#endif
   return kernels;
 }
 
