@@ -27,9 +27,12 @@ class LaneCounter {
   using Vector = typename Lanes::Vector;
   static constexpr int kLanes = Lanes::kLanes;
 
-  static SubtreeCounts count(int n, int depth, Placement node) {
+  // `by_depth`, where given, gains the promising nodes found at each depth (n + 1 entries).
+  static SubtreeCounts count(int n, int depth, Placement node, uint64_t* by_depth = nullptr) {
     const int rows_left = n - depth;
-    if (rows_left < 3) return count_below_portable(n, depth, node);
+    if (rows_left < 3)
+      return by_depth ? count_below_portable_by_depth(n, depth, node, by_depth)
+                      : count_below_portable(n, depth, node);
     const uint32_t full = (1u << n) - 1;
     const uint32_t free = node.free(full);
     if (!free) return {};
@@ -38,7 +41,7 @@ class LaneCounter {
     thread_local std::vector<uint32_t> storage;
     const size_t capacity = kChunk * size_t(n) + kLanes;
     storage.resize(std::max(storage.size(), 4 * capacity * size_t(rows_left - 2)));
-    LaneCounter counter(Lanes::splat(full));
+    LaneCounter counter(Lanes::splat(full), n, by_depth);
     for (size_t k = 3; k <= size_t(rows_left); ++k) {
       uint32_t* at = storage.data() + 4 * capacity * (k - 3);
       counter.levels_[k] = {at, at + capacity, at + 2 * capacity, at + 3 * capacity, 0};
@@ -71,7 +74,7 @@ class LaneCounter {
     size_t size;
   };
 
-  explicit LaneCounter(Vector full) : full_(full) {}
+  LaneCounter(Vector full, int n, uint64_t* by_depth) : full_(full), n_(n), by_depth_(by_depth) {}
 
   // Expands up to kChunk nodes of the level with `rows_left` rows below it into the level under
   // it, or, for the level three rows above the bottom, counts the rest directly.
@@ -106,6 +109,7 @@ class LaneCounter {
       const Vector cl = Lanes::shl1(Lanes::or_(l, bit));
       const Vector cr = Lanes::shr1(Lanes::or_(r, bit));
       counts_.promising += unsigned(__builtin_popcount(busy));
+      if (by_depth_) by_depth_[n_ - rows_left + 1] += unsigned(__builtin_popcount(busy));
       if (rows_left == 3) {
         two_rows_left(busy, cc, cl, cr);
       } else {
@@ -149,13 +153,20 @@ class LaneCounter {
     const uint32_t a_then_b = via_a & Lanes::disjoint(b, attacked_after(l, r, a));
     const uint32_t b_then_a = via_b & Lanes::disjoint(a, attacked_after(l, r, b));
     const unsigned found = unsigned(__builtin_popcount(a_then_b) + __builtin_popcount(b_then_a));
-    counts_.promising += unsigned(__builtin_popcount(via_a) + __builtin_popcount(via_b)) + found;
+    const unsigned one_left = unsigned(__builtin_popcount(via_a) + __builtin_popcount(via_b));
+    counts_.promising += one_left + found;
     counts_.solutions += found;
+    if (by_depth_) {
+      by_depth_[n_ - 1] += one_left;
+      by_depth_[n_] += found;
+    }
   }
 
   static constexpr uint32_t kAll = (1u << kLanes) - 1;
 
   Vector full_;
+  int n_;
+  uint64_t* by_depth_;
   SubtreeCounts counts_;
   std::array<Level, 32> levels_{};  // by rows left below the nodes
 };

@@ -13,8 +13,9 @@ namespace {
 
 // A node with exactly two unused columns a and b: its children and grandchildren without a loop,
 // since the loops' unpredictable ends cost more than the work on this level.
-inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r,
-                          SubtreeCounts& counts) {
+// `by_depth`, where given, gains the nodes found at the last two depths, n - 1 and n.
+inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r, SubtreeCounts& counts,
+                          uint64_t* by_depth, int n) {
   const uint32_t unused = full & ~c;
   const uint32_t a = unused & (0u - unused), b = unused ^ a;
   const uint32_t via_a = (a & ~(l | r)) ? 1 : 0, via_b = (b & ~(l | r)) ? 1 : 0;
@@ -22,29 +23,32 @@ inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r,
   const uint32_t b_then_a = via_b & ((a & ~(((l | b) << 1) | ((r | b) >> 1))) ? 1 : 0);
   counts.promising += via_a + via_b + a_then_b + b_then_a;
   counts.solutions += a_then_b + b_then_a;
+  if (by_depth) {
+    by_depth[n - 1] += via_a + via_b;
+    by_depth[n] += a_then_b + b_then_a;
+  }
 }
 
-void count_rows(uint32_t full, uint32_t c, uint32_t l, uint32_t r, int rows_left,
-                SubtreeCounts& counts) {
+void count_rows(uint32_t full, uint32_t c, uint32_t l, uint32_t r, int rows_left, int n,
+                SubtreeCounts& counts, uint64_t* by_depth) {
   uint32_t free = full & ~(c | l | r);
+  if (by_depth) by_depth[n - rows_left + 1] += uint64_t(__builtin_popcount(free));
   if (rows_left == 3) {
     for (; free; free &= free - 1) {
       const uint32_t bit = free & (0u - free);
       ++counts.promising;
-      two_rows_left(full, c | bit, (l | bit) << 1, (r | bit) >> 1, counts);
+      two_rows_left(full, c | bit, (l | bit) << 1, (r | bit) >> 1, counts, by_depth, n);
     }
     return;
   }
   for (; free; free &= free - 1) {
     const uint32_t bit = free & (0u - free);
     ++counts.promising;
-    count_rows(full, c | bit, (l | bit) << 1, (r | bit) >> 1, rows_left - 1, counts);
+    count_rows(full, c | bit, (l | bit) << 1, (r | bit) >> 1, rows_left - 1, n, counts, by_depth);
   }
 }
 
-}  // namespace
-
-SubtreeCounts count_below_portable(int n, int depth, Placement node) {
+SubtreeCounts count_portable(int n, int depth, Placement node, uint64_t* by_depth) {
   const uint32_t full = (1u << n) - 1;
   SubtreeCounts counts;
   switch (n - depth) {
@@ -53,27 +57,41 @@ SubtreeCounts count_below_portable(int n, int depth, Placement node) {
     case 1: {
       const uint64_t found = node.free(full) ? 1 : 0;
       counts = {found, found};
+      if (by_depth) by_depth[n] += found;
       break;
     }
     case 2:
-      two_rows_left(full, node.columns, node.left, node.right, counts);
+      two_rows_left(full, node.columns, node.left, node.right, counts, by_depth, n);
       break;
     default:
-      count_rows(full, node.columns, node.left, node.right, n - depth, counts);
+      count_rows(full, node.columns, node.left, node.right, n - depth, n, counts, by_depth);
   }
   return counts;
 }
 
+}  // namespace
+
+SubtreeCounts count_below_portable(int n, int depth, Placement node) {
+  return count_portable(n, depth, node, nullptr);
+}
+
+SubtreeCounts count_below_portable_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  return count_portable(n, depth, node, by_depth);
+}
+
 const std::vector<CountingKernel>& counting_kernels() {
-  static const std::vector<CountingKernel> kernels {
+  // clang-format off
+  static const std::vector<CountingKernel> kernels{
 #if defined(__x86_64__)
-    {"avx512", avx512_available, count_below_avx512}, {"avx2", avx2_available, count_below_avx2},
-        {"sse", sse41_available, count_below_sse41},
+      {"avx512", avx512_available, count_below_avx512, count_below_avx512_by_depth},
+      {"avx2", avx2_available, count_below_avx2, count_below_avx2_by_depth},
+      {"sse", sse41_available, count_below_sse41, count_below_sse41_by_depth},
 #elif defined(__aarch64__)
-    {"neon", [] { return true; }, count_below_neon},
+      {"neon", [] { return true; }, count_below_neon, count_below_neon_by_depth},
 #endif
-        {"portable", [] { return true; }, count_below_portable},
+      {"portable", [] { return true; }, count_below_portable, count_below_portable_by_depth},
   };
+  // clang-format on
   return kernels;
 }
 
@@ -102,4 +120,9 @@ const CountingKernel& chosen_kernel() {
 SubtreeCounts count_below(int n, int depth, Placement node) {
   static const auto count = chosen_kernel().count;
   return count(n, depth, node);
+}
+
+SubtreeCounts count_below_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  static const auto count = chosen_kernel().count_by_depth;
+  return count(n, depth, node, by_depth);
 }

@@ -31,14 +31,20 @@ struct Placement {
 // them, without visiting the children that fail. Uses the fastest kernel this CPU can run.
 SubtreeCounts count_below(int n, int depth, Placement node);
 
+// The same, adding the promising nodes found at each depth d (from depth + 1 to n) to
+// by_depth[d]; by_depth has n + 1 entries.
+SubtreeCounts count_below_by_depth(int n, int depth, Placement node, uint64_t* by_depth);
+
 // The same counts one node at a time, on any CPU.
 SubtreeCounts count_below_portable(int n, int depth, Placement node);
+SubtreeCounts count_below_portable_by_depth(int n, int depth, Placement node, uint64_t* by_depth);
 
 // One way of computing count_below.
 struct CountingKernel {
   const char* name;
   bool (*available)();  // whether this CPU can run it
   SubtreeCounts (*count)(int n, int depth, Placement node);
+  SubtreeCounts (*count_by_depth)(int n, int depth, Placement node, uint64_t* by_depth);
 };
 
 // Every kernel of this architecture, fastest first; the last is the portable one.

@@ -83,6 +83,10 @@ SubtreeCounts count_below_avx2(int n, int depth, Placement node) {
   return LaneCounter<Avx2Lanes>::count(n, depth, node);
 }
 
+SubtreeCounts count_below_avx2_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  return LaneCounter<Avx2Lanes>::count(n, depth, node, by_depth);
+}
+
 #pragma GCC pop_options
 
 bool avx2_available() {

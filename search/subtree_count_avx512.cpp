@@ -48,6 +48,10 @@ SubtreeCounts count_below_avx512(int n, int depth, Placement node) {
   return LaneCounter<Avx512Lanes>::count(n, depth, node);
 }
 
+SubtreeCounts count_below_avx512_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  return LaneCounter<Avx512Lanes>::count(n, depth, node, by_depth);
+}
+
 #pragma GCC pop_options
 
 bool avx512_available() {

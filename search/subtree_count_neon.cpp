@@ -6,3 +6,7 @@
 SubtreeCounts count_below_neon(int n, int depth, Placement node) {
   return LaneCounter<Vector4Lanes>::count(n, depth, node);
 }
+
+SubtreeCounts count_below_neon_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  return LaneCounter<Vector4Lanes>::count(n, depth, node, by_depth);
+}

@@ -18,6 +18,10 @@ SubtreeCounts count_below_sse41(int n, int depth, Placement node) {
   return LaneCounter<Vector4Lanes>::count(n, depth, node);
 }
 
+SubtreeCounts count_below_sse41_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
+  return LaneCounter<Vector4Lanes>::count(n, depth, node, by_depth);
+}
+
 #pragma GCC pop_options
 
 bool sse41_available() {

@@ -46,6 +46,7 @@ SubtreeTable::SubtreeTable(int n) : n_(n), depth_(table_depth(n)) {
   collect(collect, 0, 0, 0, {});
   // In an order unrelated to their place, the share of tasks done is a fair share of the work.
   std::shuffle(tasks_.begin(), tasks_.end(), std::mt19937(uint32_t(n)));
+  task_depths_.assign(tasks_.size() * size_t(n + 1), 0);
 }
 
 bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait) {
@@ -53,7 +54,10 @@ bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait) {
   std::vector<SubtreeCounts>& bottom = levels_[size_t(depth_)];
   const auto job = [&](size_t t) {
     const Task& task = tasks_[t];
-    SubtreeCounts c = count_below(n_, depth_, task.placement);
+    // A task done before a stop may be done again after it: its row starts afresh.
+    uint64_t* depths = task_depths_.data() + t * size_t(n_ + 1);
+    std::fill(depths, depths + n_ + 1, 0);
+    SubtreeCounts c = count_below_by_depth(n_, depth_, task.placement, depths);
     c.promising += 1;
     bottom[task.index] = c;
     bottom[task.mirror] = c;
@@ -74,6 +78,19 @@ void SubtreeTable::add_up_levels() {
       for (size_t c = 0; c < size_t(n_); ++c) levels_[d][i] += levels_[d + 1][i * size_t(n_) + c];
     }
   }
+}
+
+std::vector<uint64_t> SubtreeTable::promising_by_depth() const {
+  std::vector<uint64_t> depths(size_t(n_ + 1), 0);
+  for (size_t d = 0; d <= size_t(depth_); ++d)
+    depths[d] = uint64_t(std::count_if(levels_[d].begin(), levels_[d].end(),
+                                       [](const SubtreeCounts& c) { return c.promising > 0; }));
+  for (size_t t = 0; t < tasks_.size(); ++t) {
+    const uint64_t copies = tasks_[t].mirror == tasks_[t].index ? 1 : 2;
+    const uint64_t* row = task_depths_.data() + t * size_t(n_ + 1);
+    for (size_t d = size_t(depth_) + 1; d <= size_t(n_); ++d) depths[d] += copies * row[d];
+  }
+  return depths;
 }
 
 SubtreeCounts SubtreeTable::subtree(const int32_t* columns, int length) const {

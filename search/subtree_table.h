@@ -27,6 +27,8 @@ class SubtreeTable {
   SubtreeCounts subtree(const int32_t* columns, int length) const;
   // The whole tree, the root included. Only for a complete table.
   SubtreeCounts total() const { return levels_[0][0]; }
+  // The promising nodes of the whole tree at each depth, 0 to n. Only for a complete table.
+  std::vector<uint64_t> promising_by_depth() const;
 
  private:
   struct Task {
@@ -41,5 +43,7 @@ class SubtreeTable {
   // levels_[d] holds the nodes of depth d, indexed by their columns read as a base-n number.
   std::vector<std::vector<SubtreeCounts>> levels_;
   std::vector<Task> tasks_;  // the nodes of the lowest level still to count come from here
-  size_t counted_ = 0;       // tasks_[0, counted_) are in the table
+  // For each task, the promising nodes below it at each depth 0 to n: a row of n + 1 a task.
+  std::vector<uint64_t> task_depths_;
+  size_t counted_ = 0;  // tasks_[0, counted_) are in the table
 };

@@ -67,6 +67,12 @@ TEST(StoppedCount, StopsAtRandomMomentsLoseNothingAndCountNothingTwice) {
     EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
     EXPECT_EQ(search.entries_in_order(), board.solutions);
     EXPECT_EQ(search.queen_columns(), board.first);
+    // Nor is a depth counted twice: the profile adds up to the figures.
+    const std::vector<uint64_t> depths = search.counted_table(board.n)->promising_by_depth();
+    uint64_t promising = 0;
+    for (uint64_t count : depths) promising += count;
+    EXPECT_EQ(int64_t(promising), board.promising);
+    EXPECT_EQ(int64_t(depths.back()), board.solutions);
   }
 }
 
