@@ -121,6 +121,17 @@ void Kernel(benchmark::State& state, const CountingKernel& kernel) {
       benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
+// The same with the promising nodes counted at each depth, as the engine's table counts them.
+void KernelDepths(benchmark::State& state, const CountingKernel& kernel) {
+  if (!kernel.available()) return state.SkipWithError("not on this CPU");
+  const int n = static_cast<int>(state.range(0));
+  uint64_t nodes = 0;
+  std::vector<uint64_t> depths(size_t(n + 1));
+  for (auto _ : state) nodes += kernel.count_by_depth(n, 0, {}, depths.data()).promising;
+  state.counters["nodes_per_s"] =
+      benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
 // One step of the walk forward, and one back, at n = 19: the mean over millions of nodes.
 void StepForward(benchmark::State& state) {
   StepWalk walk(static_cast<int32_t>(state.range(0)));
@@ -223,6 +234,10 @@ int main(int argc, char** argv) {
   for (const CountingKernel& kernel : counting_kernels()) {
     benchmark::RegisterBenchmark((std::string("Kernel/") + kernel.name).c_str(), Kernel, kernel)
         ->DenseRange(12, 15)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("KernelDepths/") + kernel.name).c_str(), KernelDepths,
+                                 kernel)
+        ->Arg(14)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "decimal_separator.h"
+#include "depth_profile.h"
 #include "exceptions.h"
 #include "fast_search.h"
 #include "performance_counter.h"
@@ -29,7 +30,7 @@
 namespace {
 
 const char* const kUsage =
-    "Użycie: krolowe-cli N [K] [--podstawowe] [--json]\n"
+    "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--json]\n"
     "       krolowe-cli N --wezel K\n"
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
@@ -41,6 +42,8 @@ const char* const kUsage =
     "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
     "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
     "             obrotach o 180° i o 90°\n"
+    "  --glebokosci  po liczbach przebiegu węzły sprawdzone i obiecujące na każdej głębokości\n"
+    "             drzewa, od korzenia (0) do N\n"
     "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
     "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
@@ -143,7 +146,8 @@ std::string decimal(Wide value) {
 
 // The figures as one JSON object, with keys in English and every count an exact integer: the
 // tree of n = 19 has more nodes than 64 bits hold.
-void print_json(const CliSearch& search, int64_t k, double seconds, bool fundamental) {
+void print_json(const CliSearch& search, int64_t k, double seconds, bool fundamental,
+                const std::vector<DepthFigures>& profile) {
   const int n = search.n;
   Wide tree = 0, level = 1;
   for (int d = 0; d <= n; ++d, level *= unsigned(n)) tree += level;
@@ -171,6 +175,14 @@ void print_json(const CliSearch& search, int64_t k, double seconds, bool fundame
             fundamental_solutions(uint64_t(search.liczba_rozwiazan), symmetric)),
         static_cast<unsigned long long>(symmetric.half_turn),
         static_cast<unsigned long long>(symmetric.quarter_turn));
+  }
+  if (!profile.empty()) {
+    std::printf(", \"depths\": [");
+    for (size_t d = 0; d < profile.size(); ++d)
+      std::printf("%s{\"depth\": %zu, \"checked\": %llu, \"promising\": %llu}", d ? ", " : "", d,
+                  static_cast<unsigned long long>(profile[d].checked),
+                  static_cast<unsigned long long>(profile[d].promising));
+    std::printf("]");
   }
   std::printf("}\n");
 }
@@ -307,17 +319,20 @@ int main(int argc, char** argv) {
     if (!parse(argv[2], k) || k < 1) return fail("K musi być liczbą od 1 wzwyż");
     return print_class(search, size, uint64_t(k));
   }
-  // --podstawowe and --json come after the figures' arguments, in either order.
-  bool fundamental = false, json = false;
-  while (argc >= 3) {
+  // --podstawowe, --glebokosci and --json come after the figures' arguments, in any order.
+  bool fundamental = false, depths = false, json = false;
+  for (; argc >= 3; --argc) {
     const std::string_view last = argv[argc - 1];
-    bool& flag = last == "--podstawowe" ? fundamental : json;
-    if ((last != "--podstawowe" && last != "--json") || flag) break;
-    flag = true;
-    --argc;
+    bool* flag = last == "--podstawowe"   ? &fundamental
+                 : last == "--glebokosci" ? &depths
+                 : last == "--json"       ? &json
+                                          : nullptr;
+    if (!flag || *flag) break;
+    *flag = true;
   }
   const bool node = option == "--wezel";
-  if ((fundamental || json) && node) return fail("--podstawowe i --json nie łączą się z --wezel");
+  if ((fundamental || depths || json) && node)
+    return fail("--podstawowe, --glebokosci i --json nie łączą się z --wezel");
   if (node ? argc != 4 : argc > 3)
     return fail(node ? "po --wezel podaj numer węzła K"
                      : "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K");
@@ -344,8 +359,10 @@ int main(int argc, char** argv) {
   }
   if (interrupted) return 128 + SIGINT;
 
+  const std::vector<DepthFigures> profile =
+      depths ? depth_figures(*search.counted_table(size)) : std::vector<DepthFigures>{};
   if (json) {
-    print_json(search, k, timing.czas_sek, fundamental);
+    print_json(search, k, timing.czas_sek, fundamental, profile);
     return 0;
   }
   const char separator = decimal_separator();
@@ -370,5 +387,9 @@ int main(int argc, char** argv) {
     std::printf("Niezmienne przy obrocie o 90°: %llu\n",
                 static_cast<unsigned long long>(symmetric.quarter_turn));
   }
+  for (size_t d = 0; d < profile.size(); ++d)
+    std::printf("Głębokość %zu: sprawdzone %llu, obiecujące %llu\n", d,
+                static_cast<unsigned long long>(profile[d].checked),
+                static_cast<unsigned long long>(profile[d].promising));
   return 0;
 }

@@ -32,20 +32,20 @@ inline void two_rows_left(uint32_t full, uint32_t c, uint32_t l, uint32_t r, Sub
 void count_rows(uint32_t full, uint32_t c, uint32_t l, uint32_t r, int rows_left, int n,
                 SubtreeCounts& counts, uint64_t* by_depth) {
   uint32_t free = full & ~(c | l | r);
-  if (by_depth) by_depth[n - rows_left + 1] += uint64_t(__builtin_popcount(free));
+  uint64_t children = 0;
   if (rows_left == 3) {
-    for (; free; free &= free - 1) {
+    for (; free; free &= free - 1, ++children) {
       const uint32_t bit = free & (0u - free);
-      ++counts.promising;
       two_rows_left(full, c | bit, (l | bit) << 1, (r | bit) >> 1, counts, by_depth, n);
     }
-    return;
+  } else {
+    for (; free; free &= free - 1, ++children) {
+      const uint32_t bit = free & (0u - free);
+      count_rows(full, c | bit, (l | bit) << 1, (r | bit) >> 1, rows_left - 1, n, counts, by_depth);
+    }
   }
-  for (; free; free &= free - 1) {
-    const uint32_t bit = free & (0u - free);
-    ++counts.promising;
-    count_rows(full, c | bit, (l | bit) << 1, (r | bit) >> 1, rows_left - 1, n, counts, by_depth);
-  }
+  counts.promising += children;
+  if (by_depth) by_depth[n - rows_left + 1] += children;
 }
 
 SubtreeCounts count_portable(int n, int depth, Placement node, uint64_t* by_depth) {

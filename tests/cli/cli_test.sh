@@ -155,6 +155,32 @@ rising=0
 check "on a terminal the progress rises (${percents[*]:-none})" [ "$rising" = 1 ]
 check "Ctrl-C typed on the terminal ends it with 130 (got $code)" [ "$code" = 130 ]
 
+expect "--glebokosci: the nodes of each depth of n = 8 after the figures" 0 "*Rozwiązanie 1: 1 5 8 6 3 7 2 4
+Głębokość 0: sprawdzone 1, obiecujące 1
+Głębokość 1: sprawdzone 8, obiecujące 8
+Głębokość 2: sprawdzone 64, obiecujące 42
+Głębokość 3: sprawdzone 336, obiecujące 140
+Głębokość 4: sprawdzone 1120, obiecujące 344
+Głębokość 5: sprawdzone 2752, obiecujące 568
+Głębokość 6: sprawdzone 4544, obiecujące 550
+Głębokość 7: sprawdzone 4400, obiecujące 312
+Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci
+expect "--glebokosci after --podstawowe's lines" 0 "*Niezmienne przy obrocie o 90°: 0
+Głębokość 0: sprawdzone 1, obiecujące 1
+*Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci --podstawowe
+expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci i --json nie łączą się z --wezel*" \
+  "$cli" 8 --wezel 3 --glebokosci
+depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+depths = d["depths"]
+assert [x["depth"] for x in depths] == list(range(14))
+assert sum(x["checked"] for x in depths) == d["checked"] == 59815315
+assert sum(x["promising"] for x in depths) == d["promising"]
+assert depths[13]["promising"] == d["solutions"] == 73712
+print("ok")' 2>&1)
+check "--glebokosci --json parsed back, adding up to the figures ($depth_check)" test "$depth_check" = ok
+
 # Every kernel this CPU runs counts the same; a name it cannot run is said and the default counts.
 figures() { "$@" 2>&1 | grep -v '^Czas trwania'; }
 default_figures=$(figures "$cli" 13 --podstawowe)

@@ -1,3 +1,5 @@
+#include "depth_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,6 +53,24 @@ TEST(DepthProfile, TheTablesDepthsAreThePlainWalks) {
     EXPECT_EQ(int64_t(profile.back()), known_board(n).solutions) << n;
   }
   EXPECT_EQ(table_profile(8), (std::vector<uint64_t>{1, 8, 42, 140, 344, 568, 550, 312, 92}));
+}
+
+TEST(DepthProfile, CheckedNodesAreTheChildrenOfThePromisingAbove) {
+  SubtreeTable table(8);
+  table.count([](BackgroundWork& count) {
+    while (!count.WaitFor(std::chrono::hours(1))) {
+    }
+  });
+  const std::vector<DepthFigures> figures = depth_figures(table);
+  ASSERT_EQ(figures.size(), 9u);
+  uint64_t checked = 0;
+  for (const DepthFigures& depth : figures) checked += depth.checked;
+  EXPECT_EQ(checked, 15721u);
+  EXPECT_EQ(figures[0].checked, 1u);
+  EXPECT_EQ(figures[1].checked, 8u);
+  EXPECT_EQ(figures[2].checked, 64u);
+  EXPECT_EQ(figures[2].promising, 42u);
+  EXPECT_EQ(figures[8].checked, 8u * 312u);
 }
 
 TEST(DepthProfile, EveryKernelCountsByDepthAsThePortableOne) {
