@@ -342,34 +342,25 @@ void StepWindow::SetBoardSize(int32_t n) {
 }
 
 void StepWindow::StepForward() {
-  pause();
-  show_message({});
-  switch (StepSize(step_size_->currentIndex())) {
-    case StepSize::Node:
-      walk_.Forward();
-      break;
-    case StepSize::Queen:
-      walk_.StepToQueenChange(true);
-      break;
-    case StepSize::Solution:
-      NextSolution();
-      return;
-  }
-  show_state();
+  step(true);
 }
 
 void StepWindow::StepBack() {
+  step(false);
+}
+
+void StepWindow::step(bool forward) {
   pause();
   show_message({});
   switch (StepSize(step_size_->currentIndex())) {
     case StepSize::Node:
-      walk_.Back();
+      forward ? walk_.Forward() : walk_.Back();
       break;
     case StepSize::Queen:
-      walk_.StepToQueenChange(false);
+      walk_.StepToQueenChange(forward);
       break;
     case StepSize::Solution:
-      PreviousSolution();
+      forward ? NextSolution() : PreviousSolution();
       return;
   }
   show_state();

@@ -65,6 +65,8 @@ class StepWindow : public QWidget {
   void build_controls(QWidget* column, QVBoxLayout* layout);
   QWidget* build_side_column();
   void add_keys();
+  // A step of the chosen size.
+  void step(bool forward);
   void pause();
   void tick();
   // Runs `jump` with the subtree sizes of the current board, counting its tree first where

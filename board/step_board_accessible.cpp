@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "read_only_table.h"
 #include "step_board_view.h"
 
 namespace {
@@ -63,7 +64,7 @@ class SquareAccessible : public QAccessibleInterface, public QAccessibleTableCel
 };
 
 // The board as a table; its squares' interfaces last as long as the board keeps its size.
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
  public:
   explicit BoardAccessible(StepBoardView* view)
       : QAccessibleWidget(view, QAccessible::Table, view->accessibleName()) {}
@@ -107,30 +108,15 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     return QAccessibleWidget::interface_cast(type);
   }
 
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
   int rowCount() const override { return n(); }
   int columnCount() const override { return n(); }
   QAccessibleInterface* cellAt(int row, int column) const override {
     return Square(row + 1, column + 1);
   }
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override {
     return QString("kolumna %1").arg(column + 1);
   }
   QString rowDescription(int row) const override { return QString("wiersz %1").arg(row + 1); }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   void release() {

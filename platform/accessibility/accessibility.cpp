@@ -8,6 +8,7 @@
 
 #include "control_hooks.h"
 #include "host_widget.h"
+#include "read_only_table.h"
 #include "t_combo_box.h"
 #include "t_image.h"
 #include "t_label.h"
@@ -97,7 +98,7 @@ class HostAccessible : public QAccessibleWidget {
 };
 
 // The cells of a board, the newest shown at each place, as a table of rows and columns.
-class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface {
+class BoardTable : public QAccessibleInterface, public ReadOnlyTable {
  public:
   explicit BoardTable(HostAccessible* host) : host_(host), widget_(host->Host()) {}
 
@@ -152,8 +153,6 @@ class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface
   }
 
   // QAccessibleTableInterface
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
   int rowCount() const override {
     const auto cells = Cells();
     return cells.empty() ? 0 : cells.rbegin()->first.first;
@@ -168,25 +167,12 @@ class BoardTable : public QAccessibleInterface, public QAccessibleTableInterface
     const auto found = cells.find({row + 1, column + 1});
     return found == cells.end() ? nullptr : AccessibleOf(found->second);
   }
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
   QString columnDescription(int column) const override {
     return QString("%1 %2").arg(text_of(naming().column)).arg(column + 1);
   }
   QString rowDescription(int row) const override {
     return QString("%1 %2").arg(text_of(naming().row)).arg(row + 1);
   }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   const TWinControl::GridNames& naming() const { return host_->Control()->GridNaming; }
