@@ -108,6 +108,12 @@ QWidget* StepWindow::build_board_column() {
   bold.setBold(true);
   status_->setFont(bold);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // As wide as the board, on two lines where a large board's numbers need them, so that the
+  // window keeps its size from step to step.
+  status_->setWordWrap(true);
+  status_->setFixedWidth(StepBoardView::kBoardSide);
+  status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 2);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(status_);
   explanation_ = new QLabel(column);
   explanation_->setObjectName("explanation");
@@ -171,6 +177,8 @@ void StepWindow::build_controls(QWidget* column, QVBoxLayout* layout) {
 
 QWidget* StepWindow::build_side_column() {
   auto* column = new QWidget(this);
+  // Its texts change with the size and the step; its width does not, nor the window's.
+  column->setFixedWidth(440);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -200,9 +208,13 @@ QWidget* StepWindow::build_side_column() {
   auto* symmetry_form = new QFormLayout(symmetry);
   fundamental_ = new QLabel(symmetry);
   fundamental_->setObjectName("fundamental");
+  fundamental_->setWordWrap(true);
   count_ = new QPushButton("&Policz drzewo", symmetry);
   count_->setObjectName("count");
   count_->setToolTip("Liczy węzły i rozwiązania całego drzewa tej szachownicy");
+  QSizePolicy keeps_place = count_->sizePolicy();
+  keeps_place.setRetainSizeWhenHidden(true);  // a counted size does not make the window shorter
+  count_->setSizePolicy(keeps_place);
   connect(count_, &QPushButton::clicked, this, [this] {
     pause();
     show_message({});
@@ -547,7 +559,7 @@ void StepWindow::show_symmetry() {
   const SubtreeTable* table = tables_.counted_table(n);
   count_->setVisible(!table);
   if (!table) {
-    fundamental_->setText("nieznane przed policzeniem drzewa");
+    fundamental_->setText("jeszcze nieznane");
     class_->setText(walk_.verdict() == StepWalk::Verdict::Solution ? "znana po policzeniu drzewa"
                                                                    : "węzeł nie jest rozwiązaniem");
     image_numbers_.clear();

@@ -294,7 +294,7 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
 
   // A size not counted yet has its figures once counted.
   child<QSpinBox>("size")->setValue(14);
-  EXPECT_EQ(child<QLabel>("fundamental")->text(), "nieznane przed policzeniem drzewa");
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "jeszcze nieznane");
   QTest::mouseClick(child<QPushButton>("count"), Qt::LeftButton);
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
