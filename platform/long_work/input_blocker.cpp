@@ -51,7 +51,13 @@ bool InputBlocker::eventFilter(QObject* receiver, QEvent* event) {
     closing_();
     return false;
   }
-  // Input reaches a window first and then its widgets; the widgets decide.
-  if (!is_input(event->type()) || !receiver->isWidgetType()) return false;
-  return static_cast<QWidget*>(receiver)->window() != open_.data();
+  // Input reaches a window first and then its widgets; the widgets decide. A shortcut goes to
+  // its QShortcut or QAction, which belongs to the widget above it.
+  if (!is_input(event->type())) return false;
+  QObject* owner = receiver;
+  while (owner && !owner->isWidgetType()) {
+    if (event->type() != QEvent::Shortcut) return false;
+    owner = owner->parent();
+  }
+  return owner && static_cast<QWidget*>(owner)->window() != open_.data();
 }

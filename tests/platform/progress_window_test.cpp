@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <thread>
@@ -61,6 +63,44 @@ TEST(ProgressWindow, EstimatesFromThePartGainedSinceItShowed) {
   const QString clock = elapsed.back().section(' ', 1);
   EXPECT_EQ(left.back(), QString::fromUtf8("Pozostało około ") + clock);
   EXPECT_EQ(elapsed.back(), QString::fromUtf8("Upłynęło ") + clock);
+}
+
+// While the progress window is up, another window's keys do nothing, its shortcuts included,
+// even where that window is still the active one.
+TEST(ProgressWindow, AnotherWindowsShortcutsWaitToo) {
+  QWidget owner, other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  int fired = 0;
+  auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Space), &other);
+  QObject::connect(shortcut, &QShortcut::activated, [&] { ++fired; });
+  QTest::keyClick(&other, Qt::Key_Space);
+  ASSERT_EQ(fired, 1) << "the shortcut works outside a wait";
+
+  owner.show();
+  ScriptedWork work;
+  QTimer look;
+  int looks = 0;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* window = owner.findChild<ProgressWindow*>();
+    if (!window || !window->isVisible()) return;
+    other.activateWindow();  // as a window manager may leave it, or give it back
+    if (!QTest::qWaitForWindowActive(&other)) return;
+    QTest::keyClick(&other, Qt::Key_Space);
+    if (++looks == 3) window->StopButton()->click();
+  });
+  look.start(30);
+  WaitWithProgress(&owner,
+                   {.caption = "Tytuł",
+                    .task = "Liczenie",
+                    .stop = "Przerwij",
+                    .elapsed = elapsed_text,
+                    .left = left_text},
+                   work, std::chrono::milliseconds(0));
+  look.stop();
+  EXPECT_EQ(looks, 3);
+  EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
