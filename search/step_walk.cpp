@@ -1,5 +1,8 @@
 #include "step_walk.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Whether the same queens stand at both nodes.
@@ -31,7 +34,10 @@ StepWalk::Verdict StepWalk::verdict() const {
 // Adds (1) or takes away (-1) what the current node adds to the counters.
 void StepWalk::count_current(int sign) {
   const Verdict v = verdict();
+  DepthFigures& here = by_depth_[depth_];
+  here.checked += uint64_t(int64_t(sign));
   if (v == Verdict::NonPromising) return;
+  here.promising += uint64_t(int64_t(sign));
   promising_ += uint64_t(int64_t(sign));
   if (v == Verdict::Solution) solutions_ += uint64_t(int64_t(sign));
 }
@@ -102,6 +108,27 @@ void StepWalk::to_root() {
   node_ = 1;
   promising_ = 1;
   solutions_ = 0;
+  std::fill(std::begin(by_depth_), std::end(by_depth_), DepthFigures{});
+  by_depth_[0] = {1, 1};
+}
+
+void StepWalk::skip_child(int32_t column, const SubtreeCounts& below,
+                          const uint64_t* promising_by_depth) {
+  const int32_t row = depth_ + 1;
+  kol_[row] = column;
+  ++by_depth_[row].checked;
+  if (!below.promising) {
+    ++node_;
+    return;
+  }
+  // Every promising node of the subtree above the last row has n children checked.
+  for (int32_t d = row; d <= n_; ++d) {
+    by_depth_[d].promising += promising_by_depth[d];
+    if (d > row) by_depth_[d].checked += uint64_t(n_) * promising_by_depth[d - 1];
+  }
+  node_ += 1 + uint64_t(n_) * (below.promising - below.solutions);
+  promising_ += below.promising;
+  solutions_ += below.solutions;
 }
 
 bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
@@ -111,9 +138,10 @@ bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
   while (left > 0) {
     for (int32_t j = 1; j <= n_; ++j) {
       kol_[depth_ + 1] = j;
-      const bool promising = promising_at(depth_ + 1);
-      const SubtreeCounts below = promising ? sizes.of(kol_, depth_ + 1) : SubtreeCounts{};
-      const uint64_t size = promising ? sizes.checked(below) : 1;
+      uint64_t profile[20] = {};
+      const SubtreeCounts below =
+          promising_at(depth_ + 1) ? sizes.of(kol_, depth_ + 1, profile) : SubtreeCounts{};
+      const uint64_t size = below.promising ? sizes.checked(below) : 1;
       if (left <= size) {
         ++depth_;
         ++node_;
@@ -122,9 +150,7 @@ bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
         break;
       }
       left -= size;
-      node_ += size;
-      promising_ += below.promising;
-      solutions_ += below.solutions;
+      skip_child(j, below, profile);
     }
   }
   return true;
@@ -137,21 +163,17 @@ bool StepWalk::GoToSolution(uint64_t s, const SubtreeSizes& sizes) {
   while (depth_ < n_) {
     for (int32_t j = 1; j <= n_; ++j) {
       kol_[depth_ + 1] = j;
-      if (!promising_at(depth_ + 1)) {
-        ++node_;
-        continue;
-      }
-      const SubtreeCounts below = sizes.of(kol_, depth_ + 1);
-      if (before < below.solutions) {
+      uint64_t profile[20] = {};
+      const SubtreeCounts below =
+          promising_at(depth_ + 1) ? sizes.of(kol_, depth_ + 1, profile) : SubtreeCounts{};
+      if (below.promising && before < below.solutions) {
         ++depth_;
         ++node_;
         count_current(1);
         break;
       }
       before -= below.solutions;
-      node_ += sizes.checked(below);
-      promising_ += below.promising;
-      solutions_ += below.solutions;
+      skip_child(j, below, profile);
     }
   }
   return true;

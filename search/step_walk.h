@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "depth_profile.h"
 #include "subtree_sizes.h"
 
 // The first row above `row`, from the top, whose queen attacks the queen of `row`, as the search's
@@ -27,6 +28,8 @@ class StepWalk {
   uint64_t promising() const { return promising_; }
   uint64_t solutions() const { return solutions_; }
   uint64_t non_promising() const { return node_ - promising_; }
+  // The nodes of the walk so far, up to this one, at `depth` (0 to n).
+  const DepthFigures& walked_at(int32_t depth) const { return by_depth_[depth]; }
   Verdict verdict() const;
   // The first row, from the top, whose queen attacks the tested square; 0 where none does.
   int32_t attacker() const { return first_attacker(kol_, depth_); }
@@ -56,6 +59,9 @@ class StepWalk {
  private:
   bool promising_at(int32_t depth) const { return first_attacker(kol_, depth) == 0; }
   void count_current(int sign);
+  // Passes the whole subtree of child `column` of the current node, `below` its counts where
+  // it is promising.
+  void skip_child(int32_t column, const SubtreeCounts& below, const uint64_t* promising_by_depth);
   void to_root();
 
   int32_t n_;
@@ -64,4 +70,5 @@ class StepWalk {
   uint64_t node_ = 1;
   uint64_t promising_ = 1;
   uint64_t solutions_ = 0;
+  DepthFigures by_depth_[20] = {{1, 1}};
 };

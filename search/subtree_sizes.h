@@ -16,6 +16,8 @@ class SubtreeSizes {
   // Promising nodes and solutions in the subtree of the promising node columns[1..depth], the
   // node itself included.
   SubtreeCounts of(const int32_t* columns, int depth) const;
+  // The same, adding the subtree's promising nodes at each depth d to by_depth[d] (n + 1 of them).
+  SubtreeCounts of(const int32_t* columns, int depth, uint64_t* by_depth) const;
   // Nodes checked in that subtree: the node, and n children of each promising node that is no
   // solution.
   uint64_t checked(const SubtreeCounts& counts) const {

@@ -47,6 +47,11 @@ SubtreeTable::SubtreeTable(int n) : n_(n), depth_(table_depth(n)) {
   // In an order unrelated to their place, the share of tasks done is a fair share of the work.
   std::shuffle(tasks_.begin(), tasks_.end(), std::mt19937(uint32_t(n)));
   task_depths_.assign(tasks_.size() * size_t(n + 1), 0);
+  task_of_.assign(levels_.back().size(), 0);
+  for (size_t t = 0; t < tasks_.size(); ++t) {
+    task_of_[tasks_[t].index] = uint32_t(t);
+    task_of_[tasks_[t].mirror] = uint32_t(t);
+  }
 }
 
 bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait) {
@@ -97,4 +102,21 @@ SubtreeCounts SubtreeTable::subtree(const int32_t* columns, int length) const {
   size_t index = 0;
   for (int r = 1; r <= length; ++r) index = index * size_t(n_) + size_t(columns[r] - 1);
   return levels_[size_t(length)][index];
+}
+
+void SubtreeTable::add_promising_by_depth(const int32_t* columns, int length,
+                                          uint64_t* by_depth) const {
+  size_t index = 0;
+  for (int r = 1; r <= length; ++r) index = index * size_t(n_) + size_t(columns[r] - 1);
+  const auto add = [&](auto&& self, int d, size_t i) -> void {
+    if (!levels_[size_t(d)][i].promising) return;
+    ++by_depth[d];
+    if (d == depth_) {
+      const uint64_t* row = task_depths_.data() + size_t(task_of_[i]) * size_t(n_ + 1);
+      for (int e = depth_ + 1; e <= n_; ++e) by_depth[e] += row[e];
+      return;
+    }
+    for (size_t c = 0; c < size_t(n_); ++c) self(self, d + 1, i * size_t(n_) + c);
+  };
+  add(add, length, index);
 }

@@ -29,6 +29,9 @@ class SubtreeTable {
   SubtreeCounts total() const { return levels_[0][0]; }
   // The promising nodes of the whole tree at each depth, 0 to n. Only for a complete table.
   std::vector<uint64_t> promising_by_depth() const;
+  // Adds the promising nodes of the subtree of that node at each depth d to by_depth[d], the node
+  // itself included. Only for a complete table.
+  void add_promising_by_depth(const int32_t* columns, int length, uint64_t* by_depth) const;
 
  private:
   struct Task {
@@ -45,5 +48,6 @@ class SubtreeTable {
   std::vector<Task> tasks_;  // the nodes of the lowest level still to count come from here
   // For each task, the promising nodes below it at each depth 0 to n: a row of n + 1 a task.
   std::vector<uint64_t> task_depths_;
-  size_t counted_ = 0;  // tasks_[0, counted_) are in the table
+  std::vector<uint32_t> task_of_;  // for each node of the lowest level, its task's row
+  size_t counted_ = 0;             // tasks_[0, counted_) are in the table
 };

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "subtree_count.h"
-
 namespace {
 
 // Uniform on [0, m), exactly: draws above the largest multiple of m are drawn again.
@@ -18,25 +16,24 @@ uint32_t uniform_below(uint32_t m, ProbeRandom& random) {
 
 }  // namespace
 
+void TreeProbe::Choose(ProbeRandom& random) {
+  uint32_t free = children_;
+  const auto m = uint32_t(__builtin_popcount(free));
+  // The chosen promising child: the k-th set bit of the free columns.
+  for (uint32_t k = uniform_below(m, random); k > 0; --k) free &= free - 1;
+  const uint32_t bit = free & (0u - free);
+  node_ = node_.with(bit);
+  kol_[++depth_] = __builtin_ctz(bit) + 1;
+  w_ *= m;
+  looked_ = false;
+}
+
 ProbeEstimate probe_tree(int n, ProbeRandom& random) {
-  const uint32_t full = (1u << n) - 1;
-  ProbeEstimate estimate{1, 1, 0};
-  double w = 1;
-  Placement node;
-  for (int depth = 0;; ++depth) {
-    if (depth == n) {
-      estimate.solutions = w;
-      return estimate;
-    }
-    uint32_t free = node.free(full);
-    const auto m = uint32_t(__builtin_popcount(free));
-    estimate.checked += w * n;
-    estimate.promising += w * m;
-    if (m == 0) return estimate;
-    // The chosen promising child: the k-th set bit of the free columns.
-    for (uint32_t k = uniform_below(m, random); k > 0; --k) free &= free - 1;
-    node = node.with(free & (0u - free));
-    w *= m;
+  TreeProbe probe(n);
+  for (;;) {
+    probe.Look();
+    if (probe.done()) return probe.estimate();
+    probe.Choose(random);
   }
 }
 

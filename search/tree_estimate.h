@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "subtree_count.h"
+
 // Knuth's estimate of the size of the backtracking tree by random probes. A probe walks from the
 // root down as the search would, but at each promising node it looks at all n children, counts
 // the promising ones (m) and goes on into one of them chosen at random; it ends at a node without
@@ -20,6 +22,56 @@ struct ProbeEstimate {
 
 // Random numbers that are the same for the same seed on every machine.
 using ProbeRandom = std::mt19937_64;
+
+// One probe, a node at a time, so that it can be shown as it goes: at each node it first looks
+// at the children, then goes into one of them. The same random numbers give the same probe.
+class TreeProbe {
+ public:
+  explicit TreeProbe(int n) : n_(n), full_((1u << n) - 1) {}
+
+  int n() const { return n_; }
+  // The probe's node: the queens of rows 1 to depth() at columns()[1..].
+  int depth() const { return depth_; }
+  const int32_t* columns() const { return kol_; }
+  // Whether the children of the node have been looked at, and the promising ones among them,
+  // column c at bit c - 1.
+  bool looked() const { return looked_; }
+  uint32_t promising_children() const { return children_; }
+  // The product of the promising children's counts above the node.
+  double weight() const { return w_; }
+  bool done() const { return done_; }
+  const ProbeEstimate& estimate() const { return estimate_; }
+
+  // Looks at the children of the node and adds them to the estimate; a solution or a node without
+  // a promising child ends the probe.
+  void Look() {
+    looked_ = true;
+    if (depth_ == n_) {
+      estimate_.solutions = w_;
+      done_ = true;
+      return;
+    }
+    children_ = node_.free(full_);
+    const auto m = uint32_t(__builtin_popcount(children_));
+    estimate_.checked += w_ * n_;
+    estimate_.promising += w_ * m;
+    done_ = m == 0;
+  }
+  // Goes into one of the promising children, each as likely.
+  void Choose(ProbeRandom& random);
+
+ private:
+  int n_;
+  uint32_t full_;
+  int depth_ = 0;
+  int32_t kol_[20] = {};
+  Placement node_;
+  uint32_t children_ = 0;
+  bool looked_ = false;
+  bool done_ = false;
+  double w_ = 1;
+  ProbeEstimate estimate_{1, 1, 0};
+};
 
 ProbeEstimate probe_tree(int n, ProbeRandom& random);
 

@@ -17,6 +17,7 @@ namespace {
 struct Seen {
   std::vector<int32_t> path;
   uint64_t promising, solutions;
+  std::vector<DepthFigures> by_depth;
 };
 
 // The walk as PlainSearch walks it, node by node.
@@ -24,6 +25,7 @@ std::vector<Seen> plain_walk(int32_t n) {
   std::vector<Seen> seen;
   std::vector<int32_t> path;
   uint64_t promising = 0, solutions = 0;
+  std::vector<DepthFigures> by_depth(size_t(n + 1));
   const auto attacked = [&] {
     const int32_t i = int32_t(path.size());
     for (int32_t k = 1; k < i; ++k) {
@@ -36,7 +38,9 @@ std::vector<Seen> plain_walk(int32_t n) {
     const bool ok = !attacked();
     promising += ok;
     solutions += ok && int32_t(path.size()) == n;
-    seen.push_back({path, promising, solutions});
+    ++by_depth[path.size()].checked;
+    by_depth[path.size()].promising += ok;
+    seen.push_back({path, promising, solutions, by_depth});
     if (!ok || int32_t(path.size()) == n) return;
     for (int32_t j = 1; j <= n; ++j) {
       path.push_back(j);
@@ -48,6 +52,20 @@ std::vector<Seen> plain_walk(int32_t n) {
   return seen;
 }
 
+void expect_same_depths(const StepWalk& walk, const std::vector<DepthFigures>& by_depth,
+                        uint64_t k) {
+  for (int32_t d = 0; d <= walk.n(); ++d) {
+    ASSERT_EQ(walk.walked_at(d).checked, by_depth[size_t(d)].checked)
+        << "node " << k << " depth " << d;
+    ASSERT_EQ(walk.walked_at(d).promising, by_depth[size_t(d)].promising)
+        << "node " << k << " depth " << d;
+  }
+}
+
+std::vector<DepthFigures> depths_of(const StepWalk& walk) {
+  return {&walk.walked_at(0), &walk.walked_at(walk.n()) + 1};
+}
+
 void expect_at(const StepWalk& walk, const Seen& node, uint64_t k) {
   ASSERT_EQ(walk.node(), k);
   ASSERT_EQ(walk.depth(), int32_t(node.path.size())) << "node " << k;
@@ -55,6 +73,7 @@ void expect_at(const StepWalk& walk, const Seen& node, uint64_t k) {
     ASSERT_EQ(walk.columns()[r + 1], node.path[r]) << "node " << k;
   ASSERT_EQ(walk.promising(), node.promising) << "node " << k;
   ASSERT_EQ(walk.solutions(), node.solutions) << "node " << k;
+  expect_same_depths(walk, node.by_depth, k);
 }
 
 TEST(StepWalk, EveryNodeForwardsBackwardsAndByNumber) {
@@ -138,6 +157,7 @@ TEST(StepWalk, TheLastNodeHasTheFiguresOfTheWholeWalk) {
       ASSERT_TRUE(walk.GoToNode(total, SubtreeSizes(n, table)));
       EXPECT_EQ(walk.promising(), uint64_t(known.promising));
       EXPECT_EQ(walk.solutions(), uint64_t(known.solutions));
+      expect_same_depths(walk, depth_figures(*engine.count_table(n)), total);
       EXPECT_FALSE(walk.Forward());
     }
   }
@@ -162,6 +182,7 @@ TEST(StepWalk, SolutionsInTheWalksOrder) {
       StepWalk by_number(n);
       ASSERT_TRUE(by_number.GoToNode(walk.node(), sizes));
       ASSERT_EQ(by_number.promising(), walk.promising());
+      expect_same_depths(by_number, depths_of(walk), walk.node());
     }
     EXPECT_FALSE(walk.GoToSolution(uint64_t(solutions) + 1, sizes));
     EXPECT_FALSE(walk.GoToSolution(0, sizes));
@@ -187,15 +208,18 @@ TEST(StepWalk, RandomNodesOfLargerBoardsAgreeWithTheirNeighbours) {
         ASSERT_EQ(stepped.columns()[r], next.columns()[r]) << k;
       ASSERT_EQ(stepped.promising(), next.promising()) << k;
       ASSERT_EQ(stepped.solutions(), next.solutions()) << k;
+      expect_same_depths(stepped, depths_of(next), k + 1);
       ASSERT_TRUE(stepped.Back());
       ASSERT_EQ(stepped.node(), k);
       ASSERT_EQ(stepped.depth(), at.depth()) << k;
       ASSERT_EQ(stepped.promising(), at.promising()) << k;
+      expect_same_depths(stepped, depths_of(at), k);
       // Counting the subtrees on the spot gives the same node as the table.
       if (n <= 11) {
         StepWalk uncounted(n);
         ASSERT_TRUE(uncounted.GoToNode(k, SubtreeSizes(n, nullptr)));
         ASSERT_EQ(uncounted.promising(), at.promising()) << k;
+        expect_same_depths(uncounted, depths_of(at), k);
       }
     }
   }

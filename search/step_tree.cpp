@@ -1,0 +1,285 @@
+#include "step_tree.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "polish_plural.h"
+
+namespace {
+
+TreeMark mark_of(StepWalk::Verdict verdict) {
+  switch (verdict) {
+    case StepWalk::Verdict::Promising:
+      return TreeMark::Promising;
+    case StepWalk::Verdict::NonPromising:
+      return TreeMark::NonPromising;
+    case StepWalk::Verdict::Solution:
+      break;
+  }
+  return TreeMark::Solution;
+}
+
+// The mark of the node at columns[1..depth] once it has been checked.
+TreeMark checked_mark(const int32_t* columns, int32_t depth, int32_t n) {
+  if (first_attacker(columns, depth) != 0) return TreeMark::NonPromising;
+  return depth == n ? TreeMark::Solution : TreeMark::Promising;
+}
+
+int32_t promising_in_row(const TreeScene& scene, int32_t parent) {
+  int32_t m = 0;
+  for (const TreeNode& node : scene.nodes)
+    m += node.parent == parent &&
+         (node.mark == TreeMark::Promising || node.mark == TreeMark::Solution);
+  return m;
+}
+
+}  // namespace
+
+std::vector<int32_t> TreeScene::path_of(size_t index) const {
+  std::vector<int32_t> path;
+  for (auto i = int32_t(index); i >= 0 && nodes[size_t(i)].depth > 0; i = nodes[size_t(i)].parent)
+    path.insert(path.begin(), nodes[size_t(i)].column);
+  return path;
+}
+
+uint64_t node_number(const int32_t* columns, int32_t depth, const SubtreeSizes& sizes) {
+  int32_t path[20] = {};
+  uint64_t number = 1;
+  for (int32_t row = 1; row <= depth; ++row) {
+    for (int32_t j = 1; j < columns[row]; ++j) {
+      path[row] = j;
+      number += first_attacker(path, row) ? 1 : sizes.checked(sizes.of(path, row));
+    }
+    path[row] = columns[row];
+    ++number;
+  }
+  return number;
+}
+
+std::string tree_node_text(const TreeNode& node) {
+  std::string text = node.number ? "Węzeł " + std::to_string(node.number) + ": " : "";
+  std::string place = node.depth == 0 ? "korzeń"
+                                      : "wiersz " + std::to_string(node.depth) + ", kolumna " +
+                                            std::to_string(node.column);
+  if (text.empty()) place[0] = char(std::toupper(place[0]));
+  text += place;
+  switch (node.mark) {
+    case TreeMark::Promising:
+      if (node.depth > 0) text += ", obiecujący";
+      break;
+    case TreeMark::NonPromising:
+      text += ", nieobiecujący";
+      break;
+    case TreeMark::Solution:
+      text += ", rozwiązanie";
+      break;
+    case TreeMark::ToCome:
+      text += ", jeszcze niesprawdzony";
+      break;
+  }
+  if (node.current) text += " (bieżący)";
+  return text;
+}
+
+std::string tree_fold_text(const TreeFold& fold) {
+  const std::string row = std::to_string(fold.depth);
+  std::string text =
+      fold.walked ? "Poniżej sprawdzonych już węzłów wiersza " + row + " na lewo od ścieżki: "
+                  : "Poniżej niesprawdzonych jeszcze węzłów wiersza " + row + ": ";
+  if (!fold.nodes) return text + "liczba węzłów będzie znana po policzeniu drzewa";
+  text += counted_noun(*fold.nodes, "węzeł", "węzły", "węzłów");
+  return text + (fold.walked ? ", już sprawdzone" : " do sprawdzenia");
+}
+
+std::string short_count(uint64_t count) {
+  if (count < 10'000) return std::to_string(count);
+  static const char* const units[] = {"tys.", "mln", "mld", "bln", "brd"};
+  double value = double(count);
+  int unit = -1;
+  while (value >= 999.5 && unit < 4) {
+    value /= 1000;
+    ++unit;
+  }
+  char text[32];
+  if (value < 9.95) {
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    for (char* c = text; *c; ++c)
+      if (*c == '.' && c[1] >= '0' && c[1] <= '9') *c = ',';
+  } else {
+    std::snprintf(text, sizeof text, "%.0f %s", value, units[unit]);
+  }
+  return text;
+}
+
+const TreeScenes::WholeTree* TreeScenes::whole(int32_t n) {
+  if (whole_ && whole_->n == n) return &*whole_;
+  if (too_large_ == n) return nullptr;
+  WholeTree tree{n, 0, {}};
+  StepWalk walk(n);
+  int32_t path[21] = {};  // the index of the path's node at each depth
+  do {
+    if (tree.nodes.size() == kWholeLimit) {
+      too_large_ = n;
+      return nullptr;
+    }
+    const int32_t d = walk.depth();
+    TreeNode node;
+    node.depth = d;
+    node.column = d ? walk.columns()[d] : 0;
+    node.mark = mark_of(walk.verdict());
+    node.parent = d ? path[d - 1] : -1;
+    node.number = walk.node();
+    path[d] = int32_t(tree.nodes.size());
+    tree.nodes.push_back(node);
+  } while (walk.Forward());
+  // Leaves side by side in the walk's order; a node above them midway between its first child
+  // and its last.
+  for (TreeNode& node : tree.nodes)
+    if (node.mark != TreeMark::Promising) node.x = tree.width++ + 0.5;
+  std::vector<double> first(tree.nodes.size(), std::numeric_limits<double>::max());
+  std::vector<double> last(tree.nodes.size(), std::numeric_limits<double>::lowest());
+  for (size_t i = tree.nodes.size(); i-- > 0;) {
+    TreeNode& node = tree.nodes[i];
+    if (node.mark == TreeMark::Promising) node.x = (first[i] + last[i]) / 2;
+    if (node.parent < 0) continue;
+    first[size_t(node.parent)] = std::min(first[size_t(node.parent)], node.x);
+    last[size_t(node.parent)] = std::max(last[size_t(node.parent)], node.x);
+  }
+  whole_ = std::move(tree);
+  return &*whole_;
+}
+
+const TreeScenes::Row& TreeScenes::row(const int32_t* columns, int32_t depth, int32_t n,
+                                       const SubtreeSizes* sizes) {
+  if (rows_.size() <= size_t(depth)) rows_.resize(size_t(depth) + 1);
+  Row& row = rows_[size_t(depth)];
+  bool same = row.n == n && row.depth == depth && row.counted == (sizes != nullptr);
+  for (int32_t r = 1; same && r < depth; ++r) same = row.prefix[r] == columns[r];
+  if (same) return row;
+  row = Row{n, depth, {}, sizes != nullptr, {}};
+  for (int32_t r = 1; r < depth; ++r) row.prefix[r] = columns[r];
+  if (!sizes) return row;
+  int32_t path[20] = {};
+  std::copy(columns + 1, columns + depth, path + 1);
+  for (int32_t j = 1; j <= n; ++j) {
+    path[depth] = j;
+    row.size[j] = first_attacker(path, depth) ? 1 : sizes->checked(sizes->of(path, depth));
+  }
+  return row;
+}
+
+TreeScene TreeScenes::folded(int32_t n, const int32_t* columns, int32_t depth,
+                             bool children_shown) {
+  TreeScene scene{n, false, false, n + 2 * kFoldMargin, {}, {}, {}};
+  TreeNode root;
+  root.x = kFoldMargin + n / 2.0;
+  root.on_path = true;
+  scene.nodes.push_back(root);
+  int32_t parent = 0;
+  int32_t path[20] = {};
+  const int32_t rows = depth + (children_shown ? 1 : 0);
+  for (int32_t r = 1; r <= rows; ++r) {
+    int32_t next_parent = parent;
+    for (int32_t j = 1; j <= n; ++j) {
+      path[r] = j;
+      TreeNode node;
+      node.x = kFoldMargin + j - 0.5;
+      node.depth = r;
+      node.column = j;
+      node.parent = parent;
+      node.mark = checked_mark(path, r, n);
+      node.on_path = r <= depth && j == columns[r];
+      if (node.on_path) next_parent = int32_t(scene.nodes.size());
+      scene.nodes.push_back(node);
+    }
+    if (r <= depth) path[r] = columns[r];
+    parent = next_parent;
+  }
+  scene.nodes[size_t(parent)].current = true;
+  return scene;
+}
+
+TreeScene TreeScenes::OfWalk(const StepWalk& walk, const SubtreeSizes* sizes) {
+  const int32_t n = walk.n();
+  if (const WholeTree* tree = whole(n)) {
+    TreeScene scene{n, true, false, tree->width, {}, {}, {}};
+    scene.nodes.assign(tree->nodes.begin(), tree->nodes.begin() + int64_t(walk.node()));
+    for (auto i = int32_t(walk.node()) - 1; i >= 0; i = scene.nodes[size_t(i)].parent)
+      scene.nodes[size_t(i)].on_path = true;
+    scene.nodes.back().current = true;
+    return scene;
+  }
+  const int32_t depth = walk.depth();
+  const bool expands = walk.verdict() == StepWalk::Verdict::Promising;
+  TreeScene scene = folded(n, walk.columns(), depth, expands);
+  // Left of the path, the nodes walked; right of it and below the current node, those to come.
+  for (TreeNode& node : scene.nodes)
+    if (node.depth > 0 && (node.depth > depth || node.column > walk.columns()[node.depth]))
+      node.mark = TreeMark::ToCome;
+  scene.nodes[0].number = 1;
+  size_t first = 1;   // the first node of the row
+  uint64_t base = 1;  // the number of the path's node above the row
+  for (int32_t r = 1; r <= depth + (expands ? 1 : 0); ++r, first += size_t(n)) {
+    const Row& sizes_of = row(walk.columns(), r, n, sizes);
+    const int32_t path_column = r <= depth ? walk.columns()[r] : 0;
+    uint64_t number = base + 1, walked = 0, to_come = 0;
+    for (int32_t j = 1; j <= n; ++j) {
+      TreeNode& node = scene.nodes[first + size_t(j - 1)];
+      if (sizes) node.number = number;
+      if (j == path_column) base = number;
+      number += sizes_of.size[j];
+      if (j != path_column) (j < path_column ? walked : to_come) += sizes_of.size[j] - 1;
+    }
+    const auto fold = [&](bool left, uint64_t nodes) {
+      if (sizes && nodes == 0) return;
+      scene.folds.push_back({r, left, sizes ? std::optional(nodes) : std::nullopt});
+    };
+    if (path_column > 1) fold(true, walked);
+    if (path_column < n) fold(false, to_come);
+  }
+  for (TreeNode& node : scene.nodes)
+    if (node.current) node.number = walk.node();
+  return scene;
+}
+
+TreeScene TreeScenes::OfProbe(const TreeProbe& probe) {
+  const int32_t n = probe.n(), depth = probe.depth();
+  const int32_t* columns = probe.columns();
+  const bool children_shown = probe.looked() && depth < n;
+  TreeScene scene;
+  if (const WholeTree* tree = whole(n)) {
+    scene = TreeScene{n, true, true, tree->width, tree->nodes, {}, {}};
+    for (TreeNode& node : scene.nodes) node.dimmed = true;
+    size_t at = 0;
+    scene.nodes[0].on_path = true;
+    scene.nodes[0].dimmed = false;
+    for (int32_t r = 1; r <= depth + (children_shown ? 1 : 0); ++r) {
+      size_t next = at;
+      for (size_t i = at + 1; i < scene.nodes.size(); ++i) {
+        TreeNode& node = scene.nodes[i];
+        if (node.parent != int32_t(at)) continue;
+        node.dimmed = false;
+        if (r <= depth && node.column == columns[r]) {
+          node.on_path = true;
+          next = i;
+        }
+      }
+      at = next;
+    }
+    scene.nodes[at].current = true;
+  } else {
+    scene = folded(n, columns, depth, children_shown);
+  }
+  scene.probe = true;
+  // The promising children counted at each node of the probe's path.
+  scene.promising_children.assign(size_t(n + 1), -1);
+  for (size_t i = 0; i < scene.nodes.size(); ++i) {
+    const TreeNode& node = scene.nodes[i];
+    if (!node.on_path || node.dimmed) continue;
+    if (node.depth < depth || (node.depth == depth && children_shown))
+      scene.promising_children[size_t(node.depth)] = promising_in_row(scene, int32_t(i));
+  }
+  return scene;
+}

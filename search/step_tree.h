@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "step_walk.h"
+#include "subtree_sizes.h"
+#include "tree_estimate.h"
+
+// The state-space tree beside the board, free of painting: the nodes to draw, where, and how
+// each is marked. Small trees are drawn whole; larger ones as the current path with the siblings
+// of each of its nodes, their subtrees folded into counts.
+
+enum class TreeMark { Promising, NonPromising, Solution, ToCome };
+
+struct TreeNode {
+  double x = 0;        // across, in units of the scene's width
+  int32_t depth = 0;   // down, one row a depth
+  int32_t column = 0;  // the column of the node's queen in row `depth`; 0 for the root
+  TreeMark mark = TreeMark::Promising;
+  int32_t parent = -1;   // its index among the scene's nodes; -1 for the root
+  bool on_path = false;  // the current node or one above it
+  bool current = false;
+  bool dimmed = false;  // drawn faintly: not looked at by the probe shown
+  uint64_t number = 0;  // its place in the walk's order; 0 where not known yet
+};
+
+// The nodes below the siblings of one row that the folded tree does not draw: those walked
+// already (left of the path) or still to come (right of it).
+struct TreeFold {
+  int32_t depth = 0;
+  bool walked = false;
+  std::optional<uint64_t> nodes;  // unknown until the size is counted
+};
+
+struct TreeScene {
+  int32_t n = 0;
+  bool whole = false;  // every node of the walk so far, or the folded path
+  bool probe = false;  // the path is a probe's, not the walk's
+  double width = 0;    // nodes lie across 0 to width
+  std::vector<TreeNode> nodes;
+  std::vector<TreeFold> folds;
+  // For a probe, the promising children found at each depth (m), -1 where not looked at yet.
+  std::vector<int32_t> promising_children;
+
+  // The path of node `index` from the root: its columns row by row.
+  std::vector<int32_t> path_of(size_t index) const;
+};
+
+// The folded tree's margins on either side of the n columns, for the counts of its folds.
+constexpr double kFoldMargin = 2.5;
+
+// The walk's number of the node placed at columns[1..depth] of board n.
+uint64_t node_number(const int32_t* columns, int32_t depth, const SubtreeSizes& sizes);
+
+// A node or a fold in words, for a screen reader.
+std::string tree_node_text(const TreeNode& node);
+std::string tree_fold_text(const TreeFold& fold);
+// A count short enough for a fold's label: "950", "12 tys.", "3,4 mln", "1,2 mld".
+std::string short_count(uint64_t count);
+
+// Makes the scenes of the walk's nodes and of a probe, keeping the counts of the rows of the
+// path that it has asked for, so that a step recounts only the rows it changes.
+class TreeScenes {
+ public:
+  // Trees of at most this many nodes are drawn whole (every board to 6 × 6).
+  static constexpr uint64_t kWholeLimit = 1000;
+
+  // `sizes`: the subtrees' sizes of the walk's board, where it has been counted.
+  TreeScene OfWalk(const StepWalk& walk, const SubtreeSizes* sizes);
+  TreeScene OfProbe(const TreeProbe& probe);
+
+ private:
+  struct WholeTree {
+    int32_t n = 0;
+    double width = 0;
+    std::vector<TreeNode> nodes;  // in the walk's order
+  };
+  // The children of one node of the path and the sizes of their subtrees.
+  struct Row {
+    int32_t n = 0;
+    int32_t depth = 0;  // of the children
+    int32_t prefix[20] = {};
+    bool counted = false;
+    uint64_t size[20] = {};  // nodes of child j's subtree, the child included
+  };
+  const WholeTree* whole(int32_t n);
+  const Row& row(const int32_t* columns, int32_t depth, int32_t n, const SubtreeSizes* sizes);
+  TreeScene folded(int32_t n, const int32_t* columns, int32_t depth, bool children_shown);
+
+  std::optional<WholeTree> whole_;
+  std::optional<int32_t> too_large_;  // the last size found too large to draw whole
+  std::vector<Row> rows_;             // by the children's depth
+};
