@@ -16,6 +16,7 @@
 #include "exceptions.h"
 #include "fast_search.h"
 #include "performance_counter.h"
+#include "probe_texts.h"
 #include "progress_text.h"
 #include "progress_texts.h"
 #include "run_texts.h"
@@ -264,15 +265,7 @@ int print_estimate(int32_t n, uint64_t probes, uint64_t seed) {
     if (k % 4096 == 0 && interrupted) return 128 + SIGINT;
     estimate.Add(probe_tree(n, random));
   }
-  const auto line = [](const char* what, const RunningMean& mean) {
-    std::printf("%s: %.0f ± %.0f\n", what, std::round(mean.mean()),
-                std::round(mean.standard_error()));
-  };
-  std::printf("Próby: %llu, ziarno: %llu\n", static_cast<unsigned long long>(probes),
-              static_cast<unsigned long long>(seed));
-  line("Sprawdzone", estimate.checked);
-  line("Obiecujące", estimate.promising);
-  line("Rozwiązania", estimate.solutions);
+  std::fputs(estimate_text(estimate, probes, seed).c_str(), stdout);
   return 0;
 }
 

@@ -1,5 +1,8 @@
 #include "step_board.h"
 
+#include <algorithm>
+#include <iterator>
+
 StepBoard::StepBoard(const StepWalk& walk)
     : n_(walk.n()),
       depth_(walk.depth()),
@@ -9,11 +12,29 @@ StepBoard::StepBoard(const StepWalk& walk)
   for (int32_t r = 1; r <= depth_; ++r) columns_[r] = walk.columns()[r];
 }
 
+StepBoard::StepBoard(const TreeProbe& probe)
+    : n_(probe.n()),
+      depth_(probe.depth()),
+      standing_(probe.depth()),
+      attacker_(0),
+      verdict_(probe.depth() == probe.n() ? StepWalk::Verdict::Solution
+                                          : StepWalk::Verdict::Promising) {
+  for (int32_t r = 1; r <= depth_; ++r) columns_[r] = probe.columns()[r];
+  if (probe.looked() && depth_ < n_) {
+    looked_row_ = depth_ + 1;
+    looked_promising_ = probe.promising_children();
+  }
+  // A probe marks only the solution it ends at, not each queen it puts.
+  marks_tested_ = verdict_ == StepWalk::Verdict::Solution && probe.looked();
+}
+
 bool StepBoard::queen(int32_t row, int32_t column) const {
   return row <= standing_ && columns_[row] == column;
 }
 
 StepBoard::Mark StepBoard::mark(int32_t row, int32_t column) const {
+  if (row == looked_row_ && row > 0)
+    return looked_promising_ >> (column - 1) & 1 ? Mark::Ring : Mark::Cross;
   if (!tested(row, column)) return Mark::None;
   switch (verdict_) {
     case StepWalk::Verdict::Promising:
@@ -40,6 +61,13 @@ std::optional<std::pair<StepBoard::Square, StepBoard::Square>> StepBoard::attack
   return std::pair{Square{attacker_, columns_[attacker_]}, Square{depth_, columns_[depth_]}};
 }
 
+int32_t StepBoard::attacker_of(int32_t row, int32_t column) const {
+  int32_t columns[20];
+  std::copy(std::begin(columns_), std::end(columns_), columns);
+  columns[row] = column;
+  return first_attacker(columns, row);
+}
+
 std::string StepBoard::square_text(int32_t row, int32_t column, bool attacks) const {
   std::string text = "Wiersz " + std::to_string(row) + ", kolumna " + std::to_string(column);
   if (queen(row, column)) text += ", królowa";
@@ -50,7 +78,8 @@ std::string StepBoard::square_text(int32_t row, int32_t column, bool attacks) co
       text += ", sprawdzane pole: obiecujące";
       break;
     case Mark::Cross:
-      text += ", sprawdzane pole: atakuje je królowa z wiersza " + std::to_string(attacker_);
+      text += ", sprawdzane pole: atakuje je królowa z wiersza " +
+              std::to_string(attacker_of(row, column));
       break;
     case Mark::Star:
       text += ", sprawdzane pole: rozwiązanie";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "step_walk.h"
+#include "tree_estimate.h"
 
 // What the board shows at a step of the walk, square by square, free of painting.
 class StepBoard {
@@ -18,6 +19,9 @@ class StepBoard {
   };
 
   explicit StepBoard(const StepWalk& walk);
+  // A probe of the estimate: the queens of its path and, once it has looked at them, the squares
+  // of its children in the row below, rings where promising and crosses where not.
+  explicit StepBoard(const TreeProbe& probe);
 
   int32_t n() const { return n_; }
   bool queen(int32_t row, int32_t column) const;
@@ -31,8 +35,10 @@ class StepBoard {
 
  private:
   bool tested(int32_t row, int32_t column) const {
-    return row == depth_ && row > 0 && columns_[row] == column;
+    return marks_tested_ && row == depth_ && row > 0 && columns_[row] == column;
   }
+  // The first row whose queen attacks that square.
+  int32_t attacker_of(int32_t row, int32_t column) const;
 
   int32_t n_;
   int32_t depth_;
@@ -40,4 +46,8 @@ class StepBoard {
   int32_t attacker_;
   StepWalk::Verdict verdict_;
   int32_t columns_[20] = {};
+  bool marks_tested_ = true;
+  // The row whose children a probe has looked at, and the promising ones; 0 for none.
+  int32_t looked_row_ = 0;
+  uint32_t looked_promising_ = 0;
 };

@@ -50,3 +50,16 @@ JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutio
                  "Szachownica " + size + " x " + size + " ma " +
                      counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań"));
 }
+
+JumpRequest number_request(std::string_view typed, uint64_t last, const std::string& what) {
+  const std::string_view text = trimmed(typed);
+  const std::string hint = "Wpisz " + what + " od 1 do " + std::to_string(last) + ".";
+  if (text.empty()) return {std::nullopt, hint};
+  if (!all_digits(text))
+    return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
+  uint64_t number = 0;
+  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (parsed.ec != std::errc() || number < 1 || number > last)
+    return {std::nullopt, "Liczba " + std::string(text) + " jest poza zakresem. " + hint};
+  return {number, ""};
+}

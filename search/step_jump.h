@@ -16,3 +16,6 @@ struct JumpRequest {
 JumpRequest node_request(std::string_view typed, uint64_t nodes);
 // `typed` names one of the `solutions` solutions of board n.
 JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions);
+// `typed` is a whole number from 1 to `last`; `what` names it as "Wpisz …" asks for it
+// ("liczbę prób", "ziarno").
+JumpRequest number_request(std::string_view typed, uint64_t last, const std::string& what);

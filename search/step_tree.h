@@ -50,7 +50,7 @@ struct TreeScene {
 };
 
 // The folded tree's margins on either side of the n columns, for the counts of its folds.
-constexpr double kFoldMargin = 2.5;
+constexpr double kFoldMargin = 3;
 
 // The walk's number of the node placed at columns[1..depth] of board n.
 uint64_t node_number(const int32_t* columns, int32_t depth, const SubtreeSizes& sizes);

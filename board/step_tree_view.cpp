@@ -1,0 +1,294 @@
+#include "step_tree_view.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMargin = 12;
+constexpr double kTitleBand = 16;  // above the folded tree, for the titles of its folds' columns
+constexpr double kMaxZoom = 64;
+
+const QColor kPromising(0x1e, 0x5a, 0xc8);
+const QColor kNonPromising(0xc6, 0x28, 0x28);
+const QColor kSolution(0x1b, 0x7a, 0x2e);
+const QColor kToCome(0x8a, 0x8a, 0x8a);
+const QColor kPath(0x20, 0x20, 0x20);
+const QColor kProbePath(0xe0, 0x7a, 0x00);
+const QColor kCurrent(0xff, 0xb3, 0x00);
+
+QColor colour_of(TreeMark mark) {
+  switch (mark) {
+    case TreeMark::Promising:
+      return kPromising;
+    case TreeMark::NonPromising:
+      return kNonPromising;
+    case TreeMark::Solution:
+      return kSolution;
+    case TreeMark::ToCome:
+      break;
+  }
+  return kToCome;
+}
+
+QColor faded(QColor colour, bool dimmed) {
+  if (dimmed) colour.setAlpha(55);
+  return colour;
+}
+
+}  // namespace
+
+StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent) {
+  setAccessibleName("Drzewo przeszukiwania");
+  setMouseTracking(false);
+  setCursor(Qt::OpenHandCursor);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+}
+
+void StepTreeView::Show(TreeScene scene, bool announce) {
+  const bool other_tree = scene.n != scene_.n || scene.whole != scene_.whole;
+  scene_ = std::move(scene);
+  ++generation_;
+  if (other_tree) Fit();
+  follow_current();
+  update();
+  if (announce) {
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void StepTreeView::Fit() {
+  zoom_ = 1;
+  pan_ = 0;
+  update();
+}
+
+void StepTreeView::ZoomBy(double factor) {
+  zoom_around(factor, width() / 2.0);
+}
+
+double StepTreeView::unit_scale() const {
+  const double width_units = std::max(scene_.width, 1.0);
+  return (width() - 2 * kMargin) / width_units * zoom_;
+}
+
+double StepTreeView::visible_units() const {
+  return (width() - 2 * kMargin) / unit_scale();
+}
+
+double StepTreeView::x_of(double unit) const {
+  return kMargin + (unit - pan_) * unit_scale();
+}
+
+double StepTreeView::y_of(int32_t depth) const {
+  const double top = kMargin + (scene_.whole ? 0 : kTitleBand);
+  const double rows = std::max(scene_.n, 1);
+  return top + depth * (height() - top - kMargin) / rows;
+}
+
+double StepTreeView::NodeRadius() const {
+  const double row = (height() - 2 * kMargin) / std::max(scene_.n, 1);
+  return std::clamp(0.38 * std::min(unit_scale(), row), 2.5, 9.0);
+}
+
+QPointF StepTreeView::NodeCentre(size_t index) const {
+  const TreeNode& node = scene_.nodes[index];
+  return {x_of(node.x), y_of(node.depth)};
+}
+
+std::optional<size_t> StepTreeView::NodeAt(QPointF point) const {
+  std::optional<size_t> nearest;
+  double best = std::pow(std::max(NodeRadius() + 3, 6.0), 2);
+  for (size_t i = 0; i < scene_.nodes.size(); ++i) {
+    const QPointF d = NodeCentre(i) - point;
+    const double distance = d.x() * d.x() + d.y() * d.y();
+    if (distance <= best) {
+      best = distance;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+QRectF StepTreeView::FoldRect(const TreeFold& fold) const {
+  const double y = y_of(fold.depth) + NodeRadius() + 1;
+  const double left = fold.walked ? x_of(0) : x_of(scene_.width - kFoldMargin);
+  return {left, y, kFoldMargin * unit_scale(), fontMetrics().height() + 2.0};
+}
+
+void StepTreeView::zoom_around(double factor, double pixel_x) {
+  const double unit = pan_ + (pixel_x - kMargin) / unit_scale();
+  zoom_ = std::clamp(zoom_ * factor, 1.0, kMaxZoom);
+  pan_ = unit - (pixel_x - kMargin) / unit_scale();
+  clamp_pan();
+  update();
+}
+
+void StepTreeView::clamp_pan() {
+  pan_ = std::clamp(pan_, 0.0, std::max(0.0, scene_.width - visible_units()));
+}
+
+// When zoomed in, the view keeps the current node in sight.
+void StepTreeView::follow_current() {
+  if (zoom_ <= 1) return;
+  for (const TreeNode& node : scene_.nodes) {
+    if (!node.current) continue;
+    const double visible = visible_units();
+    if (node.x < pan_ + visible * 0.05 || node.x > pan_ + visible * 0.95)
+      pan_ = node.x - visible / 2;
+    clamp_pan();
+    return;
+  }
+}
+
+void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF centre,
+                              double radius) const {
+  const QColor colour = faded(colour_of(node.mark), node.dimmed);
+  painter.setBrush(Qt::NoBrush);
+  switch (node.mark) {
+    case TreeMark::Promising:
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+      painter.drawEllipse(centre, radius, radius);
+      break;
+    case TreeMark::NonPromising: {
+      const double r = radius * 0.9;
+      painter.setPen(QPen(colour, std::max(1.5, radius * 0.45), Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
+      painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
+      break;
+    }
+    case TreeMark::Solution: {
+      const double r = radius * 1.25;
+      QPolygonF diamond;
+      diamond << centre + QPointF(0, -r) << centre + QPointF(r, 0) << centre + QPointF(0, r)
+              << centre + QPointF(-r, 0);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+      painter.drawPolygon(diamond);
+      break;
+    }
+    case TreeMark::ToCome:
+      painter.setPen(QPen(colour, 1.2));
+      painter.setBrush(Qt::white);
+      painter.drawEllipse(centre, radius * 0.8, radius * 0.8);
+      break;
+  }
+  if (node.on_path && node.mark != TreeMark::NonPromising) {
+    painter.setPen(QPen(faded(scene_.probe ? kProbePath : kPath, node.dimmed), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius + 1.5, radius + 1.5);
+  }
+  if (node.current) {
+    painter.setPen(QPen(kCurrent, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius + 4, radius + 4);
+  }
+}
+
+// The folded tree's counts beside its rows, or a probe's promising children at each depth.
+void StepTreeView::paint_side_texts(QPainter& painter) const {
+  QFont small = font();
+  small.setPixelSize(10);
+  painter.setFont(small);
+  const double band = kFoldMargin * unit_scale();
+  if (!scene_.whole) {
+    painter.setPen(QColor(0x55, 0x55, 0x55));
+    const QRectF left(x_of(0), kMargin - 4, band, kTitleBand);
+    const QRectF right(x_of(scene_.width - kFoldMargin), kMargin - 4, band, kTitleBand);
+    if (scene_.probe) {
+      painter.drawText(right, Qt::AlignCenter, "obiecujące");
+    } else {
+      painter.drawText(left, Qt::AlignCenter, "sprawdzone");
+      painter.drawText(right, Qt::AlignCenter, "do sprawdzenia");
+    }
+  }
+  painter.setPen(QColor(0x30, 0x30, 0x30));
+  for (const TreeFold& fold : scene_.folds) {
+    const QRectF rect = FoldRect(fold);
+    // A small triangle, the sign of a folded subtree, and its count.
+    const double h = rect.height() - 4;
+    const double tip_x = fold.walked ? rect.right() - h : rect.left() + h;
+    QPolygonF triangle;
+    triangle << QPointF(tip_x, rect.top() + 2) << QPointF(tip_x - h / 2, rect.bottom() - 2)
+             << QPointF(tip_x + h / 2, rect.bottom() - 2);
+    painter.setBrush(fold.walked ? QColor(0xd0, 0xd8, 0xe8) : Qt::white);
+    painter.drawPolygon(triangle);
+    const QRectF text =
+        fold.walked ? rect.adjusted(0, 0, -1.6 * h, 0) : rect.adjusted(1.6 * h, 0, 0, 0);
+    painter.drawText(text, (fold.walked ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                     fold.nodes ? QString::fromStdString(short_count(*fold.nodes)) : "?");
+  }
+  if (!scene_.probe) return;
+  for (size_t d = 0; d < scene_.promising_children.size(); ++d) {
+    if (scene_.promising_children[d] < 0) continue;
+    const double y = y_of(int32_t(d) + 1);
+    const QRectF rect = scene_.whole ? QRectF(width() - kMargin - 60, y - 8, 60, 16)
+                                     : QRectF(x_of(scene_.width - kFoldMargin), y - 8, band, 16);
+    painter.drawText(rect, Qt::AlignCenter, QString("m = %1").arg(scene_.promising_children[d]));
+  }
+}
+
+void StepTreeView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = NodeRadius();
+  const QColor edge(0xb8, 0xb8, 0xb8);
+  // Edges first, the path's bold above the others; then the nodes, the path's last.
+  for (const bool path : {false, true}) {
+    for (const TreeNode& node : scene_.nodes) {
+      if (node.parent < 0 || node.on_path != path) continue;
+      const TreeNode& parent = scene_.nodes[size_t(node.parent)];
+      const QColor colour = path ? (scene_.probe ? kProbePath : kPath) : edge;
+      painter.setPen(QPen(faded(colour, node.dimmed), path ? 2.5 : 1));
+      painter.drawLine(QPointF(x_of(parent.x), y_of(parent.depth)),
+                       QPointF(x_of(node.x), y_of(node.depth)));
+    }
+  }
+  for (const bool path : {false, true})
+    for (size_t i = 0; i < scene_.nodes.size(); ++i)
+      if (scene_.nodes[i].on_path == path)
+        paint_node(painter, scene_.nodes[i], NodeCentre(i), radius);
+  paint_side_texts(painter);
+}
+
+void StepTreeView::wheelEvent(QWheelEvent* event) {
+  const double steps = event->angleDelta().y() / 120.0;
+  if (steps != 0) zoom_around(std::pow(1.25, steps), event->position().x());
+  event->accept();
+}
+
+void StepTreeView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_at_ = event->position();
+  pressed_pan_ = pan_;
+  dragged_ = false;
+}
+
+void StepTreeView::mouseMoveEvent(QMouseEvent* event) {
+  if (!pressed_at_) return;
+  const double dx = event->position().x() - pressed_at_->x();
+  if (!dragged_ && std::abs(dx) < 4) return;
+  if (!dragged_) setCursor(Qt::ClosedHandCursor);
+  dragged_ = true;
+  pan_ = pressed_pan_ - dx / unit_scale();
+  clamp_pan();
+  update();
+}
+
+void StepTreeView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!pressed_at_ || event->button() != Qt::LeftButton) return;
+  pressed_at_.reset();
+  setCursor(Qt::OpenHandCursor);
+  if (dragged_) return;
+  if (const std::optional<size_t> node = NodeAt(event->position())) emit NodeClicked(*node);
+}

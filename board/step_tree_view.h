@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "step_tree.h"
+
+// The state-space tree beside the step-by-step board: nodes marked by shape and colour (a blue
+// disc promising, a red cross refused, a green diamond a solution, a hollow ring still to come),
+// the current node ringed and its path drawn bold. The wheel zooms across, a drag pans, a click
+// on a node asks for it.
+class StepTreeView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StepTreeView(QWidget* parent = nullptr);
+
+  // `announce`: a screen reader hears that the tree changed.
+  void Show(TreeScene scene, bool announce);
+  const TreeScene& Scene() const { return scene_; }
+  // Counts the scenes shown, so that what was said of an earlier one is known to be stale.
+  uint64_t Generation() const { return generation_; }
+  // Every node in view, and the zoom across, 1 when fitted.
+  void Fit();
+  void ZoomBy(double factor);
+  double Zoom() const { return zoom_; }
+  // Where node `index` of the scene is drawn, in the widget.
+  QPointF NodeCentre(size_t index) const;
+  double NodeRadius() const;
+  std::optional<size_t> NodeAt(QPointF point) const;
+  // The band of a fold's count: left of the columns for those walked, right for those to come.
+  QRectF FoldRect(const TreeFold& fold) const;
+
+ signals:
+  void NodeClicked(size_t index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  double x_of(double unit) const;
+  double y_of(int32_t depth) const;
+  double unit_scale() const;
+  double visible_units() const;
+  void zoom_around(double factor, double pixel_x);
+  void clamp_pan();
+  void follow_current();
+  void paint_node(QPainter& painter, const TreeNode& node, QPointF centre, double radius) const;
+  void paint_side_texts(QPainter& painter) const;
+
+  TreeScene scene_;
+  uint64_t generation_ = 0;
+  double zoom_ = 1;
+  double pan_ = 0;  // the unit at the left edge of the view
+  std::optional<QPointF> pressed_at_;
+  double pressed_pan_ = 0;
+  bool dragged_ = false;
+};

@@ -1,0 +1,30 @@
+#include "estimate_run.h"
+
+#include <algorithm>
+
+EstimateRun::EstimateRun(int n, uint64_t probes, uint64_t seed)
+    : probes_(probes), seed_(seed), random_(seed), probe_(n) {}
+
+void EstimateRun::Step() {
+  if (!watching()) return;
+  if (probe_.looked()) {
+    probe_.Choose(random_);
+  } else {
+    probe_.Look();
+    if (probe_.done()) add(probe_.estimate());
+  }
+}
+
+void EstimateRun::Run(uint64_t count) {
+  while (watching()) Step();
+  for (; count > 0 && !done(); --count) add(probe_tree(n(), random_));
+}
+
+void EstimateRun::add(const ProbeEstimate& figures) {
+  estimate_.Add(figures);
+  const uint64_t count = estimate_.checked.count();
+  if (count < next_point_ && count != probes_) return;
+  curve_.push_back({count, estimate_.checked.mean(), estimate_.checked.standard_error()});
+  // Points evenly spaced on a logarithmic scale of the probes.
+  next_point_ = std::max(count + 1, uint64_t(double(count) * 1.03));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tree_estimate.h"
+
+// The estimate as the step-by-step window runs it: the first probe a step at a time, so that it
+// can be watched, then the others many at a time, with the running mean of the checked nodes
+// kept at points of a curve. The probes and their figures are those of `krolowe-cli N --oszacuj
+// P --ziarno S`.
+class EstimateRun {
+ public:
+  EstimateRun(int n, uint64_t probes, uint64_t seed);
+
+  int n() const { return probe_.n(); }
+  uint64_t seed() const { return seed_; }
+  uint64_t probes() const { return probes_; }
+  // The probe shown step by step, until it ends.
+  const TreeProbe& shown() const { return probe_; }
+  bool watching() const { return !probe_.done(); }
+  // A step of the probe shown: it looks at the children of its node, or goes into one.
+  void Step();
+  // Up to `count` more probes after the one shown.
+  void Run(uint64_t count);
+  bool done() const { return estimate_.checked.count() == probes_; }
+  const TreeEstimate& estimate() const { return estimate_; }
+
+  struct Point {
+    uint64_t probes;
+    double mean, error;
+  };
+  // The mean of the checked nodes and its standard error after 1 probe, after a few more, and
+  // so on, at most a few hundred points however many the probes.
+  const std::vector<Point>& curve() const { return curve_; }
+
+ private:
+  void add(const ProbeEstimate& figures);
+
+  uint64_t probes_;
+  uint64_t seed_;
+  ProbeRandom random_;
+  TreeProbe probe_;
+  TreeEstimate estimate_;
+  std::vector<Point> curve_;
+  uint64_t next_point_ = 1;
+};

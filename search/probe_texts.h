@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tree_estimate.h"
+
+// A probe of the estimate in words, as the step-by-step window shows it step by step:
+//   "Próba losowa: wiersz 3, kolumna 5, waga w = 12",
+// and an explanation of what its last step did and added to the estimate.
+std::string probe_status_text(const TreeProbe& probe);
+std::string probe_explanation_text(const TreeProbe& probe);
+
+// The estimate's figures after `probes` probes from `seed`, as the command line prints them:
+//   "Próby: 1000, ziarno: 1", "Sprawdzone: 15512 ± 240", "Obiecujące: 2031 ± 31",
+//   "Rozwiązania: 90 ± 6", each line ending with a newline.
+std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed);
