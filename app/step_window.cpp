@@ -12,19 +12,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "depth_table.h"
+#include "estimate_panel.h"
 #include "exceptions.h"
 #include "fast_search.h"
 #include "polish_plural.h"
+#include "probe_texts.h"
 #include "program_icon.h"
 #include "progress_texts.h"
 #include "progress_window.h"
@@ -34,6 +40,8 @@
 #include "step_jump.h"
 #include "step_pseudocode.h"
 #include "step_texts.h"
+#include "step_tree_accessible.h"
+#include "step_tree_view.h"
 #include "subtree_sizes.h"
 #include "symmetric_solutions.h"
 #include "t_application.h"
@@ -76,11 +84,13 @@ QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
 StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
     : QWidget(parent, Qt::Window), tables_(tables), walk_(n) {
   InstallStepBoardAccessibility();
+  InstallStepTreeAccessibility();
   setObjectName("StepWindow");
   setWindowTitle("Przeszukiwanie krok po kroku");
   setWindowIcon(program_icon());
   auto* columns = new QHBoxLayout(this);
   columns->addWidget(build_board_column(), 0, Qt::AlignTop);
+  columns->addWidget(build_tree_column(), 0, Qt::AlignTop);
   columns->addWidget(build_side_column(), 0, Qt::AlignTop);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   add_keys();
@@ -173,6 +183,61 @@ void StepWindow::build_controls(QWidget* column, QVBoxLayout* layout) {
   connect(attacks_, &QCheckBox::toggled, this,
           [this](bool shown) { board_->SetAttacksShown(shown); });
   layout->addWidget(attacks_);
+}
+
+// Beside the board: the tree with its zoom, and under it the nodes at each depth and the estimate.
+QWidget* StepWindow::build_tree_column() {
+  auto* column = new QWidget(this);
+  column->setFixedWidth(StepBoardView::kBoardSide);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* title_row = new QHBoxLayout;
+  auto* title = new QLabel("Drzewo przeszukiwania", column);
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  title_row->addWidget(title, 1);
+  tree_ = new StepTreeView(column);
+  tree_->setObjectName("tree");
+  tree_->setFixedHeight(330);
+  tree_->setToolTip(
+      "Kółko pełne: węzeł obiecujący, krzyżyk: nieobiecujący, romb: rozwiązanie, "
+      "kółko puste: jeszcze niesprawdzony. Kółkiem myszy: powiększenie, "
+      "przeciąganiem: przesunięcie, kliknięciem: przejście do węzła.");
+  const auto tool = [&](const char* text, const char* name, const char* accessible,
+                        std::function<void()> action) {
+    auto* button = new QToolButton(column);
+    button->setText(text);
+    button->setObjectName(name);
+    button->setAccessibleName(accessible);
+    button->setToolTip(accessible);
+    connect(button, &QToolButton::clicked, this, std::move(action));
+    title_row->addWidget(button);
+  };
+  tool("−", "zoom_out", "Pomniejsz drzewo", [this] { tree_->ZoomBy(1 / 1.5); });
+  tool("+", "zoom_in", "Powiększ drzewo", [this] { tree_->ZoomBy(1.5); });
+  tool("Dopasuj", "fit", "Pokaż całe drzewo", [this] { tree_->Fit(); });
+  layout->addLayout(title_row);
+  layout->addWidget(tree_);
+  connect(tree_, &StepTreeView::NodeClicked, this, &StepWindow::GoToTreeNode);
+
+  auto* tabs = new QTabWidget(column);
+  tabs->setObjectName("tree_tabs");
+  depths_ = new DepthTable(tabs);
+  tabs->addTab(depths_, "&Głębokości");
+  estimate_ = new EstimatePanel(pace_, tabs);
+  estimate_->setObjectName("estimate_panel");
+  tabs->addTab(estimate_, "Osza&cowanie");
+  connect(estimate_, &EstimatePanel::starting, this, [this] {
+    pause();
+    show_message({});
+  });
+  connect(estimate_, &EstimatePanel::probeStepped, this, [this] {
+    if (estimate_->Run() && estimate_->Run()->watching()) probe_on_board_ = true;
+    show_state();
+  });
+  layout->addWidget(tabs, 1);
+  return column;
 }
 
 QWidget* StepWindow::build_side_column() {
@@ -339,6 +404,7 @@ bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void StepWindow::SetBoardSize(int32_t n) {
   pause();
+  estimate_->SetBoardSize(n);
   walk_ = StepWalk(n);
   if (size_->value() != n) size_->setValue(n);
   show_message({});
@@ -445,6 +511,10 @@ void StepWindow::TogglePlay() {
   }
   if (walk_.next_row() == 0) return;
   show_message({});
+  if (probe_shown()) {
+    pause();
+    show_state();
+  }
   pace_.Restart();
   frame_clock_.start();
   timer_.start();
@@ -453,6 +523,11 @@ void StepWindow::TogglePlay() {
 }
 
 void StepWindow::pause() {
+  // The walk's actions take the board back from a probe, and stop one shown step by step.
+  if (probe_on_board_) {
+    probe_on_board_ = false;
+    if (estimate_->Run() && estimate_->Run()->watching()) estimate_->Stop();
+  }
   if (!Playing()) return;
   timer_.stop();
   play_->setText("Odtwarzaj");
@@ -493,6 +568,18 @@ void StepWindow::GoToTypedSolution() {
   });
 }
 
+void StepWindow::GoToTreeNode(size_t index) {
+  pause();
+  show_message({});
+  const TreeScene& scene = tree_->Scene();
+  if (index >= scene.nodes.size()) return;
+  std::vector<int32_t> columns(1, 0);
+  for (int32_t column : scene.path_of(index)) columns.push_back(column);
+  with_sizes([&](const SubtreeSizes& sizes) {
+    walk_.GoToNode(node_number(columns.data(), int32_t(columns.size() - 1), sizes), sizes);
+  });
+}
+
 void StepWindow::with_sizes(const std::function<void(const SubtreeSizes&)>& jump) {
   const int32_t n = walk_.n();
   const SubtreeTable* table = tables_.counted_table(n);
@@ -525,7 +612,23 @@ std::optional<uint64_t> StepWindow::total() const {
   return std::nullopt;
 }
 
+bool StepWindow::probe_shown() const {
+  return probe_on_board_ && estimate_->Run();
+}
+
+void StepWindow::show_probe() {
+  const TreeProbe& probe = estimate_->Run()->shown();
+  board_->Show(StepBoard(probe), true);
+  tree_->Show(scenes_.OfProbe(probe), true);
+  for (QLabel* label : {status_, explanation_}) {
+    label->setText(
+        text_of(label == status_ ? probe_status_text(probe) : probe_explanation_text(probe)));
+    label->setAccessibleName(label->text());
+  }
+}
+
 void StepWindow::show_state() {
+  if (probe_shown()) return show_probe();
   // A screen reader hears of each step, and while playing twice a second at most: the texts it
   // reads change only then, so that the accessibility bus is not flooded at the painting's rate.
   const bool announce =
@@ -536,6 +639,22 @@ void StepWindow::show_state() {
     if (announce) label->setAccessibleName(text);
   };
   board_->Show(StepBoard(walk_), announce);
+  const SubtreeTable* table = tables_.counted_table(walk_.n());
+  const std::optional<SubtreeSizes> sizes =
+      table ? std::optional(SubtreeSizes(walk_.n(), table)) : std::nullopt;
+  tree_->Show(scenes_.OfWalk(walk_, sizes ? &*sizes : nullptr), announce);
+  if (announce) {
+    const std::vector<DepthFigures> whole =
+        table ? depth_figures(*table) : std::vector<DepthFigures>{};
+    depths_->Show(walk_, table ? &whole : nullptr);
+  }
+  if (table) {
+    const SubtreeCounts total = table->total();
+    estimate_->SetExact(ProbeEstimate{double(sizes->checked(total)), double(total.promising),
+                                      double(total.solutions)});
+  } else {
+    estimate_->SetExact(std::nullopt);
+  }
   show(status_, text_of(node_text(walk_, total())));
   show(explanation_, text_of(explanation_text(walk_)));
   show(checked_, QString::number(walk_.node()));
@@ -622,7 +741,7 @@ void StepWindow::set_speed_label() {
 void StepWindow::ask_for_image() {
   pause();
   const QString suggested = QString("szachownica-%1-wezel-%2.png").arg(walk_.n()).arg(walk_.node());
-  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy", suggested,
+  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
                                               "Obrazy PNG (*.png)");
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().isEmpty()) file += ".png";
@@ -630,7 +749,17 @@ void StepWindow::ask_for_image() {
 }
 
 bool StepWindow::SaveImage(const QString& file_name) {
-  const QImage image = board_->grab().toImage();
+  const QImage board = board_->grab().toImage(), tree = tree_->grab().toImage();
+  constexpr int kGap = 8;
+  QImage image(board.width() + kGap + tree.width(), std::max(board.height(), tree.height()),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(board.devicePixelRatio());
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.drawImage(0, 0, board);
+    painter.drawImage(int((board.width() + kGap) / board.devicePixelRatio()), 0, tree);
+  }
   if (image.save(file_name, "PNG")) {
     show_message({});
     return true;

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "step_pace.h"
+#include "step_tree.h"
 #include "step_walk.h"
 
+class DepthTable;
+class EstimatePanel;
 class FastSearch;
 class QCheckBox;
 class QComboBox;
@@ -23,11 +26,13 @@ class QSlider;
 class QSpinBox;
 class QVBoxLayout;
 class StepBoardView;
+class StepTreeView;
 class SubtreeSizes;
 
 // The search's walk shown node by node, forwards and backwards: the board with its marks, the
-// state in words, the counters and the line of pseudocode, played at a chosen speed or stepped.
-// Not modal: the main window keeps working beside it.
+// state-space tree beside it, the state in words, the counters, the nodes at each depth and the
+// line of pseudocode, played at a chosen speed or stepped; and the estimate of the tree by random
+// probes. Not modal: the main window keeps working beside it.
 class StepWindow : public QWidget {
   Q_OBJECT
 
@@ -54,7 +59,10 @@ class StepWindow : public QWidget {
   void TogglePlay();
   void GoToTypedNode();
   void GoToTypedSolution();
-  // Writes the board with its marks as a PNG file; false, with a message, where that fails.
+  // To the node drawn at `index` of the tree shown.
+  void GoToTreeNode(size_t index);
+  // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
+  // where that fails.
   bool SaveImage(const QString& file_name);
 
  protected:
@@ -63,6 +71,7 @@ class StepWindow : public QWidget {
  private:
   QWidget* build_board_column();
   void build_controls(QWidget* column, QVBoxLayout* layout);
+  QWidget* build_tree_column();
   QWidget* build_side_column();
   void add_keys();
   // A step of the chosen size.
@@ -74,6 +83,9 @@ class StepWindow : public QWidget {
   void with_sizes(const std::function<void(const SubtreeSizes&)>& jump);
   std::optional<uint64_t> total() const;
   void show_state();
+  // The probe that the estimate shows step by step, in place of the walk.
+  void show_probe();
+  bool probe_shown() const;
   void show_message(const QString& text);
   // The fundamental solutions of the size and the class of the solution shown, where the tree
   // has been counted.
@@ -91,6 +103,11 @@ class StepWindow : public QWidget {
 
   QSpinBox* size_ = nullptr;
   StepBoardView* board_ = nullptr;
+  StepTreeView* tree_ = nullptr;
+  TreeScenes scenes_;
+  DepthTable* depths_ = nullptr;
+  EstimatePanel* estimate_ = nullptr;
+  bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
   QLabel* checked_ = nullptr;

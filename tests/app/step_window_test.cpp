@@ -11,12 +11,21 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <memory>
 
+#include "depth_table.h"
+#include "estimate_panel.h"
+#include "estimate_plot.h"
+#include "known_boards.h"
 #include "picture_folder.h"
+#include "probe_texts.h"
 #include "step_board_view.h"
+#include "step_tree_view.h"
 #include "t_application.h"
 #include "unit1.h"
 #include "window_driver.h"
@@ -261,8 +270,13 @@ TEST_F(StepWindowTest, SavesTheBoardWithItsMarksAsAPicture) {
   QTemporaryDir folder;
   const QString file = folder.filePath("wezel-27.png");
   ASSERT_TRUE(window->SaveImage(file));
+  // The board, and the tree beside it.
   const QImage saved(file);
-  EXPECT_EQ(saved, child<StepBoardView>("board")->grab().toImage().convertToFormat(saved.format()));
+  const QImage board = child<StepBoardView>("board")->grab().toImage();
+  const QImage tree = child<StepTreeView>("tree")->grab().toImage();
+  EXPECT_EQ(saved.copy(0, 0, board.width(), board.height()), board.convertToFormat(saved.format()));
+  EXPECT_EQ(saved.copy(saved.width() - tree.width(), 0, tree.width(), tree.height()),
+            tree.convertToFormat(saved.format()));
   EXPECT_FALSE(window->SaveImage(folder.filePath("brak/wezel.png")));
   EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
 }
@@ -299,6 +313,129 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
   EXPECT_EQ(status(), "Węzeł 1 z 377901399: korzeń");
+}
+
+// The scene's node that is the current one, and the numbers of the path down to it.
+size_t current_of(const TreeScene& scene) {
+  for (size_t i = 0; i < scene.nodes.size(); ++i)
+    if (scene.nodes[i].current) return i;
+  return scene.nodes.size();
+}
+
+TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) {
+  open(4);
+  auto* tree = child<StepTreeView>("tree");
+  press_times(Qt::Key_Right, 26);
+  ASSERT_TRUE(tree->Scene().whole);
+  EXPECT_EQ(tree->Scene().nodes.size(), 27u);
+  EXPECT_EQ(tree->Scene().nodes[current_of(tree->Scene())].number, 27u);
+  press(Qt::Key_Left);
+  EXPECT_EQ(tree->Scene().nodes.size(), 26u);
+  EXPECT_EQ(tree->Scene().nodes[current_of(tree->Scene())].number, 26u);
+  // Node 12 lies on the path of node 26's left neighbour subtree: (1, 4, 2).
+  QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(11).toPoint());
+  EXPECT_EQ(node(), 12u);
+  EXPECT_EQ(status(), "Węzeł 12 z 61: wiersz 3, kolumna 2, obiecujący");
+
+  // Each node by shape and colour, at the end of the walk.
+  press(Qt::Key_End);
+  const QImage image = tree->grab().toImage();
+  const auto colour_at = [&](uint64_t number) {
+    return QColor(image.pixel(tree->NodeCentre(size_t(number - 1)).toPoint())).name();
+  };
+  EXPECT_EQ(colour_at(12), "#1e5ac8");  // promising
+  EXPECT_EQ(colour_at(13), "#c62828");  // refused
+  EXPECT_EQ(colour_at(27), "#1b7a2e");  // a solution
+
+  // A larger tree folded along the path: a click on a node to come goes to it.
+  child<QSpinBox>("size")->setValue(8);
+  type_into("node_field", "704");
+  const TreeScene& folded = tree->Scene();
+  ASSERT_FALSE(folded.whole);
+  const size_t current = current_of(folded);
+  EXPECT_EQ(folded.nodes[current].number, 704u);
+  size_t ahead = 0;
+  for (size_t i = 0; i < folded.nodes.size(); ++i)
+    if (folded.nodes[i].mark == TreeMark::ToCome && folded.nodes[i].depth == 3) ahead = i;
+  ASSERT_NE(ahead, 0u);
+  const uint64_t number = folded.nodes[ahead].number;
+  const std::vector<int32_t> path = folded.path_of(ahead);
+  QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(ahead).toPoint());
+  EXPECT_EQ(node(), number);
+  EXPECT_EQ(std::vector<int32_t>(form->OpenedStepWindow()->Walk().columns() + 1,
+                                 form->OpenedStepWindow()->Walk().columns() + 4),
+            path);
+  // The wheel zooms in, "Dopasuj" shows all again.
+  QWheelEvent wheel(QPointF(100, 100), tree->mapToGlobal(QPointF(100, 100)), {}, {0, 240},
+                    Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tree, &wheel);
+  EXPECT_GT(tree->Zoom(), 1.5);
+  QTest::mouseClick(child<QToolButton>("fit"), Qt::LeftButton);
+  EXPECT_EQ(tree->Zoom(), 1);
+}
+
+TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
+  open(8);
+  type_into("node_field", "704");
+  auto* depths = child<DepthTable>("depths");
+  ASSERT_EQ(depths->rowCount(), 9);
+  uint64_t checked = 0, promising = 0;
+  const uint64_t whole_promising[] = {1, 8, 42, 140, 344, 568, 550, 312, 92};
+  for (int d = 0; d <= 8; ++d) {
+    const QStringList walked = depths->item(d, 1)->text().split(" z ");
+    const QStringList good = depths->item(d, 2)->text().split(" z ");
+    ASSERT_EQ(walked.size(), 2);
+    checked += walked[0].toULongLong();
+    promising += good[0].toULongLong();
+    EXPECT_EQ(good[1].toULongLong(), whole_promising[d]);
+    EXPECT_EQ(walked[1].toULongLong(), d == 0 ? 1 : 8 * whole_promising[d - 1]);
+  }
+  EXPECT_EQ(checked, child<QLabel>("checked")->text().toULongLong());
+  EXPECT_EQ(promising, child<QLabel>("promising")->text().toULongLong());
+  press(Qt::Key_Right);
+  EXPECT_EQ(depths->item(8, 1)->text().split(" z ")[0].toULongLong(),
+            form->OpenedStepWindow()->Walk().walked_at(8).checked);
+}
+
+TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {
+  StepWindow* window = open(8);
+  child<QTabWidget>("tree_tabs")->setCurrentWidget(window->findChild<EstimatePanel*>());
+  child<QSlider>("speed")->setValue(100);  // 10 steps a second
+  child<QLineEdit>("probes")->setText("1");
+  child<QLineEdit>("seed")->setText("5");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  EXPECT_EQ(status(), "Próba losowa: korzeń, waga w = 1");
+  EXPECT_TRUE(child<StepTreeView>("tree")->Scene().probe);
+  QTRY_VERIFY_WITH_TIMEOUT(status().ends_with("waga w = 8"), 10'000);
+  const std::vector<int> queens = queens_shown(8);
+  EXPECT_EQ(std::count(queens.begin(), queens.end(), 0), 7);
+  const auto plain = [](uint64_t probes, uint64_t seed) {
+    ProbeRandom random(seed);
+    TreeEstimate estimate;
+    for (uint64_t k = 0; k < probes; ++k) estimate.Add(probe_tree(8, random));
+    return QString::fromStdString(estimate_text(estimate, probes, seed)).trimmed();
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(1, 5));
+  EXPECT_NE(child<QLabel>("explanation")->text().indexOf("Oszacowanie z tej próby"), -1);
+  EXPECT_NE(child<QLabel>("exact_figures")->text().indexOf("15721"), -1);
+
+  // Many probes: the watched one, then the others; a step of the walk takes the board back.
+  child<QLineEdit>("probes")->setText("20000");
+  child<QLineEdit>("seed")->setText("1");
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 60'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(20000, 1));
+  EXPECT_EQ(window->findChild<EstimatePlot*>()->Curve().back().probes, 20000u);
+  press(Qt::Key_Right);
+  EXPECT_EQ(status(), "Węzeł 2 z 15721: wiersz 1, kolumna 1, obiecujący");
+
+  child<QLineEdit>("probes")->setText("0");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  EXPECT_EQ(child<QLabel>("estimate_message")->text(),
+            "Liczba 0 jest poza zakresem. Wpisz liczbę prób od 1 do 10000000.");
+  EXPECT_FALSE(window->findChild<EstimatePanel*>()->Running());
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "depth_table.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+Q_DECLARE_METATYPE(DepthTable::Bar)
+
+namespace {
+
+// A cell's bar under its number: the whole walk's as an outline, the walk so far filled in.
+class BarDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QVariant bar = index.data(DepthTable::kBarRole);
+    if (bar.isValid()) {
+      const auto [walked, whole] = bar.value<DepthTable::Bar>();
+      const QRectF cell = QRectF(option.rect).adjusted(2, 2, -2, -2);
+      const QColor colour =
+          index.column() == 1 ? QColor(0x9c, 0xb8, 0xe8) : QColor(0x8f, 0xd1, 0x9a);
+      painter->save();
+      if (whole >= 0) {
+        painter->setPen(QPen(colour.darker(130), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(cell.left(), cell.top(), cell.width() * whole, cell.height()));
+      }
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(colour);
+      painter->drawRect(QRectF(cell.left(), cell.top(), cell.width() * walked, cell.height()));
+      painter->restore();
+    }
+    QStyleOptionViewItem text = option;
+    text.backgroundBrush = Qt::NoBrush;
+    QStyledItemDelegate::paint(painter, text, index);
+  }
+};
+
+}  // namespace
+
+DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
+  setObjectName("depths");
+  setAccessibleName("Węzły na każdej głębokości drzewa");
+  setHorizontalHeaderLabels({"Głębokość", "Sprawdzone", "Obiecujące"});
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+  horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::TabFocus);
+  setItemDelegate(new BarDelegate(this));
+}
+
+void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* whole) {
+  const int32_t n = walk.n();
+  if (rowCount() != n + 1) {
+    setRowCount(n + 1);
+    for (int d = 0; d <= n; ++d) {
+      for (int c = 0; c < 3; ++c) {
+        auto* item = new QTableWidgetItem;
+        item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        setItem(d, c, item);
+      }
+      item(d, 0)->setText(QString::number(d));
+    }
+  }
+  // Each column's bars on its own scale: the most nodes at any depth, of the whole walk where
+  // known.
+  uint64_t most[2] = {1, 1};
+  for (int32_t d = 0; d <= n; ++d) {
+    const DepthFigures& figures = whole ? (*whole)[size_t(d)] : walk.walked_at(d);
+    most[0] = std::max(most[0], figures.checked);
+    most[1] = std::max(most[1], figures.promising);
+  }
+  for (int32_t d = 0; d <= n; ++d) {
+    const DepthFigures& walked = walk.walked_at(d);
+    const uint64_t so_far[2] = {walked.checked, walked.promising};
+    for (int c = 0; c < 2; ++c) {
+      QString text = QString::number(so_far[c]);
+      Bar bar{double(so_far[c]) / double(most[c]), -1};
+      if (whole) {
+        const DepthFigures& all = (*whole)[size_t(d)];
+        const uint64_t total = c == 0 ? all.checked : all.promising;
+        text += QString(" z %1").arg(total);
+        bar.whole = double(total) / double(most[c]);
+      }
+      QTableWidgetItem* cell = item(d, c + 1);
+      if (cell->text() != text) cell->setText(text);
+      cell->setData(kBarRole, QVariant::fromValue(bar));
+    }
+  }
+}

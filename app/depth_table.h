@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTableWidget>
+#include <optional>
+#include <vector>
+
+#include "depth_profile.h"
+#include "step_walk.h"
+
+// The tree's shape by depth: for each depth 0 to n the nodes checked and the promising ones of
+// the walk so far, as numbers and as bars, against those of the whole walk once the size is
+// counted. A table to a screen reader.
+class DepthTable : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit DepthTable(QWidget* parent = nullptr);
+
+  // `whole`: the whole walk's figures by depth, where the size has been counted.
+  void Show(const StepWalk& walk, const std::vector<DepthFigures>* whole);
+
+  // What a bar of a cell shows: the part walked of the most at any depth, and of the whole walk
+  // at this depth.
+  struct Bar {
+    double walked = 0;
+    double whole = -1;  // below 0 where the whole walk is not known
+    bool operator==(const Bar&) const = default;
+  };
+  static constexpr int kBarRole = Qt::UserRole + 1;
+};

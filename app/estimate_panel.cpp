@@ -1,0 +1,160 @@
+#include "estimate_panel.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "estimate_plot.h"
+#include "probe_texts.h"
+#include "step_jump.h"
+
+namespace {
+
+constexpr int kFrameMs = 16;
+// After the probe watched, each frame adds this share of the probes done, so that the curve
+// is drawn as it grows, and runs for this long at most, so that the window stays responsive.
+constexpr uint64_t kGrowth = 12;
+constexpr qint64 kFrameWorkMs = 8;
+
+}  // namespace
+
+EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent), pace_(pace) {
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  probes_ = new QLineEdit("10000", this);
+  probes_->setObjectName("probes");
+  probes_->setAccessibleName("Liczba prób");
+  seed_ = new QLineEdit("1", this);
+  seed_->setObjectName("seed");
+  seed_->setAccessibleName("Ziarno losowania");
+  form->addRow("&Liczba prób:", probes_);
+  form->addRow("&Ziarno:", seed_);
+  static_cast<QLabel*>(form->labelForField(probes_))->setBuddy(probes_);
+  static_cast<QLabel*>(form->labelForField(seed_))->setBuddy(seed_);
+  auto* top = new QHBoxLayout;
+  top->addLayout(form, 1);
+  start_ = new QPushButton("&Oszacuj", this);
+  start_->setObjectName("estimate");
+  start_->setToolTip(
+      "Jedna losowa próba krok po kroku na szachownicy i w drzewie, potem pozostałe naraz");
+  top->addWidget(start_, 0, Qt::AlignBottom);
+  layout->addLayout(top);
+  connect(start_, &QPushButton::clicked, this, [this] { Running() ? Stop() : (void)Start(); });
+  connect(probes_, &QLineEdit::returnPressed, this, [this] { Start(); });
+  connect(seed_, &QLineEdit::returnPressed, this, [this] { Start(); });
+
+  auto* numbers = new QHBoxLayout;
+  figures_ = new QLabel(this);
+  figures_->setObjectName("estimate_figures");
+  figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  figures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  exact_label_ = new QLabel(this);
+  exact_label_->setObjectName("exact_figures");
+  exact_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  exact_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int lines = figures_->fontMetrics().lineSpacing() * 4;
+  figures_->setMinimumHeight(lines);
+  exact_label_->setMinimumHeight(lines);
+  numbers->addWidget(figures_, 1);
+  numbers->addWidget(exact_label_, 1);
+  layout->addLayout(numbers);
+  message_ = new QLabel(this);
+  message_->setObjectName("estimate_message");
+  message_->setWordWrap(true);
+  message_->setStyleSheet("color: #b00000");
+  layout->addWidget(message_);
+  plot_ = new EstimatePlot(this);
+  layout->addWidget(plot_, 1);
+
+  timer_.setInterval(kFrameMs);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &EstimatePanel::tick);
+  show_figures();
+}
+
+void EstimatePanel::SetBoardSize(int32_t n) {
+  Stop();
+  n_ = n;
+  run_.reset();
+  exact_.reset();
+  message_->clear();
+  show_figures();
+}
+
+void EstimatePanel::SetExact(std::optional<ProbeEstimate> exact) {
+  const bool changed = exact.has_value() != exact_.has_value();
+  exact_ = exact;
+  if (changed) show_figures();
+}
+
+bool EstimatePanel::Start() {
+  const JumpRequest probes =
+      number_request(probes_->text().toStdString(), kMaxProbes, "liczbę prób");
+  const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
+  message_->setText(QString::fromStdString(!probes.number ? probes.error : seed.error));
+  if (!probes.number || !seed.number) return false;
+  emit starting();
+  run_.emplace(n_, *probes.number, *seed.number);
+  pace_.Restart();
+  frame_clock_.start();
+  timer_.start();
+  start_->setText("&Zatrzymaj");
+  show_figures();
+  emit probeStepped();
+  return true;
+}
+
+void EstimatePanel::Stop() {
+  if (!Running()) return;
+  timer_.stop();
+  start_->setText("&Oszacuj");
+  // A probe stopped halfway is shown no longer.
+  if (run_ && run_->watching()) run_.reset();
+  show_figures();
+  emit probeStepped();
+}
+
+void EstimatePanel::tick() {
+  const double seconds = std::min(double(frame_clock_.restart()) / 1000, 0.25);
+  if (run_->watching()) {
+    for (uint64_t due = pace_.Advance(seconds); due > 0 && run_->watching(); --due) run_->Step();
+    emit probeStepped();
+  } else {
+    const uint64_t done = run_->estimate().checked.count();
+    const uint64_t goal = std::min(run_->probes(), done + std::max<uint64_t>(1, done / kGrowth));
+    QElapsedTimer work;
+    work.start();
+    while (run_->estimate().checked.count() < goal && work.elapsed() < kFrameWorkMs)
+      run_->Run(std::min<uint64_t>(256, goal - run_->estimate().checked.count()));
+  }
+  if (run_->done()) {
+    timer_.stop();
+    start_->setText("&Oszacuj");
+  }
+  show_figures();
+}
+
+void EstimatePanel::show_figures() {
+  const bool counted = run_ && run_->estimate().checked.count() > 0;
+  const QString text =
+      counted ? QString::fromStdString(
+                    estimate_text(run_->estimate(), run_->estimate().checked.count(), run_->seed()))
+                    .trimmed()
+              : "Próby: 0";
+  figures_->setText(text);
+  figures_->setAccessibleName(text);
+  const QString exact = exact_ ? QString("Dokładnie:\n%1\n%2\n%3")
+                                     .arg(std::llround(exact_->checked))
+                                     .arg(std::llround(exact_->promising))
+                                     .arg(std::llround(exact_->solutions))
+                               : "Dokładnie: znane po\npoliczeniu drzewa";
+  exact_label_->setText(exact);
+  exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));
+  plot_->Show(run_ ? run_->curve() : std::vector<EstimateRun::Point>{},
+              exact_ ? std::optional(uint64_t(std::llround(exact_->checked))) : std::nullopt);
+}

@@ -1,0 +1,117 @@
+#include "estimate_plot.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "step_tree.h"
+
+namespace {
+
+const QColor kMean(0x1e, 0x5a, 0xc8);
+const QColor kExact(0x1b, 0x7a, 0x2e);
+
+}  // namespace
+
+EstimatePlot::EstimatePlot(QWidget* parent) : QWidget(parent) {
+  setObjectName("estimate_plot");
+  setAccessibleName("Wykres oszacowania liczby węzłów sprawdzonych");
+  setMinimumHeight(120);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+}
+
+void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uint64_t> exact) {
+  curve_ = std::move(curve);
+  exact_ = exact;
+  low_ = std::numeric_limits<double>::max();
+  high_ = 0;
+  for (const EstimateRun::Point& point : curve_) {
+    low_ = std::min(low_, point.mean - point.error);
+    high_ = std::max(high_, point.mean + point.error);
+  }
+  if (exact_) {
+    low_ = std::min(low_, double(*exact_));
+    high_ = std::max(high_, double(*exact_));
+  }
+  if (high_ <= 0) low_ = 0, high_ = 1;
+  const double pad = std::max((high_ - low_) * 0.08, high_ * 0.01);
+  low_ = std::max(0.0, low_ - pad);
+  high_ += pad;
+  last_probes_ = curve_.empty() ? 10 : std::max(10.0, double(curve_.back().probes));
+  QString summary;
+  if (!curve_.empty())
+    summary = QString("Po %1 próbach: %2 ± %3")
+                  .arg(curve_.back().probes)
+                  .arg(std::llround(curve_.back().mean))
+                  .arg(std::llround(curve_.back().error));
+  if (exact_) summary += QString("%1dokładnie %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
+  setAccessibleDescription(summary);
+  update();
+}
+
+QRectF EstimatePlot::plot_area() const {
+  return QRectF(62, 8, width() - 62 - 10, height() - 8 - 22);
+}
+
+double EstimatePlot::x_of(double probes) const {
+  const QRectF area = plot_area();
+  return area.left() + area.width() * std::log10(std::max(probes, 1.0)) / std::log10(last_probes_);
+}
+
+double EstimatePlot::y_of(double value) const {
+  const QRectF area = plot_area();
+  return area.bottom() - area.height() * (value - low_) / (high_ - low_);
+}
+
+std::optional<int> EstimatePlot::ExactY() const {
+  if (!exact_) return std::nullopt;
+  return int(std::lround(y_of(double(*exact_))));
+}
+
+void EstimatePlot::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF area = plot_area();
+  QFont small = font();
+  small.setPixelSize(10);
+  painter.setFont(small);
+  painter.setPen(QColor(0x90, 0x90, 0x90));
+  painter.drawRect(area);
+  // The probes at each power of ten, the counts at the bottom and the top.
+  painter.setPen(QColor(0x50, 0x50, 0x50));
+  for (double p = 1; p <= last_probes_ * 1.0001; p *= 10) {
+    const double x = x_of(p);
+    painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
+    painter.drawText(QRectF(x - 30, area.bottom() + 4, 60, 14), Qt::AlignCenter,
+                     QString::fromStdString(short_count(uint64_t(p))));
+  }
+  painter.drawText(QRectF(area.right() - 80, area.bottom() + 4, 80, 14), Qt::AlignRight, "próby");
+  for (const double value : {low_, high_})
+    painter.drawText(QRectF(0, y_of(value) - 7, area.left() - 4, 14),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromStdString(short_count(uint64_t(std::llround(value)))));
+  if (exact_) {
+    const double y = y_of(double(*exact_));
+    painter.setPen(QPen(kExact, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    painter.drawText(QRectF(area.left() + 4, y - 15, area.width() - 8, 14), Qt::AlignRight,
+                     QString("dokładnie %1").arg(*exact_));
+  }
+  if (curve_.empty()) return;
+  QPolygonF band, mean;
+  for (const auto& point : curve_)
+    band << QPointF(x_of(double(point.probes)), y_of(point.mean + point.error));
+  for (auto point = curve_.rbegin(); point != curve_.rend(); ++point)
+    band << QPointF(x_of(double(point->probes)), y_of(point->mean - point->error));
+  for (const auto& point : curve_) mean << QPointF(x_of(double(point.probes)), y_of(point.mean));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x1e, 0x5a, 0xc8, 50));
+  painter.drawPolygon(band);
+  painter.setPen(QPen(kMean, 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(mean);
+}
