@@ -33,12 +33,12 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent),
   seed_->setObjectName("seed");
   seed_->setAccessibleName("Ziarno losowania");
   form->addRow("&Liczba prób:", probes_);
-  form->addRow("&Ziarno:", seed_);
+  form->addRow("Z&iarno:", seed_);
   static_cast<QLabel*>(form->labelForField(probes_))->setBuddy(probes_);
   static_cast<QLabel*>(form->labelForField(seed_))->setBuddy(seed_);
   auto* top = new QHBoxLayout;
   top->addLayout(form, 1);
-  start_ = new QPushButton("&Oszacuj", this);
+  start_ = new QPushButton("Oszac&uj", this);
   start_->setObjectName("estimate");
   start_->setToolTip(
       "Jedna losowa próba krok po kroku na szachownicy i w drzewie, potem pozostałe naraz");
@@ -103,7 +103,7 @@ bool EstimatePanel::Start() {
   pace_.Restart();
   frame_clock_.start();
   timer_.start();
-  start_->setText("&Zatrzymaj");
+  start_->setText("Za&trzymaj");
   show_figures();
   emit probeStepped();
   return true;
@@ -112,7 +112,7 @@ bool EstimatePanel::Start() {
 void EstimatePanel::Stop() {
   if (!Running()) return;
   timer_.stop();
-  start_->setText("&Oszacuj");
+  start_->setText("Oszac&uj");
   // A probe stopped halfway is shown no longer.
   if (run_ && run_->watching()) run_.reset();
   show_figures();
@@ -134,7 +134,7 @@ void EstimatePanel::tick() {
   }
   if (run_->done()) {
     timer_.stop();
-    start_->setText("&Oszacuj");
+    start_->setText("Oszac&uj");
   }
   show_figures();
 }

@@ -54,7 +54,7 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
 }
 
 QRectF EstimatePlot::plot_area() const {
-  return QRectF(62, 8, width() - 62 - 10, height() - 8 - 22);
+  return QRectF(62, 8, width() - 62 - 26, height() - 8 - 22);
 }
 
 double EstimatePlot::x_of(double probes) const {
@@ -89,11 +89,13 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(x - 30, area.bottom() + 4, 60, 14), Qt::AlignCenter,
                      QString::fromStdString(short_count(uint64_t(p))));
   }
-  painter.drawText(QRectF(area.right() - 80, area.bottom() + 4, 80, 14), Qt::AlignRight, "próby");
-  for (const double value : {low_, high_})
-    painter.drawText(QRectF(0, y_of(value) - 7, area.left() - 4, 14),
-                     Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(short_count(uint64_t(std::llround(value)))));
+  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, 14), Qt::AlignRight, "próby:");
+  for (const double value : {low_, high_}) {
+    const auto count = uint64_t(std::llround(value));
+    painter.drawText(
+        QRectF(0, y_of(value) - 7, area.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
+        count < 1'000'000 ? QString::number(count) : QString::fromStdString(short_count(count)));
+  }
   if (exact_) {
     const double y = y_of(double(*exact_));
     painter.setPen(QPen(kExact, 1.5, Qt::DashLine));

@@ -61,7 +61,8 @@ std::string probe_explanation_text(const TreeProbe& probe) {
           : "W wierszu " + row + " obiecujące są pola w kolumnach " + columns_list(children);
   return found + " (m = " + std::to_string(m) + "). Do oszacowania dochodzi w · n = " + w + " · " +
          std::to_string(n) + " sprawdzonych i w · m = " + w + " · " + std::to_string(m) +
-         " obiecujących węzłów; próba pójdzie do jednego z nich, losowo.";
+         " obiecujących węzłów; próba " +
+         (m == 1 ? "przejdzie do tego pola." : "przejdzie do jednego z nich, losowo.");
 }
 
 std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed) {

@@ -49,7 +49,7 @@ TEST(ProbeTexts, EachStepOfAProbeExplained) {
   EXPECT_EQ(probe_explanation_text(probe),
             "W wierszu 1 obiecujące są pola w kolumnach 1, 2, 3 i 4 (m = 4). Do oszacowania "
             "dochodzi w · n = 1 · 4 sprawdzonych i w · m = 1 · 4 obiecujących węzłów; próba "
-            "pójdzie do jednego z nich, losowo.");
+            "przejdzie do jednego z nich, losowo.");
   // Every seed ends either at a solution or at a node without a promising child.
   bool solution = false, dead_end = false;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
