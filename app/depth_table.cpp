@@ -47,7 +47,9 @@ DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setHorizontalHeaderLabels({"Głębokość", "Sprawdzone", "Obiecujące"});
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 3);
+  // Every depth of the largest board in view at once.
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height());
   horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -55,6 +57,9 @@ DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::TabFocus);
   setItemDelegate(new BarDelegate(this));
+  setMinimumHeight(verticalHeader()->defaultSectionSize() * 20 +
+                   horizontalHeader()->sizeHint().height() + 2 * frameWidth());
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* whole) {

@@ -199,7 +199,7 @@ QWidget* StepWindow::build_tree_column() {
   title_row->addWidget(title, 1);
   tree_ = new StepTreeView(column);
   tree_->setObjectName("tree");
-  tree_->setFixedHeight(330);
+  tree_->setFixedHeight(300);
   tree_->setToolTip(
       "Kółko pełne: węzeł obiecujący, krzyżyk: nieobiecujący, romb: rozwiązanie, "
       "kółko puste: jeszcze niesprawdzony. Kółkiem myszy: powiększenie, "

@@ -203,17 +203,23 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   const double band = kFoldMargin * unit_scale();
   if (!scene_.whole) {
     painter.setPen(QColor(0x55, 0x55, 0x55));
-    const QRectF left(x_of(0), kMargin - 4, band, kTitleBand);
-    const QRectF right(x_of(scene_.width - kFoldMargin), kMargin - 4, band, kTitleBand);
+    const QRectF titles(4, kMargin - 6, width() - 8, kTitleBand);
     if (scene_.probe) {
-      painter.drawText(right, Qt::AlignCenter, "obiecujące");
+      painter.drawText(titles, Qt::AlignRight, "obiecujące dzieci");
     } else {
-      painter.drawText(left, Qt::AlignCenter, "sprawdzone");
-      painter.drawText(right, Qt::AlignCenter, "do sprawdzenia");
+      painter.drawText(titles, Qt::AlignLeft, "już sprawdzone");
+      painter.drawText(titles, Qt::AlignRight, "do sprawdzenia");
     }
   }
   painter.setPen(QColor(0x30, 0x30, 0x30));
+  // Folds whose counts are not known yet are left out, and a line says when they will be.
+  const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
+                                   [](const TreeFold& fold) { return fold.nodes.has_value(); });
+  if (!counted)
+    painter.drawText(QRectF(4, height() - 18, width() - 8, 16), Qt::AlignCenter,
+                     "Liczby węzłów zwiniętych poddrzew: po policzeniu drzewa.");
   for (const TreeFold& fold : scene_.folds) {
+    if (!fold.nodes) continue;
     const QRectF rect = FoldRect(fold);
     // A small triangle, the sign of a folded subtree, and its count.
     const double h = rect.height() - 4;
@@ -226,7 +232,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
     const QRectF text =
         fold.walked ? rect.adjusted(0, 0, -1.6 * h, 0) : rect.adjusted(1.6 * h, 0, 0, 0);
     painter.drawText(text, (fold.walked ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                     fold.nodes ? QString::fromStdString(short_count(*fold.nodes)) : "?");
+                     QString::fromStdString(short_count(*fold.nodes)));
   }
   if (!scene_.probe) return;
   for (size_t d = 0; d < scene_.promising_children.size(); ++d) {
