@@ -176,7 +176,7 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
   walk(top, [&](QAccessibleInterface* i) {
     switch (i->role()) {
       case QAccessible::Table:
-        board = i;
+        if (i->text(QAccessible::Name) == "Szachownica") board = i;
         break;
       case QAccessible::Button:
       case QAccessible::CheckBox:
@@ -240,6 +240,78 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
   EXPECT_GE(window->Walk().node(), 100u);
   EXPECT_GE(steps_announced(), 2);
   EXPECT_LE(steps_announced(), elapsed / 500 + 2);
+}
+
+// The tree's item that stands for the current node, reached from the root along the path: at
+// each level the one child that is on it (expanded, or the current node itself).
+TEST_F(WindowAccessibility, TheStepWindowsTreeReadsAsATreeAndItsDepthsAsATable) {
+  StepWindow* window = form->OpenStepWindow(4);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  events().clear();
+  for (int k = 0; k < 26; ++k) QTest::keyClick(window, Qt::Key_Right);
+  const auto named = [&](QAccessible::Role role, const char* name) {
+    QAccessibleInterface* found = nullptr;
+    walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* i) {
+      if (!found && i->role() == role && i->text(QAccessible::Name) == QString::fromUtf8(name))
+        found = i;
+    });
+    return found;
+  };
+  QAccessibleInterface* tree = named(QAccessible::Tree, "Drzewo przeszukiwania");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(announced(QAccessible::ObjectReorder, QString::fromUtf8("Drzewo przeszukiwania")));
+  const auto path = [&] {
+    QStringList names;
+    QAccessibleInterface* item = tree->childCount() == 1 ? tree->child(0) : nullptr;
+    while (item) {
+      EXPECT_EQ(item->role(), QAccessible::TreeItem);
+      names << item->text(QAccessible::Name);
+      if (item->state().selected) break;
+      QAccessibleInterface* next = nullptr;
+      for (int c = 0; c < item->childCount(); ++c) {
+        QAccessibleInterface* child = item->child(c);
+        EXPECT_EQ(child->parent(), item);
+        EXPECT_EQ(item->indexOfChild(child), c);
+        if (child->state().expanded || child->state().selected) next = child;
+      }
+      item = next;
+    }
+    return names;
+  };
+  EXPECT_EQ(path().join(" / ").toStdString(),
+            "Węzeł 1: korzeń / Węzeł 19: wiersz 1, kolumna 2, obiecujący / Węzeł 23: wiersz 2, "
+            "kolumna 4, obiecujący / Węzeł 24: wiersz 3, kolumna 1, obiecujący / Węzeł 27: wiersz "
+            "4, kolumna 3, rozwiązanie (bieżący)");
+
+  QAccessibleInterface* depths = named(QAccessible::Table, "Węzły na każdej głębokości drzewa");
+  ASSERT_NE(depths, nullptr);
+  QAccessibleTableInterface* table = depths->tableInterface();
+  ASSERT_EQ(table->rowCount(), 5);
+  for (int d = 0; d <= 4; ++d) {
+    const DepthFigures& walked = window->Walk().walked_at(d);
+    EXPECT_EQ(table->cellAt(d, 0)->text(QAccessible::Name), QString::number(d));
+    EXPECT_TRUE(table->cellAt(d, 1)
+                    ->text(QAccessible::Name)
+                    .startsWith(QString("%1 z ").arg(walked.checked)));
+    EXPECT_TRUE(table->cellAt(d, 2)
+                    ->text(QAccessible::Name)
+                    .startsWith(QString("%1 z ").arg(walked.promising)));
+  }
+
+  // A folded tree says what its folds hold.
+  window->SetBoardSize(8);
+  for (int k = 0; k < 40; ++k) QTest::keyClick(window, Qt::Key_Right);
+  tree = named(QAccessible::Tree, "Drzewo przeszukiwania");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(path().last().endsWith("(bieżący)"));
+  QStringList folds;
+  walk(tree, [&](QAccessibleInterface* i) {
+    if (i->text(QAccessible::Name).startsWith(QString::fromUtf8("Poniżej")))
+      folds << i->text(QAccessible::Name);
+  });
+  ASSERT_FALSE(folds.empty());
+  EXPECT_TRUE(folds.join("\n").contains(QString::fromUtf8("do sprawdzenia")))
+      << folds.join("\n").toStdString();
 }
 
 }  // namespace
