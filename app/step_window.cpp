@@ -188,7 +188,7 @@ void StepWindow::build_controls(QWidget* column, QVBoxLayout* layout) {
 // Beside the board: the tree with its zoom, and under it the nodes at each depth and the estimate.
 QWidget* StepWindow::build_tree_column() {
   auto* column = new QWidget(this);
-  column->setFixedWidth(StepBoardView::kBoardSide);
+  column->setFixedWidth(420);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* title_row = new QHBoxLayout;
@@ -243,7 +243,7 @@ QWidget* StepWindow::build_tree_column() {
 QWidget* StepWindow::build_side_column() {
   auto* column = new QWidget(this);
   // Its texts change with the size and the step; its width does not, nor the window's.
-  column->setFixedWidth(440);
+  column->setFixedWidth(400);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -307,7 +307,7 @@ QWidget* StepWindow::build_side_column() {
   pseudocode_->setAccessibleName("Algorytm z powrotami w pseudokodzie");
   QFont fixed("DejaVu Sans Mono");
   fixed.setStyleHint(QFont::Monospace);
-  fixed.setPointSizeF(font().pointSizeF() * 0.9);
+  fixed.setPointSizeF(font().pointSizeF() * 0.82);
   pseudocode_->setFont(fixed);
   for (const std::string& line : pseudocode_lines()) pseudocode_->addItem(text_of(line));
   // Every line in view: the list is as large as its lines.

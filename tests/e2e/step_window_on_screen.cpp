@@ -1,6 +1,7 @@
 // Opens the step-by-step window of the real program in a real X server, steps to node 27 of the
 // 4 x 4 board with the keyboard, and checks the queens on the screen and the status line that a
-// screen reader reads against the command line's.
+// screen reader reads against the command line's; then walks the 5 x 5 board to its end and
+// checks the whole tree beside the board by its nodes' colours.
 //   step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -54,6 +55,49 @@ std::vector<int> queens_at(const QImage& image, QPoint corner, int n, int side) 
   return columns;
 }
 
+// The connected patches of exactly one colour within `area`.
+int patches_of(const QImage& image, const QRect& area, uint32_t colour) {
+  std::vector<bool> seen(size_t(area.width() * area.height()), false);
+  const auto at = [&](int x, int y) {
+    return area.contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) == colour &&
+           !seen[size_t((y - area.top()) * area.width() + x - area.left())];
+  };
+  int patches = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (!at(x, y)) continue;
+      ++patches;
+      std::vector<QPoint> todo = {{x, y}};
+      seen[size_t((y - area.top()) * area.width() + x - area.left())] = true;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint q = p + d;
+          if (!at(q.x(), q.y())) continue;
+          seen[size_t((q.y() - area.top()) * area.width() + q.x() - area.left())] = true;
+          todo.push_back(q);
+        }
+      }
+    }
+  return patches;
+}
+
+// Starts the program's step-by-step window for board n and gives it, or none.
+QString step_window_of(QProcess& krolowe, const QString& program, const QString& folder, int n,
+                       QString& main_window) {
+  main_window =
+      start_and_find_window(krolowe, program, folder, 10, {"--krok-po-kroku", QString::number(n)});
+  if (main_window.isEmpty()) return {};
+  for (int i = 0; i < 100; ++i) {
+    for (const QString& window : windows_of(krolowe.processId()))
+      if (xdotool({"getwindowname", window}).trimmed() == "Przeszukiwanie krok po kroku")
+        return window;
+    QThread::msleep(100);
+  }
+  return {};
+}
+
 QString first_line_of(const QString& cli, const QStringList& arguments) {
   QProcess process;
   process.start(cli, arguments);
@@ -78,17 +122,9 @@ int main(int argc, char** argv) {
 
   QProcess krolowe;
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
-  const QString main_window =
-      start_and_find_window(krolowe, program, folder.path(), 10, {"--krok-po-kroku", "4"});
+  QString main_window;
+  const QString steps = step_window_of(krolowe, program, folder.path(), 4, main_window);
   check(!main_window.isEmpty(), "the program starts and its window appears");
-  if (main_window.isEmpty()) return 1;
-  QString steps;
-  for (int i = 0; i < 100 && steps.isEmpty(); ++i) {
-    for (const QString& window : windows_of(krolowe.processId()))
-      if (xdotool({"getwindowname", window}).trimmed() == "Przeszukiwanie krok po kroku")
-        steps = window;
-    if (steps.isEmpty()) QThread::msleep(100);
-  }
   check(!steps.isEmpty(), "the step-by-step window opens beside the main window");
   if (steps.isEmpty()) return 1;
   const QRect area = geometry_of(steps);
@@ -124,6 +160,32 @@ int main(int argc, char** argv) {
   check(read, "a screen reader reads the same status line");
 
   check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
+
+  // The 5 x 5 board walked to its end: its whole tree of 221 nodes beside the board, a blue disc
+  // for each promising node, a red cross for each refused one, a green diamond for each of the
+  // 10 solutions.
+  QProcess five;
+  five.setProcessChannelMode(QProcess::ForwardedChannels);
+  const QString steps_of_five = step_window_of(five, program, folder.path(), 5, main_window);
+  check(!steps_of_five.isEmpty(), "the step-by-step window of the 5 x 5 board opens");
+  if (steps_of_five.isEmpty()) return 1;
+  const QRect window_of_five = geometry_of(steps_of_five);
+  constexpr int side_of_five = 480 / 5;
+  image = wait_for_screen([&](const QImage& shot) {
+    corner = board_corner(shot, window_of_five);
+    return corner.x() >= 0;
+  });
+  click_at(corner + QPoint(side_of_five / 2, side_of_five / 2));
+  xdotool({"key", "End"});
+  const QRect tree(corner.x() + 480, corner.y(), 420, 340);
+  constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
+  image =
+      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 10; });
+  image.copy(window_of_five).save(shots + "/e2e-step-tree-5.png");
+  check(patches_of(image, tree, kSolution) == 10, "the tree shows the 10 solutions");
+  check(patches_of(image, tree, kPromising) >= 20, "and its promising nodes");
+  check(patches_of(image, tree, kRefused) >= 50, "and its refused nodes");
+  check(close_and_wait(five, main_window, 20), "closing the main window ends the program");
   std::printf("%d passed, %d failed\n", passes, failures);
   return failures ? 1 : 0;
 }
