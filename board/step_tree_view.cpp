@@ -162,7 +162,7 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
       break;
     case TreeMark::NonPromising: {
       const double r = radius * 0.9;
-      painter.setPen(QPen(colour, std::max(1.5, radius * 0.45), Qt::SolidLine, Qt::RoundCap));
+      painter.setPen(QPen(colour, std::max(2.2, radius * 0.45), Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
       painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
       break;

@@ -340,12 +340,18 @@ TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) 
   // Each node by shape and colour, at the end of the walk.
   press(Qt::Key_End);
   const QImage image = tree->grab().toImage();
-  const auto colour_at = [&](uint64_t number) {
-    return QColor(image.pixel(tree->NodeCentre(size_t(number - 1)).toPoint())).name();
+  // The node's colour painted unmixed close to its centre.
+  const auto shows = [&](uint64_t number, QRgb colour) {
+    const QPoint centre = tree->NodeCentre(size_t(number - 1)).toPoint();
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if ((image.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF) == colour) return true;
+    return false;
   };
-  EXPECT_EQ(colour_at(12), "#1e5ac8");  // promising
-  EXPECT_EQ(colour_at(13), "#c62828");  // refused
-  EXPECT_EQ(colour_at(27), "#1b7a2e");  // a solution
+  EXPECT_TRUE(shows(12, 0x1e5ac8));   // promising
+  EXPECT_TRUE(shows(13, 0xc62828));   // refused
+  EXPECT_TRUE(shows(27, 0x1b7a2e));   // a solution
+  EXPECT_FALSE(shows(13, 0x1e5ac8));  // each by its own colour
 
   // A larger tree folded along the path: a click on a node to come goes to it.
   child<QSpinBox>("size")->setValue(8);
