@@ -168,7 +168,7 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
       break;
     }
     case TreeMark::Solution: {
-      const double r = radius * 1.25;
+      const double r = std::max(radius * 1.25, 4.5);  // the few solutions stand out
       QPolygonF diamond;
       diamond << centre + QPointF(0, -r) << centre + QPointF(r, 0) << centre + QPointF(0, r)
               << centre + QPointF(-r, 0);
@@ -249,7 +249,7 @@ void StepTreeView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double radius = NodeRadius();
   const QColor edge(0xb8, 0xb8, 0xb8);
-  // Edges first, the path's bold above the others; then the nodes, the path's last.
+  // Edges first, the path's bold above the others; then the nodes.
   for (const bool path : {false, true}) {
     for (const TreeNode& node : scene_.nodes) {
       if (node.parent < 0 || node.on_path != path) continue;
@@ -260,9 +260,14 @@ void StepTreeView::paintEvent(QPaintEvent*) {
                        QPointF(x_of(node.x), y_of(node.depth)));
     }
   }
-  for (const bool path : {false, true})
+  // Refused nodes lowest, solutions above the rest, the path on top.
+  const auto layer = [](const TreeNode& node) {
+    if (node.on_path) return 3;
+    return node.mark == TreeMark::Solution ? 2 : node.mark == TreeMark::NonPromising ? 0 : 1;
+  };
+  for (int level = 0; level <= 3; ++level)
     for (size_t i = 0; i < scene_.nodes.size(); ++i)
-      if (scene_.nodes[i].on_path == path)
+      if (layer(scene_.nodes[i]) == level)
         paint_node(painter, scene_.nodes[i], NodeCentre(i), radius);
   paint_side_texts(painter);
 }
