@@ -459,19 +459,26 @@ void StepWindow::ToEnd() {
   });
 }
 
+// Solutions lie close together: walking up to kSolutionWalk nodes is quicker than counting the
+// whole tree first. True where the walk found one and went there; `ahead` is left where it ended.
+bool StepWindow::walk_to_solution(bool forward, StepWalk& ahead) {
+  ahead = walk_;
+  for (int k = 0; k < kSolutionWalk && (forward ? ahead.Forward() : ahead.Back()); ++k) {
+    if (ahead.verdict() == StepWalk::Verdict::Solution) {
+      walk_ = ahead;
+      show_state();
+      return true;
+    }
+  }
+  return false;
+}
+
 void StepWindow::NextSolution() {
   pause();
   show_message({});
+  StepWalk ahead(walk_.n());
   if (!tables_.counted_table(walk_.n())) {
-    // Solutions lie close together: walking is quicker than counting the whole tree first.
-    StepWalk ahead = walk_;
-    for (int k = 0; k < kSolutionWalk && ahead.Forward(); ++k) {
-      if (ahead.verdict() == StepWalk::Verdict::Solution) {
-        walk_ = ahead;
-        show_state();
-        return;
-      }
-    }
+    if (walk_to_solution(true, ahead)) return;
     if (ahead.next_row() == 0) {
       show_message("Po tym węźle nie ma już rozwiązań.");
       return;
@@ -490,16 +497,8 @@ void StepWindow::PreviousSolution() {
     show_message("Przed tym węzłem nie ma rozwiązań.");
     return;
   }
-  if (!tables_.counted_table(walk_.n())) {
-    StepWalk behind = walk_;
-    for (int k = 0; k < kSolutionWalk && behind.Back(); ++k) {
-      if (behind.verdict() == StepWalk::Verdict::Solution) {
-        walk_ = behind;
-        show_state();
-        return;
-      }
-    }
-  }
+  StepWalk behind(walk_.n());
+  if (!tables_.counted_table(walk_.n()) && walk_to_solution(false, behind)) return;
   with_sizes([this](const SubtreeSizes& sizes) { walk_.PreviousSolution(sizes); });
 }
 

@@ -78,6 +78,7 @@ class StepWindow : public QWidget {
   void step(bool forward);
   void pause();
   void tick();
+  bool walk_to_solution(bool forward, StepWalk& ahead);
   // Runs `jump` with the subtree sizes of the current board, counting its tree first where
   // that has not been done; a stopped count leaves the node as it was.
   void with_sizes(const std::function<void(const SubtreeSizes&)>& jump);
