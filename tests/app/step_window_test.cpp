@@ -412,9 +412,12 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
   EXPECT_EQ(status(), "Próba losowa: korzeń, waga w = 1");
   EXPECT_TRUE(child<StepTreeView>("tree")->Scene().probe);
-  QTRY_VERIFY_WITH_TIMEOUT(status().ends_with("waga w = 8"), 10'000);
-  const std::vector<int> queens = queens_shown(8);
-  EXPECT_EQ(std::count(queens.begin(), queens.end(), 0), 7);
+  // Once the probe has gone into a child, the board shows the queens of its path.
+  QTRY_VERIFY_WITH_TIMEOUT(status().starts_with("Próba losowa: wiersz"), 10'000);
+  const TreeProbe& probe = window->findChild<EstimatePanel*>()->Run()->shown();
+  std::vector<int> path(probe.columns() + 1, probe.columns() + 1 + probe.depth());
+  path.resize(8, 0);
+  EXPECT_EQ(queens_shown(8), path);
   const auto plain = [](uint64_t probes, uint64_t seed) {
     ProbeRandom random(seed);
     TreeEstimate estimate;
