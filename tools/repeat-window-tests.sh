@@ -11,7 +11,8 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   LongRun.StopLeavesTheBoardDrawnAndTheNextRunIsExact LongRun.EscapeStopsToo
   LongRun.ARunEndingBeforeTheDelayShowsNothingNew LongRun.ClosingTheWindowDuringARunEndsTheProgram
   LongRun.TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode
-  StepWindowTest.PlayingAtTopSpeedWalksToTheEndAndStops)
+  StepWindowTest.PlayingAtTopSpeedWalksToTheEndAndStops
+  StepWindowTest.TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures)
 
 round() {  # label
   for test in "${tests[@]}"; do
