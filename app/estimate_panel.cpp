@@ -86,8 +86,8 @@ void EstimatePanel::SetBoardSize(int32_t n) {
   show_figures();
 }
 
-void EstimatePanel::SetExact(std::optional<ProbeEstimate> exact) {
-  const bool changed = exact.has_value() != exact_.has_value();
+void EstimatePanel::SetExact(std::optional<Exact> exact) {
+  const bool changed = exact != exact_;
   exact_ = exact;
   if (changed) show_figures();
 }
@@ -149,12 +149,12 @@ void EstimatePanel::show_figures() {
   figures_->setText(text);
   figures_->setAccessibleName(text);
   const QString exact = exact_ ? QString("Dokładnie:\n%1\n%2\n%3")
-                                     .arg(std::llround(exact_->checked))
-                                     .arg(std::llround(exact_->promising))
-                                     .arg(std::llround(exact_->solutions))
+                                     .arg(exact_->checked)
+                                     .arg(exact_->promising)
+                                     .arg(exact_->solutions)
                                : "Dokładnie: znane po\npoliczeniu drzewa";
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));
   plot_->Show(run_ ? run_->curve() : std::vector<EstimateRun::Point>{},
-              exact_ ? std::optional(uint64_t(std::llround(exact_->checked))) : std::nullopt);
+              exact_ ? std::optional(exact_->checked) : std::nullopt);
 }

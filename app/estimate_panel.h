@@ -25,7 +25,11 @@ class EstimatePanel : public QWidget {
 
   void SetBoardSize(int32_t n);
   // The whole walk's counts, where the size has been counted.
-  void SetExact(std::optional<ProbeEstimate> exact);
+  struct Exact {
+    uint64_t checked, promising, solutions;
+    bool operator==(const Exact&) const = default;
+  };
+  void SetExact(std::optional<Exact> exact);
   bool Running() const { return timer_.isActive(); }
   // The run shown, if any; its probe is on the board while watching().
   const EstimateRun* Run() const { return run_ ? &*run_ : nullptr; }
@@ -48,7 +52,7 @@ class EstimatePanel : public QWidget {
   StepPace& pace_;
   int32_t n_ = 4;
   std::optional<EstimateRun> run_;
-  std::optional<ProbeEstimate> exact_;
+  std::optional<Exact> exact_;
   QTimer timer_;
   QElapsedTimer frame_clock_;
   QLineEdit* probes_ = nullptr;

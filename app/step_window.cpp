@@ -649,8 +649,8 @@ void StepWindow::show_state() {
   }
   if (table) {
     const SubtreeCounts total = table->total();
-    estimate_->SetExact(ProbeEstimate{double(sizes->checked(total)), double(total.promising),
-                                      double(total.solutions)});
+    estimate_->SetExact(
+        EstimatePanel::Exact{sizes->checked(total), total.promising, total.solutions});
   } else {
     estimate_->SetExact(std::nullopt);
   }

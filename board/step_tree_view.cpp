@@ -45,7 +45,6 @@ QColor faded(QColor colour, bool dimmed) {
 
 StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent) {
   setAccessibleName("Drzewo przeszukiwania");
-  setMouseTracking(false);
   setCursor(Qt::OpenHandCursor);
   setAutoFillBackground(true);
   QPalette white = palette();
