@@ -5,6 +5,7 @@
 //   search_bench --benchmark_filter='Step|Engine/16|ToNode|Probe'
 //   search_bench --benchmark_filter='Engine/17|Symmetric'
 //   search_bench --benchmark_filter='Counted/19'   (counts n = 19 first)
+//   search_bench --benchmark_filter=AllSolutions
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "fast_search.h"
 #include "plain_search.h"
 #include "solution_numbers.h"
+#include "solution_writer.h"
 #include "step_walk.h"
 #include "symmetric_solutions.h"
 #include "tree_estimate.h"
@@ -180,6 +182,16 @@ void Probe(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(probe_tree(n, random));
 }
 
+// Every solution a line, as krolowe-cli N --wszystkie writes them, to /dev/null: lines a second.
+void AllSolutions(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int64_t solutions = run_once<FastSearch>(n);
+  std::FILE* null = std::fopen("/dev/null", "w");
+  for (auto _ : state) benchmark::DoNotOptimize(write_all_solutions(n, null));
+  std::fclose(null);
+  state.SetItemsProcessed(solutions * int64_t(state.iterations()));
+}
+
 // The solutions a half and a quarter turn leave unchanged, beside Engine/N's full run.
 void Symmetric(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -221,6 +233,7 @@ BENCHMARK(EngineWithSymmetric)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Probe)->Arg(8)->Arg(19);
+BENCHMARK(AllSolutions)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Symmetric)->Arg(17)->Arg(19)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepForward)->Arg(19);
 BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);
