@@ -274,7 +274,7 @@ QWidget* StepWindow::build_side_column() {
   fundamental_ = new QLabel(symmetry);
   fundamental_->setObjectName("fundamental");
   fundamental_->setWordWrap(true);
-  count_ = new QPushButton("&Policz drzewo", symmetry);
+  count_ = new QPushButton("Policz &drzewo", symmetry);
   count_->setObjectName("count");
   count_->setToolTip("Liczy węzły i rozwiązania całego drzewa tej szachownicy");
   QSizePolicy keeps_place = count_->sizePolicy();

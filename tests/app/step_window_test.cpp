@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <map>
 #include <memory>
 
 #include "depth_table.h"
@@ -313,6 +315,25 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
   EXPECT_EQ(status(), "Węzeł 1 z 377901399: korzeń");
+}
+
+// Each access key of the window leads to one control: Alt with a letter never has to choose.
+TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
+  StepWindow* window = open(8);
+  QStringList texts;
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts << button->text();
+  for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
+  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+    for (int k = 0; k < tabs->count(); ++k) texts << tabs->tabText(k);
+  std::map<QChar, QStringList> keys;
+  for (const QString& text : texts) {
+    const int at = QString(text).replace("&&", "  ").indexOf('&');
+    if (at >= 0 && at + 1 < text.size()) keys[text[at + 1].toLower()] << text;
+  }
+  for (const auto& [key, owners] : keys)
+    EXPECT_EQ(owners.size(), 1) << "Alt+" << QString(key).toStdString() << ": "
+                                << owners.join(", ").toStdString();
+  EXPECT_GE(keys.size(), 12u);
 }
 
 // The scene's node that is the current one, and the numbers of the path down to it.
