@@ -44,10 +44,11 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
   last_probes_ = curve_.empty() ? 10 : std::max(10.0, double(curve_.back().probes));
   QString summary;
   if (!curve_.empty())
-    summary = QString("Po %1 próbach: %2 ± %3")
-                  .arg(curve_.back().probes)
-                  .arg(std::llround(curve_.back().mean))
-                  .arg(std::llround(curve_.back().error));
+    summary =
+        QString(curve_.back().probes == 1 ? "Po %1 próbie: %2 ± %3" : "Po %1 próbach: %2 ± %3")
+            .arg(curve_.back().probes)
+            .arg(std::llround(curve_.back().mean))
+            .arg(std::llround(curve_.back().error));
   if (exact_) summary += QString("%1dokładnie %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
   setAccessibleDescription(summary);
   update();

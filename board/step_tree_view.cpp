@@ -216,7 +216,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
                                    [](const TreeFold& fold) { return fold.nodes.has_value(); });
   if (!counted)
     painter.drawText(QRectF(4, height() - 18, width() - 8, 16), Qt::AlignCenter,
-                     "Liczby węzłów zwiniętych poddrzew: po policzeniu drzewa.");
+                     "Liczby węzłów w zwiniętych poddrzewach będą znane po policzeniu drzewa.");
   for (const TreeFold& fold : scene_.folds) {
     if (!fold.nodes) continue;
     const QRectF rect = FoldRect(fold);

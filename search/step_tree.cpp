@@ -85,9 +85,8 @@ std::string tree_node_text(const TreeNode& node) {
 
 std::string tree_fold_text(const TreeFold& fold) {
   const std::string row = std::to_string(fold.depth);
-  std::string text =
-      fold.walked ? "Poniżej sprawdzonych już węzłów wiersza " + row + " na lewo od ścieżki: "
-                  : "Poniżej niesprawdzonych jeszcze węzłów wiersza " + row + ": ";
+  std::string text = fold.walked ? "Poniżej węzłów wiersza " + row + " na lewo od ścieżki: "
+                                 : "Poniżej niesprawdzonych jeszcze węzłów wiersza " + row + ": ";
   if (!fold.nodes) return text + "liczba węzłów będzie znana po policzeniu drzewa";
   text += counted_noun(*fold.nodes, "węzeł", "węzły", "węzłów");
   return text + (fold.walked ? ", już sprawdzone" : " do sprawdzenia");

@@ -158,7 +158,7 @@ TEST(StepTree, TextsOfNodesFoldsAndCounts) {
   node.current = false;
   EXPECT_EQ(tree_node_text(node), "Wiersz 4, kolumna 3, jeszcze niesprawdzony");
   EXPECT_EQ(tree_fold_text({3, true, 1234}),
-            "Poniżej sprawdzonych już węzłów wiersza 3 na lewo od ścieżki: 1234 węzły, już "
+            "Poniżej węzłów wiersza 3 na lewo od ścieżki: 1234 węzły, już "
             "sprawdzone");
   EXPECT_EQ(tree_fold_text({5, false, 5}),
             "Poniżej niesprawdzonych jeszcze węzłów wiersza 5: 5 węzłów do sprawdzenia");
