@@ -1,5 +1,6 @@
 #include "estimate_panel.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +69,14 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent),
   message_->setWordWrap(true);
   message_->setStyleSheet("color: #b00000");
   layout->addWidget(message_);
+  auto* figure_row = new QFormLayout;
+  figure_ = new QComboBox(this);
+  figure_->setObjectName("plotted_figure");
+  figure_->addItems({"węzły sprawdzone", "węzły obiecujące", "rozwiązania"});
+  figure_->setAccessibleName("Wykres");
+  figure_row->addRow("W&ykres:", figure_);
+  layout->addLayout(figure_row);
+  connect(figure_, &QComboBox::currentIndexChanged, this, &EstimatePanel::show_figures);
   plot_ = new EstimatePlot(this);
   layout->addWidget(plot_, 1);
 
@@ -155,6 +164,15 @@ void EstimatePanel::show_figures() {
                                : "Dokładnie: znane po\npoliczeniu drzewa";
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));
-  plot_->Show(run_ ? run_->curve() : std::vector<EstimateRun::Point>{},
-              exact_ ? std::optional(exact_->checked) : std::nullopt);
+  const auto figure = EstimateRun::Figure(figure_->currentIndex());
+  static const char* const names[] = {"Wykres oszacowania liczby węzłów sprawdzonych",
+                                      "Wykres oszacowania liczby węzłów obiecujących",
+                                      "Wykres oszacowania liczby rozwiązań"};
+  plot_->setAccessibleName(names[int(figure)]);
+  std::optional<uint64_t> exact_figure;
+  if (exact_) {
+    const uint64_t figures[] = {exact_->checked, exact_->promising, exact_->solutions};
+    exact_figure = figures[int(figure)];
+  }
+  plot_->Show(run_ ? run_->curve(figure) : std::vector<EstimateRun::Point>{}, exact_figure);
 }

@@ -9,6 +9,7 @@
 #include "step_pace.h"
 
 class EstimatePlot;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,5 +62,6 @@ class EstimatePanel : public QWidget {
   QLabel* figures_ = nullptr;
   QLabel* exact_label_ = nullptr;
   QLabel* message_ = nullptr;
+  QComboBox* figure_ = nullptr;  // the figure the plot shows
   EstimatePlot* plot_ = nullptr;
 };

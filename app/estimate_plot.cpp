@@ -16,7 +16,6 @@ const QColor kExact(0x1b, 0x7a, 0x2e);
 
 EstimatePlot::EstimatePlot(QWidget* parent) : QWidget(parent) {
   setObjectName("estimate_plot");
-  setAccessibleName("Wykres oszacowania liczby węzłów sprawdzonych");
   setMinimumHeight(120);
   setAutoFillBackground(true);
   QPalette white = palette();

@@ -6,9 +6,9 @@
 
 #include "estimate_run.h"
 
-// The estimate of the checked nodes as the probes add up: the running mean and a band of one
-// standard error either side, over the number of probes on a logarithmic scale, with the exact
-// count as a dashed line once it is known.
+// An estimate as the probes add up: the running mean and a band of one standard error either
+// side, over the number of probes on a logarithmic scale, with the exact count as a dashed line
+// once it is known.
 class EstimatePlot : public QWidget {
   Q_OBJECT
 

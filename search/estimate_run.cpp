@@ -24,7 +24,9 @@ void EstimateRun::add(const ProbeEstimate& figures) {
   estimate_.Add(figures);
   const uint64_t count = estimate_.checked.count();
   if (count < next_point_ && count != probes_) return;
-  curve_.push_back({count, estimate_.checked.mean(), estimate_.checked.standard_error()});
+  const RunningMean* means[] = {&estimate_.checked, &estimate_.promising, &estimate_.solutions};
+  for (int f = 0; f < 3; ++f)
+    curves_[f].push_back({count, means[f]->mean(), means[f]->standard_error()});
   // Points evenly spaced on a logarithmic scale of the probes.
   next_point_ = std::max(count + 1, uint64_t(double(count) * 1.03));
 }

@@ -6,8 +6,8 @@
 #include "tree_estimate.h"
 
 // The estimate as the step-by-step window runs it: the first probe a step at a time, so that it
-// can be watched, then the others many at a time, with the running mean of the checked nodes
-// kept at points of a curve. The probes and their figures are those of `krolowe-cli N --oszacuj
+// can be watched, then the others many at a time, with the running means kept at points of a
+// curve. The probes and their figures are those of `krolowe-cli N --oszacuj
 // P --ziarno S`.
 class EstimateRun {
  public:
@@ -26,13 +26,14 @@ class EstimateRun {
   bool done() const { return estimate_.checked.count() == probes_; }
   const TreeEstimate& estimate() const { return estimate_; }
 
+  enum class Figure { Checked, Promising, Solutions };
   struct Point {
     uint64_t probes;
     double mean, error;
   };
-  // The mean of the checked nodes and its standard error after 1 probe, after a few more, and
-  // so on, at most a few hundred points however many the probes.
-  const std::vector<Point>& curve() const { return curve_; }
+  // The mean of one figure and its standard error after 1 probe, after a few more, and so on, at
+  // most a few hundred points however many the probes.
+  const std::vector<Point>& curve(Figure figure) const { return curves_[int(figure)]; }
 
  private:
   void add(const ProbeEstimate& figures);
@@ -42,6 +43,6 @@ class EstimateRun {
   ProbeRandom random_;
   TreeProbe probe_;
   TreeEstimate estimate_;
-  std::vector<Point> curve_;
+  std::vector<Point> curves_[3];
   uint64_t next_point_ = 1;
 };

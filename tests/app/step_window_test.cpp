@@ -327,7 +327,7 @@ TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
     for (int k = 0; k < tabs->count(); ++k) texts << tabs->tabText(k);
   std::map<QChar, QStringList> keys;
   for (const QString& text : texts) {
-    const int at = QString(text).replace("&&", "  ").indexOf('&');
+    const qsizetype at = QString(text).replace("&&", "  ").indexOf('&');
     if (at >= 0 && at + 1 < text.size()) keys[text[at + 1].toLower()] << text;
   }
   for (const auto& [key, owners] : keys)
@@ -457,7 +457,24 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 60'000);
   EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(20000, 1));
-  EXPECT_EQ(window->findChild<EstimatePlot*>()->Curve().back().probes, 20000u);
+  auto* plot = window->findChild<EstimatePlot*>();
+  EXPECT_EQ(plot->Curve().back().probes, 20000u);
+  // The plot of each figure, against its exact count.
+  child<QComboBox>("plotted_figure")->setCurrentIndex(2);
+  ProbeRandom random(1);
+  TreeEstimate again;
+  for (int k = 0; k < 20000; ++k) again.Add(probe_tree(8, random));
+  EXPECT_EQ(plot->Curve().back().mean, again.solutions.mean());
+  const QImage drawn = plot->grab().toImage();
+  ASSERT_TRUE(plot->ExactY());
+  int green = 0;  // pixels of the exact count's dashed line, 92, along its row
+  for (int y = *plot->ExactY() - 1; y <= *plot->ExactY() + 1; ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor c(drawn.pixel(x, y));
+      green += std::abs(c.red() - 0x1b) < 40 && std::abs(c.green() - 0x7a) < 40 &&
+               std::abs(c.blue() - 0x2e) < 40;
+    }
+  EXPECT_GT(green, 50);
   press(Qt::Key_Right);
   EXPECT_EQ(status(), "Węzeł 2 z 15721: wiersz 1, kolumna 1, obiecujący");
 

@@ -25,10 +25,14 @@ TEST(EstimateRun, TheProbeWatchedAndTheRestGiveTheFiguresOfPlainProbes) {
       TreeEstimate plain;
       for (uint64_t k = 0; k < probes; ++k) plain.Add(probe_tree(n, random));
       EXPECT_EQ(estimate_text(run.estimate(), probes, 7), estimate_text(plain, probes, 7));
-      ASSERT_FALSE(run.curve().empty());
-      EXPECT_EQ(run.curve().front().probes, 1u);
-      EXPECT_EQ(run.curve().back().probes, probes);
-      EXPECT_EQ(run.curve().back().mean, plain.checked.mean());
+      using Figure = EstimateRun::Figure;
+      const auto& checked = run.curve(Figure::Checked);
+      ASSERT_FALSE(checked.empty());
+      EXPECT_EQ(checked.front().probes, 1u);
+      EXPECT_EQ(checked.back().probes, probes);
+      EXPECT_EQ(checked.back().mean, plain.checked.mean());
+      EXPECT_EQ(run.curve(Figure::Promising).back().mean, plain.promising.mean());
+      EXPECT_EQ(run.curve(Figure::Solutions).back().error, plain.solutions.standard_error());
     }
   }
 }
@@ -36,7 +40,7 @@ TEST(EstimateRun, TheProbeWatchedAndTheRestGiveTheFiguresOfPlainProbes) {
 TEST(EstimateRun, TheCurveHasAFewHundredPointsHoweverManyTheProbes) {
   EstimateRun run(8, 1'000'000, 1);
   run.Run(1'000'000);
-  const auto& curve = run.curve();
+  const auto& curve = run.curve(EstimateRun::Figure::Solutions);
   EXPECT_LT(curve.size(), 500u);
   for (size_t k = 1; k < curve.size(); ++k) ASSERT_GT(curve[k].probes, curve[k - 1].probes);
 }
