@@ -460,26 +460,27 @@ void StepWindow::ToEnd() {
 }
 
 // Solutions lie close together: walking up to kSolutionWalk nodes is quicker than counting the
-// whole tree first. True where the walk found one and went there; `ahead` is left where it ended.
-bool StepWindow::walk_to_solution(bool forward, StepWalk& ahead) {
-  ahead = walk_;
-  for (int k = 0; k < kSolutionWalk && (forward ? ahead.Forward() : ahead.Back()); ++k) {
+// whole tree first.
+StepWindow::Nearby StepWindow::walk_to_solution(bool forward) {
+  StepWalk ahead = walk_;
+  for (int k = 0; k < kSolutionWalk; ++k) {
+    if (!(forward ? ahead.Forward() : ahead.Back())) return Nearby::None;
     if (ahead.verdict() == StepWalk::Verdict::Solution) {
       walk_ = ahead;
       show_state();
-      return true;
+      return Nearby::Found;
     }
   }
-  return false;
+  return Nearby::TooFar;
 }
 
 void StepWindow::NextSolution() {
   pause();
   show_message({});
-  StepWalk ahead(walk_.n());
   if (!tables_.counted_table(walk_.n())) {
-    if (walk_to_solution(true, ahead)) return;
-    if (ahead.next_row() == 0) {
+    const Nearby nearby = walk_to_solution(true);
+    if (nearby == Nearby::Found) return;
+    if (nearby == Nearby::None) {
       show_message("Po tym węźle nie ma już rozwiązań.");
       return;
     }
@@ -497,8 +498,7 @@ void StepWindow::PreviousSolution() {
     show_message("Przed tym węzłem nie ma rozwiązań.");
     return;
   }
-  StepWalk behind(walk_.n());
-  if (!tables_.counted_table(walk_.n()) && walk_to_solution(false, behind)) return;
+  if (!tables_.counted_table(walk_.n()) && walk_to_solution(false) == Nearby::Found) return;
   with_sizes([this](const SubtreeSizes& sizes) { walk_.PreviousSolution(sizes); });
 }
 
@@ -643,9 +643,14 @@ void StepWindow::show_state() {
       table ? std::optional(SubtreeSizes(walk_.n(), table)) : std::nullopt;
   tree_->Show(scenes_.OfWalk(walk_, sizes ? &*sizes : nullptr), announce);
   if (announce) {
-    const std::vector<DepthFigures> whole =
-        table ? depth_figures(*table) : std::vector<DepthFigures>{};
-    depths_->Show(walk_, table ? &whole : nullptr);
+    const std::vector<DepthFigures>* whole = nullptr;
+    if (table) {
+      auto found = whole_depths_.find(walk_.n());
+      if (found == whole_depths_.end())
+        found = whole_depths_.emplace(walk_.n(), depth_figures(*table)).first;
+      whole = &found->second;
+    }
+    depths_->Show(walk_, whole);
   }
   if (table) {
     const SubtreeCounts total = table->total();

@@ -78,7 +78,10 @@ class StepWindow : public QWidget {
   void step(bool forward);
   void pause();
   void tick();
-  bool walk_to_solution(bool forward, StepWalk& ahead);
+  // Whether a walk of a few million nodes found a solution and went there, ran out of nodes, or
+  // found none as far as it went.
+  enum class Nearby { Found, None, TooFar };
+  Nearby walk_to_solution(bool forward);
   // Runs `jump` with the subtree sizes of the current board, counting its tree first where
   // that has not been done; a stopped count leaves the node as it was.
   void with_sizes(const std::function<void(const SubtreeSizes&)>& jump);
@@ -136,4 +139,5 @@ class StepWindow : public QWidget {
   QComboBox* images_ = nullptr;
   std::vector<uint64_t> image_numbers_;  // the class the chooser lists
   std::map<int32_t, uint64_t> fundamental_counts_;
+  std::map<int32_t, std::vector<DepthFigures>> whole_depths_;  // of each size counted
 };

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "step_tree_view.h"
