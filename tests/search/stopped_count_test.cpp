@@ -30,55 +30,69 @@ class StoppingSearch : public SearchRecorder<FastSearch> {
   }
 };
 
+// One count stopped at the given parts of the tree and resumed until it ends; the number of runs
+// stopped.
+int stop_and_resume(const KnownBoard& board, std::vector<double> stop_at) {
+  StoppingSearch search;
+  search.stop_at = std::move(stop_at);
+  int aborted = 0;
+  for (;;) {
+    search.queens.clear();
+    search.appended.clear();
+    try {
+      search.full_run(board.n);
+      break;
+    } catch (const EAbort&) {
+      ++aborted;
+      // As a failing search: the queens put stay, nothing is listed, no text is due.
+      EXPECT_EQ(search.queen_columns(), board.first);
+      EXPECT_TRUE(search.appended.empty());
+      EXPECT_EQ(search.liczba_rozwiazan, 1);
+      EXPECT_FALSE(search.counted(board.n));
+    }
+  }
+  for (size_t k = 1; k < search.stopped.size(); ++k)
+    EXPECT_GE(search.stopped[k], search.stopped[k - 1]) << "progress went back";
+  EXPECT_TRUE(search.counted(board.n));
+  EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
+  EXPECT_EQ(search.liczba_obiecujacych, board.promising);
+  EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
+  EXPECT_EQ(search.entries_in_order(), board.solutions);
+  EXPECT_EQ(search.queen_columns(), board.first);
+  // Nor is a depth counted twice: the profile adds up to the figures.
+  const std::vector<uint64_t> depths = search.counted_table(board.n)->promising_by_depth();
+  uint64_t promising = 0;
+  for (uint64_t count : depths) promising += count;
+  EXPECT_EQ(int64_t(promising), board.promising);
+  EXPECT_EQ(int64_t(depths.back()), board.solutions);
+  return aborted;
+}
+
 TEST(StoppedCount, StopsAtRandomMomentsLoseNothingAndCountNothingTwice) {
   std::mt19937 random(20261216);
+  std::uniform_real_distribution<double> part(0.0, 0.9);
   for (int n = 13; n <= 15; ++n) {
-    const KnownBoard& board = known_board(n);
-    SCOPED_TRACE(board.n);
-    StoppingSearch search;
-    std::uniform_real_distribution<double> part(0.0, 0.9);
-    for (int k = 0; k < 6; ++k) search.stop_at.push_back(part(random));
-    std::sort(search.stop_at.begin(), search.stop_at.end());
+    SCOPED_TRACE(n);
+    // A stop that comes as the last subtrees are counted may find the count ended, more often on
+    // a busy machine: counts are stopped afresh until three stops have come in time.
     int aborted = 0;
-    for (;;) {
-      search.queens.clear();
-      search.appended.clear();
-      try {
-        search.full_run(board.n);
-        break;
-      } catch (const EAbort&) {
-        ++aborted;
-        // As a failing search: the queens put stay, nothing is listed, no text is due.
-        EXPECT_EQ(search.queen_columns(), board.first);
-        EXPECT_TRUE(search.appended.empty());
-        EXPECT_EQ(search.liczba_rozwiazan, 1);
-        EXPECT_FALSE(search.counted(board.n));
-      }
+    for (int count = 0; count < 50 && (count == 0 || (n >= 14 && aborted < 3)); ++count) {
+      std::vector<double> stop_at;
+      for (int k = 0; k < 6; ++k) stop_at.push_back(part(random));
+      std::sort(stop_at.begin(), stop_at.end());
+      aborted += stop_and_resume(known_board(n), stop_at);
     }
-    // A stop that comes as the last subtrees are counted may find the count ended.
-    if (board.n >= 14) {
+    if (n >= 14) {
       EXPECT_GE(aborted, 3);
     }
-    for (size_t k = 1; k < search.stopped.size(); ++k)
-      EXPECT_GE(search.stopped[k], search.stopped[k - 1]) << "progress went back";
-    EXPECT_TRUE(search.counted(board.n));
-    EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
-    EXPECT_EQ(search.liczba_obiecujacych, board.promising);
-    EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
-    EXPECT_EQ(search.entries_in_order(), board.solutions);
-    EXPECT_EQ(search.queen_columns(), board.first);
-    // Nor is a depth counted twice: the profile adds up to the figures.
-    const std::vector<uint64_t> depths = search.counted_table(board.n)->promising_by_depth();
-    uint64_t promising = 0;
-    for (uint64_t count : depths) promising += count;
-    EXPECT_EQ(int64_t(promising), board.promising);
-    EXPECT_EQ(int64_t(depths.back()), board.solutions);
   }
 }
 
+// n = 15 takes long enough that the stop comes before the count ends even on a busy machine.
 TEST(StoppedCount, StopBeforeTheFirstQueenLeavesOnlyTheRoot) {
+  const KnownBoard& board = known_board(15);
   StoppingSearch search;
-  search.n = 14;
+  search.n = board.n;
   search.stop_at = {0.0};
   EXPECT_THROW(search.re_run(5), EAbort);
   EXPECT_TRUE(search.queens.empty());
@@ -89,12 +103,12 @@ TEST(StoppedCount, StopBeforeTheFirstQueenLeavesOnlyTheRoot) {
 
   search.re_run(5);
   SearchRecorder<FastSearch> reference;
-  reference.n = 14;
+  reference.n = board.n;
   reference.re_run(5);
   EXPECT_EQ(search.queens, reference.queens);
-  EXPECT_EQ(search.liczba_sprawdzonych, 377901399);
-  EXPECT_EQ(search.liczba_obiecujacych, 27358553);
-  EXPECT_EQ(search.liczba_rozwiazan, 365596);
+  EXPECT_EQ(search.liczba_sprawdzonych, board.checked());
+  EXPECT_EQ(search.liczba_obiecujacych, board.promising);
+  EXPECT_EQ(search.liczba_rozwiazan, board.solutions);
 }
 
 }  // namespace
