@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solution_keys.h"
 #include "subtree_count.h"
 
 namespace {
@@ -20,12 +21,29 @@ namespace {
 // Lanes provides: Vector, kLanes, zero, splat, and_, or_, xor_, andnot (~a & b), sub_from_zero,
 // shl1, shr1, nonzero and disjoint (lane masks of a != 0 and of (a & b) == 0), compress_store (the
 // lanes of a mask to consecutive places; a whole vector is written) and expand_load (consecutive
-// values into the lanes of a mask; a whole vector is read).
-template <class Lanes>
+// values into the lanes of a mask; a whole vector is read); keyed, also shl (by a count) and
+// index_of (the index of each lane's single set bit).
+//
+// kKeyed carries each node's SolutionKeyLayout key along and keeps the keys of the solutions.
+template <class Lanes, bool kKeyed = false>
 class LaneCounter {
  public:
   using Vector = typename Lanes::Vector;
   static constexpr int kLanes = Lanes::kLanes;
+
+  // Appends the keys of the solutions below the node, in no particular order; the node lies at
+  // least 3 rows above the bottom and no higher than SolutionKeyLayout::shallowest(n).
+  static void solutions(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+    static_assert(kKeyed);
+    const SolutionKeyLayout layout(n, depth);
+    LaneCounter counter(Lanes::splat((1u << n) - 1), n, nullptr);
+    for (int row = depth; row <= n - 2; ++row) {
+      counter.high_[size_t(n - row)] = layout.position[size_t(row)] >= 32;
+      counter.shift_[size_t(n - row)] = layout.position[size_t(row)] % 32;
+    }
+    counter.keys_ = &keys;
+    counter.run(n - depth, node);
+  }
 
   // `by_depth`, where given, gains the promising nodes found at each depth (n + 1 entries).
   static SubtreeCounts count(int n, int depth, Placement node, uint64_t* by_depth = nullptr) {
@@ -33,46 +51,61 @@ class LaneCounter {
     if (rows_left < 3)
       return by_depth ? count_below_portable_by_depth(n, depth, node, by_depth)
                       : count_below_portable(n, depth, node);
-    const uint32_t full = (1u << n) - 1;
-    const uint32_t free = node.free(full);
-    if (!free) return {};
-
-    // Buffers for the levels 3 to rows_left rows above the bottom, kept per thread across calls.
-    thread_local std::vector<uint32_t> storage;
-    const size_t capacity = kChunk * size_t(n) + kLanes;
-    storage.resize(std::max(storage.size(), 4 * capacity * size_t(rows_left - 2)));
-    LaneCounter counter(Lanes::splat(full), n, by_depth);
-    for (size_t k = 3; k <= size_t(rows_left); ++k) {
-      uint32_t* at = storage.data() + 4 * capacity * (k - 3);
-      counter.levels_[k] = {at, at + capacity, at + 2 * capacity, at + 3 * capacity, 0};
-    }
-    Level& top = counter.levels_[size_t(rows_left)];
-    top.c[0] = node.columns;
-    top.l[0] = node.left;
-    top.r[0] = node.right;
-    top.a[0] = free;
-    top.size = 1;
-
-    for (;;) {
-      int k = 3;
-      while (k <= rows_left && counter.levels_[size_t(k)].size == 0) ++k;
-      if (k > rows_left) return counter.counts_;
-      counter.expand(k);
-    }
+    LaneCounter counter(Lanes::splat((1u << n) - 1), n, by_depth);
+    counter.run(rows_left, node);
+    return counter.counts_;
   }
 
  private:
   static constexpr size_t kChunk = 512;  // nodes taken from a level at once
+  static constexpr size_t kArrays = kKeyed ? 6 : 4;
 
-  // Nodes of one level as four arrays: columns, diagonals and the free columns. Each array has a
-  // vector's slack at its end.
+  // Nodes of one level as arrays: columns, diagonals, the free columns and, keyed, the two halves
+  // of the key. Each array has a vector's slack at its end.
   struct Level {
     uint32_t* c;
     uint32_t* l;
     uint32_t* r;
     uint32_t* a;
+    uint32_t* kh;
+    uint32_t* kl;
     size_t size;
   };
+
+  void run(int rows_left, Placement node) {
+    const uint32_t free = node.free((1u << n_) - 1);
+    if (!free) return;
+
+    // Buffers for the levels 3 to rows_left rows above the bottom, kept per thread across calls.
+    thread_local std::vector<uint32_t> storage;
+    const size_t capacity = kChunk * size_t(n_) + kLanes;
+    storage.resize(std::max(storage.size(), kArrays * capacity * size_t(rows_left - 2)));
+    for (size_t k = 3; k <= size_t(rows_left); ++k) {
+      uint32_t* at = storage.data() + kArrays * capacity * (k - 3);
+      uint32_t* keys = kKeyed ? at + 4 * capacity : nullptr;
+      levels_[k] = {at,
+                    at + capacity,
+                    at + 2 * capacity,
+                    at + 3 * capacity,
+                    keys,
+                    keys ? keys + capacity : nullptr,
+                    0};
+    }
+    Level& top = levels_[size_t(rows_left)];
+    top.c[0] = node.columns;
+    top.l[0] = node.left;
+    top.r[0] = node.right;
+    top.a[0] = free;
+    if (kKeyed) top.kh[0] = top.kl[0] = 0;
+    top.size = 1;
+
+    for (;;) {
+      int k = 3;
+      while (k <= rows_left && levels_[size_t(k)].size == 0) ++k;
+      if (k > rows_left) return;
+      expand(k);
+    }
+  }
 
   LaneCounter(Vector full, int n, uint64_t* by_depth) : full_(full), n_(n), by_depth_(by_depth) {}
 
@@ -88,7 +121,7 @@ class LaneCounter {
     const uint32_t* a_in = in.a + in.size;
     Level& out = levels_[size_t(rows_left) - 1];
 
-    Vector c = Lanes::zero(), l = c, r = c, a = c;
+    Vector c = Lanes::zero(), l = c, r = c, a = c, kh = c, kl = c;
     size_t pos = 0;
     for (;;) {
       uint32_t idle = kAll & ~Lanes::nonzero(a);
@@ -98,6 +131,10 @@ class LaneCounter {
         l = Lanes::expand_load(l, fill, l_in + pos);
         r = Lanes::expand_load(r, fill, r_in + pos);
         a = Lanes::expand_load(a, fill, a_in + pos);
+        if constexpr (kKeyed) {
+          kh = Lanes::expand_load(kh, fill, in.kh + in.size + pos);
+          kl = Lanes::expand_load(kl, fill, in.kl + in.size + pos);
+        }
         pos += unsigned(__builtin_popcount(fill));
         idle &= ~fill;
       }
@@ -108,14 +145,23 @@ class LaneCounter {
       const Vector cc = Lanes::or_(c, bit);
       const Vector cl = Lanes::shl1(Lanes::or_(l, bit));
       const Vector cr = Lanes::shr1(Lanes::or_(r, bit));
+      Vector child_kh = kh, child_kl = kl;
+      if constexpr (kKeyed) {
+        const Vector slot = Lanes::shl(Lanes::index_of(bit), shift_[size_t(rows_left)]);
+        if (high_[size_t(rows_left)]) {
+          child_kh = Lanes::or_(kh, slot);
+        } else {
+          child_kl = Lanes::or_(kl, slot);
+        }
+      }
       counts_.promising += unsigned(__builtin_popcount(busy));
       if (by_depth_) by_depth_[n_ - rows_left + 1] += unsigned(__builtin_popcount(busy));
       if (rows_left == 3) {
-        two_rows_left(busy, cc, cl, cr);
+        two_rows_left(busy, cc, cl, cr, child_kh, child_kl);
       } else {
         // Children without free columns end here.
         const Vector free = Lanes::andnot(Lanes::or_(cc, Lanes::or_(cl, cr)), full_);
-        append(out, busy & Lanes::nonzero(free), cc, cl, cr, free);
+        append(out, busy & Lanes::nonzero(free), cc, cl, cr, free, child_kh, child_kl);
       }
     }
   }
@@ -128,11 +174,16 @@ class LaneCounter {
     return fill;
   }
 
-  static void append(Level& level, uint32_t which, Vector c, Vector l, Vector r, Vector a) {
+  static void append(Level& level, uint32_t which, Vector c, Vector l, Vector r, Vector a,
+                     Vector kh, Vector kl) {
     Lanes::compress_store(level.c + level.size, which, c);
     Lanes::compress_store(level.l + level.size, which, l);
     Lanes::compress_store(level.r + level.size, which, r);
     Lanes::compress_store(level.a + level.size, which, a);
+    if constexpr (kKeyed) {
+      Lanes::compress_store(level.kh + level.size, which, kh);
+      Lanes::compress_store(level.kl + level.size, which, kl);
+    }
     level.size += unsigned(__builtin_popcount(which));
   }
 
@@ -142,8 +193,8 @@ class LaneCounter {
   }
 
   // The children of nodes with exactly two unused columns a and b, and their children, without
-  // storing them.
-  void two_rows_left(uint32_t lanes, Vector c, Vector l, Vector r) {
+  // storing them; keyed, their keys are kept.
+  void two_rows_left(uint32_t lanes, Vector c, Vector l, Vector r, Vector kh, Vector kl) {
     const Vector unused = Lanes::andnot(c, full_);
     const Vector a = Lanes::and_(unused, Lanes::sub_from_zero(unused));
     const Vector b = Lanes::xor_(unused, a);
@@ -160,6 +211,23 @@ class LaneCounter {
       by_depth_[n_ - 1] += one_left;
       by_depth_[n_] += found;
     }
+    if constexpr (kKeyed) {
+      if (!found) return;
+      // The flag's slot is the one after row n - 3's.
+      const bool high = high_[2];
+      const Vector flag = Lanes::splat(1u << shift_[2]);
+      keep(a_then_b, kh, kl);
+      keep(b_then_a, high ? Lanes::or_(kh, flag) : kh, high ? kl : Lanes::or_(kl, flag));
+    }
+  }
+
+  void keep(uint32_t lanes, Vector kh, Vector kl) {
+    if (!lanes) return;
+    alignas(64) uint32_t high[kLanes], low[kLanes];
+    Lanes::compress_store(high, lanes, kh);
+    Lanes::compress_store(low, lanes, kl);
+    for (int i = 0, count = __builtin_popcount(lanes); i < count; ++i)
+      keys_->push_back(uint64_t(high[i]) << 32 | low[i]);
   }
 
   static constexpr uint32_t kAll = (1u << kLanes) - 1;
@@ -169,6 +237,11 @@ class LaneCounter {
   uint64_t* by_depth_;
   SubtreeCounts counts_;
   std::array<Level, 32> levels_{};  // by rows left below the nodes
+  // Keyed: where the row placed by expand(rows_left) keeps its column, by rows_left; the flag's
+  // slot at 2.
+  std::array<bool, 32> high_{};
+  std::array<int, 32> shift_{};
+  std::vector<uint64_t>* keys_ = nullptr;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "lane_kernels.h"
+#include "solution_keys.h"
 
 namespace {
 
@@ -69,7 +70,28 @@ SubtreeCounts count_portable(int n, int depth, Placement node, uint64_t* by_dept
   return counts;
 }
 
+void keep_solutions(const SolutionKeyLayout& layout, uint32_t full, int row, Placement node,
+                    uint64_t key, std::vector<uint64_t>& keys) {
+  if (row == layout.n - 2) {
+    const uint32_t unused = full & ~node.columns;
+    const uint32_t a = unused & (0u - unused), b = unused ^ a;
+    const uint32_t free = node.free(full);
+    if ((free & a) && (node.with(a).free(full) & b)) keys.push_back(key);
+    if ((free & b) && (node.with(b).free(full) & a)) keys.push_back(key | layout.slot(row, 1));
+    return;
+  }
+  for (uint32_t free = node.free(full); free; free &= free - 1) {
+    const uint32_t bit = free & (0u - free);
+    keep_solutions(layout, full, row + 1, node.with(bit),
+                   key | layout.slot(row, uint32_t(__builtin_ctz(bit))), keys);
+  }
+}
+
 }  // namespace
+
+void solutions_below_portable(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  keep_solutions(SolutionKeyLayout(n, depth), (1u << n) - 1, depth, node, 0, keys);
+}
 
 SubtreeCounts count_below_portable(int n, int depth, Placement node) {
   return count_portable(n, depth, node, nullptr);
@@ -83,13 +105,17 @@ const std::vector<CountingKernel>& counting_kernels() {
   // clang-format off
   static const std::vector<CountingKernel> kernels{
 #if defined(__x86_64__)
-      {"avx512", avx512_available, count_below_avx512, count_below_avx512_by_depth},
-      {"avx2", avx2_available, count_below_avx2, count_below_avx2_by_depth},
-      {"sse", sse41_available, count_below_sse41, count_below_sse41_by_depth},
+      {"avx512", avx512_available, count_below_avx512, count_below_avx512_by_depth,
+       solutions_below_avx512},
+      {"avx2", avx2_available, count_below_avx2, count_below_avx2_by_depth, solutions_below_avx2},
+      {"sse", sse41_available, count_below_sse41, count_below_sse41_by_depth,
+       solutions_below_sse41},
 #elif defined(__aarch64__)
-      {"neon", [] { return true; }, count_below_neon, count_below_neon_by_depth},
+      {"neon", [] { return true; }, count_below_neon, count_below_neon_by_depth,
+       solutions_below_neon},
 #endif
-      {"portable", [] { return true; }, count_below_portable, count_below_portable_by_depth},
+      {"portable", [] { return true; }, count_below_portable, count_below_portable_by_depth,
+       solutions_below_portable},
   };
   // clang-format on
   return kernels;
@@ -125,4 +151,9 @@ SubtreeCounts count_below(int n, int depth, Placement node) {
 SubtreeCounts count_below_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
   static const auto count = chosen_kernel().count_by_depth;
   return count(n, depth, node, by_depth);
+}
+
+void solutions_below(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  static const auto solutions = chosen_kernel().solutions;
+  solutions(n, depth, node, keys);
 }

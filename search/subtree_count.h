@@ -39,12 +39,19 @@ SubtreeCounts count_below_by_depth(int n, int depth, Placement node, uint64_t* b
 SubtreeCounts count_below_portable(int n, int depth, Placement node);
 SubtreeCounts count_below_portable_by_depth(int n, int depth, Placement node, uint64_t* by_depth);
 
+// Appends the SolutionKeyLayout keys of the solutions below a promising node at `depth`, in no
+// particular order; depth lies from SolutionKeyLayout::shallowest(n) to n - 3.
+void solutions_below(int n, int depth, Placement node, std::vector<uint64_t>& keys);
+// The same one node at a time, in the walk's order.
+void solutions_below_portable(int n, int depth, Placement node, std::vector<uint64_t>& keys);
+
 // One way of computing count_below.
 struct CountingKernel {
   const char* name;
   bool (*available)();  // whether this CPU can run it
   SubtreeCounts (*count)(int n, int depth, Placement node);
   SubtreeCounts (*count_by_depth)(int n, int depth, Placement node, uint64_t* by_depth);
+  void (*solutions)(int n, int depth, Placement node, std::vector<uint64_t>& keys);
 };
 
 // Every kernel of this architecture, fastest first; the last is the portable one.

@@ -56,6 +56,12 @@ struct Avx2Lanes {
   static Vector sub_from_zero(Vector a) { return _mm256_sub_epi32(zero(), a); }
   static Vector shl1(Vector a) { return _mm256_slli_epi32(a, 1); }
   static Vector shr1(Vector a) { return _mm256_srli_epi32(a, 1); }
+  static Vector shl(Vector a, int count) { return _mm256_sll_epi32(a, _mm_cvtsi32_si128(count)); }
+  // A power of two converts to a float exactly; its exponent is the bit's index.
+  static Vector index_of(Vector bit) {
+    const Vector exponent = _mm256_srli_epi32(_mm256_castps_si256(_mm256_cvtepi32_ps(bit)), 23);
+    return _mm256_sub_epi32(exponent, splat(127));
+  }
   static uint32_t zero_lanes(Vector a) {
     return uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a, zero()))));
   }
@@ -85,6 +91,10 @@ SubtreeCounts count_below_avx2(int n, int depth, Placement node) {
 
 SubtreeCounts count_below_avx2_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
   return LaneCounter<Avx2Lanes>::count(n, depth, node, by_depth);
+}
+
+void solutions_below_avx2(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  LaneCounter<Avx2Lanes, true>::solutions(n, depth, node, keys);
 }
 
 #pragma GCC pop_options

@@ -30,6 +30,12 @@ struct Avx512Lanes {
   static Vector sub_from_zero(Vector a) { return _mm512_sub_epi32(zero(), a); }
   static Vector shl1(Vector a) { return _mm512_slli_epi32(a, 1); }
   static Vector shr1(Vector a) { return _mm512_srli_epi32(a, 1); }
+  static Vector shl(Vector a, int count) { return _mm512_sll_epi32(a, _mm_cvtsi32_si128(count)); }
+  // A power of two converts to a float exactly; its exponent is the bit's index.
+  static Vector index_of(Vector bit) {
+    const Vector exponent = _mm512_srli_epi32(_mm512_castps_si512(_mm512_cvtepi32_ps(bit)), 23);
+    return _mm512_sub_epi32(exponent, splat(127));
+  }
   static uint32_t nonzero(Vector a) { return _mm512_test_epi32_mask(a, a); }
   static uint32_t disjoint(Vector a, Vector b) { return _mm512_testn_epi32_mask(a, b); }
   // Compressing into a register and storing is much faster on some cores than a compressing
@@ -50,6 +56,10 @@ SubtreeCounts count_below_avx512(int n, int depth, Placement node) {
 
 SubtreeCounts count_below_avx512_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
   return LaneCounter<Avx512Lanes>::count(n, depth, node, by_depth);
+}
+
+void solutions_below_avx512(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  LaneCounter<Avx512Lanes, true>::solutions(n, depth, node, keys);
 }
 
 #pragma GCC pop_options

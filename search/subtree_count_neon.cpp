@@ -10,3 +10,7 @@ SubtreeCounts count_below_neon(int n, int depth, Placement node) {
 SubtreeCounts count_below_neon_by_depth(int n, int depth, Placement node, uint64_t* by_depth) {
   return LaneCounter<Vector4Lanes>::count(n, depth, node, by_depth);
 }
+
+void solutions_below_neon(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  LaneCounter<Vector4Lanes, true>::solutions(n, depth, node, keys);
+}

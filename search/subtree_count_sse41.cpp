@@ -22,6 +22,10 @@ SubtreeCounts count_below_sse41_by_depth(int n, int depth, Placement node, uint6
   return LaneCounter<Vector4Lanes>::count(n, depth, node, by_depth);
 }
 
+void solutions_below_sse41(int n, int depth, Placement node, std::vector<uint64_t>& keys) {
+  LaneCounter<Vector4Lanes, true>::solutions(n, depth, node, keys);
+}
+
 #pragma GCC pop_options
 
 bool sse41_available() {

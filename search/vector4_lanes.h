@@ -60,6 +60,15 @@ struct Vector4Lanes {
   static Vector sub_from_zero(Vector a) { return zero() - a; }
   static Vector shl1(Vector a) { return a << 1; }
   static Vector shr1(Vector a) { return a >> 1; }
+  static Vector shl(Vector a, int count) { return a << count; }
+  // A power of two converts to a float exactly; its exponent is the bit's index.
+  static Vector index_of(Vector bit) {
+    using Float4 = float __attribute__((vector_size(16)));
+    const Float4 exact = __builtin_convertvector(bit, Float4);
+    Vector exponent;
+    std::memcpy(&exponent, &exact, sizeof exponent);
+    return (exponent >> 23) - 127;
+  }
   // The lanes of a comparison's result (all ones or zero) as the bits of a mask.
   static uint32_t mask_of(Vector whole_lanes) {
 #if defined(__aarch64__)

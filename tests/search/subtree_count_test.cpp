@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "known_boards.h"
+#include "solution_keys.h"
 
 namespace {
 
@@ -53,6 +55,91 @@ TEST(SubtreeCount, KernelsMatchPortable) {
               << kernel.name << " n=" << n << " depth=" << depth;
         }
       }
+    }
+  }
+}
+
+// The solutions below the node of `columns` (from 1), each as all its columns, in the walk's order.
+void solutions_by_walk(int n, std::vector<int>& columns, std::vector<std::vector<int>>& out) {
+  const int row = int(columns.size());
+  if (row == n) {
+    out.push_back(columns);
+    return;
+  }
+  for (int c = 1; c <= n; ++c) {
+    bool safe = true;
+    for (int k = 0; k < row && safe; ++k) {
+      const int d = c - columns[size_t(k)];
+      safe = d != 0 && d != row - k && d != k - row;
+    }
+    if (!safe) continue;
+    columns.push_back(c);
+    solutions_by_walk(n, columns, out);
+    columns.pop_back();
+  }
+}
+
+std::vector<int> decoded(const SolutionKeyLayout& layout, std::vector<int> columns, uint64_t key) {
+  const int n = layout.n;
+  uint32_t used = 0;
+  for (int c : columns) used |= 1u << (c - 1);
+  for (int row = layout.depth; row < n - 2; ++row) {
+    columns.push_back(int(layout.index(key, row)) + 1);
+    used |= 1u << (columns.back() - 1);
+  }
+  const uint32_t unused = ((1u << n) - 1) & ~used;
+  const int low = __builtin_ctz(unused) + 1, high = 32 - __builtin_clz(unused);
+  columns.push_back(layout.reversed(key) ? high : low);
+  columns.push_back(layout.reversed(key) ? low : high);
+  return columns;
+}
+
+// The keys of the solutions below a node: the portable walk's come in the walk's order and name
+// its solutions; every kernel finds the same keys. The cases take every layout: keys of 4 and of
+// 5 bits a row, both halves, the shallowest depth of each size and the deepest one.
+TEST(SubtreeCount, SolutionKeysNameTheWalksSolutions) {
+  const std::vector<CountingKernel> kernels = runnable_kernels();
+  // A few nodes by their columns, and the board's size.
+  const std::vector<std::pair<int, std::vector<int>>> cases{
+      {4, {2}},
+      {5, {2, 4}},
+      {8, {}},
+      {8, {1}},
+      {8, {3, 6, 2, 7, 1}},
+      {13, {}},
+      {14, {1, 3}},
+      {16, {16, 14, 12, 15, 4, 8, 3, 5, 2, 11, 1, 10}},
+      {17, {1, 3, 5, 2}},
+      {18, {17, 1, 4, 2, 7, 10}},
+      {19, {1, 3, 5, 2, 4, 9}},
+      {19, {10, 2, 17, 5, 8, 18}},
+  };
+  for (const auto& [n, above] : cases) {
+    const int depth = int(above.size());
+    SCOPED_TRACE("n=" + std::to_string(n) + " depth=" + std::to_string(depth));
+    ASSERT_GE(depth, SolutionKeyLayout::shallowest(n));
+    Placement node;
+    for (int c : above) {
+      ASSERT_TRUE(node.free((1u << n) - 1) & 1u << (c - 1));
+      node = node.with(1u << (c - 1));
+    }
+    std::vector<int> columns = above;
+    std::vector<std::vector<int>> expected;
+    solutions_by_walk(n, columns, expected);
+    ASSERT_FALSE(expected.empty());
+
+    const SolutionKeyLayout layout(n, depth);
+    std::vector<uint64_t> keys;
+    solutions_below_portable(n, depth, node, keys);
+    ASSERT_EQ(keys.size(), expected.size());
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    for (size_t k = 0; k < keys.size(); ++k)
+      ASSERT_EQ(decoded(layout, above, keys[k]), expected[k]) << k;
+    for (const CountingKernel& kernel : kernels) {
+      std::vector<uint64_t> found;
+      kernel.solutions(n, depth, node, found);
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, keys) << kernel.name;
     }
   }
 }
