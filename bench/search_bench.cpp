@@ -5,7 +5,7 @@
 //   search_bench --benchmark_filter='Step|Engine/16|ToNode|Probe'
 //   search_bench --benchmark_filter='Engine/17|Symmetric'
 //   search_bench --benchmark_filter='Counted/19'   (counts n = 19 first)
-//   search_bench --benchmark_filter=AllSolutions
+//   search_bench --benchmark_filter=AllSolutions        (n = 16 writes 14.8 million lines)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -233,7 +233,7 @@ BENCHMARK(EngineWithSymmetric)->Arg(17)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(Progress)->Arg(17)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(re_run_last)->DenseRange(12, 19)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Probe)->Arg(8)->Arg(19);
-BENCHMARK(AllSolutions)->Arg(12)->Arg(14)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AllSolutions)->Arg(12)->Arg(14)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Symmetric)->Arg(17)->Arg(19)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepForward)->Arg(19);
 BENCHMARK(StepBack)->Arg(19)->Iterations(1 << 24);

@@ -51,9 +51,29 @@ class DepthNodes {
   Columns columns_{};
 };
 
+// Sorts keys by their highest 12 bits first, into buckets that are small enough to sort at once.
+void sort_keys(std::vector<uint64_t>& keys, std::vector<uint64_t>& spare) {
+  constexpr int kShift = 52;
+  if (keys.size() < 64) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  std::array<uint32_t, (1u << (64 - kShift)) + 1> ends{};
+  for (const uint64_t key : keys) ++ends[size_t(key >> kShift) + 1];
+  for (size_t d = 1; d < ends.size(); ++d) ends[d] += ends[d - 1];
+  spare.resize(keys.size());
+  for (const uint64_t key : keys) spare[ends[size_t(key >> kShift)]++] = key;
+  // Each bucket now ends where the next begins.
+  for (size_t d = 0, begin = 0; d + 1 < ends.size(); begin = ends[d++])
+    if (ends[d] - begin > 1) std::sort(spare.begin() + long(begin), spare.begin() + ends[d]);
+  keys.swap(spare);
+}
+
 // The line number as decimal text, counted up in place.
 class LineNumber {
  public:
+  static constexpr size_t kBlock = 24;  // bytes copied at once, more than the longest number
+
   void Increment() {
     size_t at = kDigits - 1;
     while (digits_[at] == '9') digits_[at--] = '0';
@@ -61,15 +81,15 @@ class LineNumber {
     ++digits_[at];
   }
   char* CopyTo(char* to) const {
-    std::memcpy(to, digits_.data() + first_, kDigits - first_);
+    std::memcpy(to, digits_.data() + first_, kBlock);
     return to + (kDigits - first_);
   }
 
  private:
-  static constexpr size_t kDigits = 24;
-  std::array<char, kDigits> digits_ = [] {
-    std::array<char, kDigits> zeros;
-    zeros.fill('0');
+  static constexpr size_t kDigits = 24;  // the number ends here; the rest is slack for CopyTo
+  std::array<char, kDigits + kBlock> digits_ = [] {
+    std::array<char, kDigits + kBlock> zeros{};
+    std::fill(zeros.begin(), zeros.begin() + kDigits, '0');
     return zeros;
   }();
   size_t first_ = kDigits - 1;
@@ -82,7 +102,7 @@ class SolutionLines {
  public:
   SolutionLines(int n, std::FILE* out)
       : n_(n),
-        depth_(n <= 16 ? std::min(4, n - 3) : SolutionKeyLayout::shallowest(n)),
+        depth_(std::max(std::min(2, n - 3), n - 13)),
         layout_(n, depth_),
         nodes_(n, depth_),
         out_(out),
@@ -94,7 +114,11 @@ class SolutionLines {
       std::memcpy(&column_text_[index], text, 4);
       column_length_[index] = length;
     }
-    buffer_.resize(kBlock + kLongestLine);
+    for (int row = depth_; row <= n - 2; ++row)
+      for (int bit = 0; bit < layout_.bits; ++bit)
+        row_of_bit_[size_t(layout_.position[size_t(row)] + bit)] = int8_t(row);
+    line_[0] = ':';
+    buffer_.resize(kBlock + LineNumber::kBlock + kLineBlock);
   }
 
   bool Run() {
@@ -112,7 +136,8 @@ class SolutionLines {
 
  private:
   static constexpr size_t kBlock = size_t{1} << 16;
-  static constexpr size_t kLongestLine = 24 + 1 + 3 * 32 + 1;
+  static constexpr size_t kLineBlock = 64;  // bytes of a line after its number copied at once
+  static_assert(kLineBlock >= 1 + 3 * 19 + 1, "':', the columns and the newline");
 
   // One node's solutions, sorted.
   struct Batch {
@@ -122,7 +147,7 @@ class SolutionLines {
   };
 
   void Work() {
-    std::vector<uint64_t> keys;
+    std::vector<uint64_t> keys, spare;
     for (;;) {
       size_t index = 0;
       Placement node;
@@ -141,7 +166,7 @@ class SolutionLines {
       }
       keys.clear();
       solutions_below(n_, depth_, node, keys);
-      std::sort(keys.begin(), keys.end());
+      sort_keys(keys, spare);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         Batch& batch = batches_[index % batches_.size()];
@@ -171,40 +196,47 @@ class SolutionLines {
     }
   }
 
+  // Consecutive keys share their first rows, so each line rewrites the previous one from the first
+  // row that differs.
   bool Write(const Batch& batch) {
-    char prefix[3 * 32];
-    size_t prefix_length = 0;
-    uint32_t used_above = 0;
+    size_t length = 1;
+    uint32_t used = 0;
     for (int row = 0; row < depth_; ++row) {
       const uint32_t index = batch.columns[size_t(row)] - 1u;
-      std::memcpy(prefix + prefix_length, &column_text_[index], 4);
-      prefix_length += size_t(column_length_[index]);
-      used_above |= 1u << index;
+      std::memcpy(line_.data() + length, &column_text_[index], 4);
+      length += size_t(column_length_[index]);
+      used |= 1u << index;
     }
+    starts_[size_t(depth_)] = length;
+    used_[size_t(depth_)] = used;
     const uint32_t full = (1u << n_) - 1;
-    for (const uint64_t key : batch.keys) {
-      number_.Increment();
-      char* at = number_.CopyTo(buffer_.data() + size_);
-      *at++ = ':';
-      std::memcpy(at, prefix, prefix_length);
-      at += prefix_length;
-      uint32_t used = used_above;
-      for (int row = depth_; row < n_ - 2; ++row) {
+    uint64_t previous = 0;
+    for (size_t k = 0; k < batch.keys.size(); ++k) {
+      const uint64_t key = batch.keys[k];
+      const int from = k == 0 ? depth_ : row_of_bit_[size_t(63 - __builtin_clzll(key ^ previous))];
+      previous = key;
+      for (int row = from; row < n_ - 2; ++row) {
         const uint32_t index = layout_.index(key, row);
-        std::memcpy(at, &column_text_[index], 4);
-        at += column_length_[index];
-        used |= 1u << index;
+        std::memcpy(line_.data() + starts_[size_t(row)], &column_text_[index], 4);
+        starts_[size_t(row) + 1] = starts_[size_t(row)] + size_t(column_length_[index]);
+        used_[size_t(row) + 1] = used_[size_t(row)] | 1u << index;
       }
-      const uint32_t unused = full & ~used;
+      const uint32_t unused = full & ~used_[size_t(n_ - 2)];
       uint32_t first = uint32_t(__builtin_ctz(unused)),
                second = uint32_t(31 - __builtin_clz(unused));
       if (layout_.reversed(key)) std::swap(first, second);
-      std::memcpy(at, &column_text_[first], 4);
-      at += column_length_[first];
-      std::memcpy(at, &column_text_[second], 4);
-      at += column_length_[second];
-      *at++ = '\n';
-      size_ = size_t(at - buffer_.data());
+      char* end = line_.data() + starts_[size_t(n_ - 2)];
+      std::memcpy(end, &column_text_[first], 4);
+      end += column_length_[first];
+      std::memcpy(end, &column_text_[second], 4);
+      end += column_length_[second];
+      *end++ = '\n';
+
+      // Whole blocks are copied; the buffer's slack takes what lies past the line's end.
+      number_.Increment();
+      char* at = number_.CopyTo(buffer_.data() + size_);
+      std::memcpy(at, line_.data(), kLineBlock);
+      size_ = size_t(at - buffer_.data()) + size_t(end - line_.data());
       if (size_ >= kBlock && !Flush()) return false;
     }
     return true;
@@ -236,6 +268,11 @@ class SolutionLines {
   std::array<uint32_t, 32> column_text_{};  // " c" for each column index, zero-padded to 4 bytes
   std::array<int, 32> column_length_{};
   LineNumber number_;
+  // The line after its number: where each row's text starts, and the columns used above it.
+  std::array<char, kLineBlock + 4> line_{};
+  std::array<size_t, 33> starts_{};
+  std::array<uint32_t, 33> used_{};
+  std::array<int8_t, 64> row_of_bit_{};  // the row whose slot holds each bit of a key
   std::vector<char> buffer_;
   size_t size_ = 0;
 };

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "step_walk.h"
+#include "walk_solutions.h"
 
 namespace {
 
 TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
-  for (int n = 4; n <= 10; ++n) {
+  // From n = 13 on, nodes have enough solutions to be sorted by buckets.
+  for (int n = 4; n <= 13; ++n) {
     SCOPED_TRACE(n);
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
@@ -20,15 +22,24 @@ TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
     std::fclose(out);
 
     std::string expected;
-    const SubtreeSizes sizes(n, nullptr);
-    StepWalk walk(n);
-    while (walk.NextSolution(sizes)) {
-      expected += std::to_string(walk.solutions()) + ":";
-      for (int r = 1; r <= n; ++r) expected += " " + std::to_string(walk.columns()[r]);
+    std::vector<int> columns;
+    std::vector<std::vector<int>> solutions;
+    solutions_by_walk(n, columns, solutions);
+    for (size_t k = 0; k < solutions.size(); ++k) {
+      expected += std::to_string(k + 1) + ":";
+      for (int c : solutions[k]) expected += " " + std::to_string(c);
       expected += "\n";
     }
     EXPECT_EQ(written, expected);
   }
+}
+
+// A failed write stops the workers, however far ahead they are, and says so.
+TEST(SolutionWriter, AFailedWriteEndsTheWriting) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  for (int n : {8, 14}) EXPECT_FALSE(write_all_solutions(n, full)) << n;
+  std::fclose(full);
 }
 
 }  // namespace
