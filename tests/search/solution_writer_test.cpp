@@ -10,7 +10,7 @@
 namespace {
 
 TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
-  // From n = 13 on, nodes have enough solutions to be sorted by buckets.
+  // From n = 11 on, some nodes have enough solutions to be sorted by buckets.
   for (int n = 4; n <= 13; ++n) {
     SCOPED_TRACE(n);
     std::FILE* out = std::tmpfile();
