@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "step_tree.h"
+#include "tree_texts.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "step_tree_view.h"
+#include "tree_texts.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "step_tree_view.h"
+#include "tree_texts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>

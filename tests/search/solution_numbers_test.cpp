@@ -1,4 +1,5 @@
-#include "solution_numbers.h"
+#include "solution_classes.h"
+#include "walk_numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,8 @@
 #include "fast_search.h"
 #include "known_boards.h"
 #include "search_recorder.h"
+#include "tree_texts.h"
+#include "walk_numbers.h"
 
 namespace {
 

@@ -1,28 +1,8 @@
-#include "solution_numbers.h"
+#include "solution_classes.h"
 
 #include <algorithm>
 
-#include "step_walk.h"
-
-std::optional<std::pair<int, int>> attacking_rows(const std::vector<int>& columns) {
-  int32_t path[20] = {};
-  for (int row = 1; row <= int(columns.size()); ++row) {
-    path[row] = columns[size_t(row - 1)];
-    if (const int32_t by = first_attacker(path, row)) return std::pair(int(by), row);
-  }
-  return std::nullopt;
-}
-
-uint64_t solution_number(const std::vector<int>& columns, const SubtreeSizes& sizes) {
-  int32_t path[20] = {};
-  uint64_t before = 0;
-  for (int row = 1; row <= int(columns.size()); ++row) {
-    // The promising nodes left of the path in this row hold the solutions before it.
-    for (path[row] = 1; path[row] < columns[size_t(row - 1)]; ++path[row])
-      if (!first_attacker(path, row)) before += sizes.of(path, row).solutions;
-  }
-  return before + 1;
-}
+#include "walk_numbers.h"
 
 std::vector<std::vector<int>> symmetry_images(const std::vector<int>& columns) {
   const int n = int(columns.size());

@@ -1,11 +1,9 @@
 #include "step_tree.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "polish_plural.h"
+#include "walk_numbers.h"
 
 namespace {
 
@@ -42,74 +40,6 @@ std::vector<int32_t> TreeScene::path_of(size_t index) const {
   for (auto i = int32_t(index); i >= 0 && nodes[size_t(i)].depth > 0; i = nodes[size_t(i)].parent)
     path.insert(path.begin(), nodes[size_t(i)].column);
   return path;
-}
-
-uint64_t node_number(const int32_t* columns, int32_t depth, const SubtreeSizes& sizes) {
-  int32_t path[20] = {};
-  uint64_t number = 1;
-  for (int32_t row = 1; row <= depth; ++row) {
-    for (int32_t j = 1; j < columns[row]; ++j) {
-      path[row] = j;
-      number += first_attacker(path, row) ? 1 : sizes.checked(sizes.of(path, row));
-    }
-    path[row] = columns[row];
-    ++number;
-  }
-  return number;
-}
-
-std::string tree_node_text(const TreeNode& node) {
-  std::string text = node.number ? "Węzeł " + std::to_string(node.number) + ": " : "";
-  std::string place = node.depth == 0 ? "korzeń"
-                                      : "wiersz " + std::to_string(node.depth) + ", kolumna " +
-                                            std::to_string(node.column);
-  if (text.empty()) place[0] = char(std::toupper(place[0]));
-  text += place;
-  switch (node.mark) {
-    case TreeMark::Promising:
-      if (node.depth > 0) text += ", obiecujący";
-      break;
-    case TreeMark::NonPromising:
-      text += ", nieobiecujący";
-      break;
-    case TreeMark::Solution:
-      text += ", rozwiązanie";
-      break;
-    case TreeMark::ToCome:
-      text += ", jeszcze niesprawdzony";
-      break;
-  }
-  if (node.current) text += " (bieżący)";
-  return text;
-}
-
-std::string tree_fold_text(const TreeFold& fold) {
-  const std::string row = std::to_string(fold.depth);
-  std::string text = fold.walked ? "Poniżej węzłów wiersza " + row + " na lewo od ścieżki: "
-                                 : "Poniżej niesprawdzonych jeszcze węzłów wiersza " + row + ": ";
-  if (!fold.nodes) return text + "liczba węzłów będzie znana po policzeniu drzewa";
-  text += counted_noun(*fold.nodes, "węzeł", "węzły", "węzłów");
-  return text + (fold.walked ? ", już sprawdzone" : " do sprawdzenia");
-}
-
-std::string short_count(uint64_t count) {
-  if (count < 10'000) return std::to_string(count);
-  static const char* const units[] = {"tys.", "mln", "mld", "bln", "brd"};
-  double value = double(count);
-  int unit = -1;
-  while (value >= 999.5 && unit < 4) {
-    value /= 1000;
-    ++unit;
-  }
-  char text[32];
-  if (value < 9.95) {
-    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
-    for (char* c = text; *c; ++c)
-      if (*c == '.' && c[1] >= '0' && c[1] <= '9') *c = ',';
-  } else {
-    std::snprintf(text, sizeof text, "%.0f %s", value, units[unit]);
-  }
-  return text;
 }
 
 const TreeScenes::WholeTree* TreeScenes::whole(int32_t n) {

@@ -52,15 +52,6 @@ struct TreeScene {
 // The folded tree's margins on either side of the n columns, for the counts of its folds.
 constexpr double kFoldMargin = 3;
 
-// The walk's number of the node placed at columns[1..depth] of board n.
-uint64_t node_number(const int32_t* columns, int32_t depth, const SubtreeSizes& sizes);
-
-// A node or a fold in words, for a screen reader.
-std::string tree_node_text(const TreeNode& node);
-std::string tree_fold_text(const TreeFold& fold);
-// A count short enough for a fold's label: "950", "12 tys.", "3,4 mln", "1,2 mld".
-std::string short_count(uint64_t count);
-
 // Makes the scenes of the walk's nodes and of a probe, keeping the counts of the rows of the
 // path that it has asked for, so that a step recounts only the rows it changes.
 class TreeScenes {

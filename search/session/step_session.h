@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "depth_profile.h"
+#include "fast_search.h"
+#include "step_walk.h"
+#include "subtree_sizes.h"
+
+// The step-by-step window's decisions, free of the toolkit: the walk of one board size, the size
+// of a step, and what the window would otherwise count again at every step (the whole walk's
+// depths, the fundamental solutions, a solution's images). Each command says whether the node
+// moved and, where it did not, the message to show.
+class StepSession {
+ public:
+  // The sizes of a step, in the order the window offers them.
+  enum class StepSize { Node, Queen, Solution };
+  // Counts the table of board n, or gives none when the count was stopped. The window waits
+  // behind its progress window; a test just counts.
+  using CountTable = std::function<const SubtreeTable*(int32_t n)>;
+
+  struct Outcome {
+    bool moved = false;
+    std::string message;  // empty where there is nothing to say
+  };
+
+  // Boards this small are counted on arrival, too quickly to notice, so that their totals are
+  // known from the start.
+  static constexpr int32_t kCountedAtOnce = 13;
+  // Nodes walked one by one in search of a solution before the tree is counted to find it.
+  static constexpr int kSolutionWalk = 2'000'000;
+
+  // At the root of board n. `tables` keeps the tables of every size; the main window shares it.
+  StepSession(FastSearch& tables, CountTable count, int32_t n);
+
+  const StepWalk& walk() const { return walk_; }
+  int32_t n() const { return walk_.n(); }
+  StepSize step_size() const { return step_size_; }
+  void set_step_size(StepSize size) { step_size_ = size; }
+
+  // A new board size, at its root; small boards are counted at once.
+  Outcome SetSize(int32_t n);
+  // A step of the chosen size.
+  Outcome Step(bool forward);
+  Outcome ToStart();
+  Outcome ToEnd();
+  Outcome NextSolution();
+  Outcome PreviousSolution();
+  // To the node or solution whose number is typed.
+  Outcome GoToTypedNode(std::string_view typed);
+  Outcome GoToTypedSolution(std::string_view typed);
+  // To the node placed at these columns, row by row from the root's child.
+  Outcome GoToPath(const std::vector<int32_t>& columns);
+  // To image `index` of image_numbers().
+  Outcome GoToImage(size_t index);
+  // Counts the size's table where that has not been done; the node stays.
+  Outcome CountTree();
+  // Up to `due` nodes forward, as playing takes them; false once the walk has ended.
+  bool Play(uint64_t due);
+  bool at_end() const { return walk_.next_row() == 0; }
+
+  // The size's table where it has been counted, else none.
+  const SubtreeTable* table() const { return tables_.counted_table(walk_.n()); }
+  std::optional<SubtreeSizes> sizes() const;
+  // The nodes of the whole walk, where known: counted, or walked to the end.
+  std::optional<uint64_t> total() const;
+  // The whole walk's nodes at each depth, once counted.
+  const std::vector<DepthFigures>* whole_depths();
+  // The solutions distinct under rotations and reflections, once counted.
+  std::optional<uint64_t> fundamental();
+  // The numbers of the solution shown and its images, in increasing order; none where the node
+  // is no solution or the size is not counted.
+  const std::vector<uint64_t>& image_numbers();
+
+ private:
+  enum class Nearby { Found, None, TooFar };
+  Nearby walk_to_solution(bool forward);
+  // Runs `jump` with the subtree sizes of the board, counting its tree first where needed; a
+  // stopped count leaves the node as it was.
+  Outcome with_sizes(const std::function<Outcome(const SubtreeSizes&)>& jump);
+  Outcome moved_from(uint64_t node, int32_t depth, Outcome outcome) const;
+
+  FastSearch& tables_;
+  CountTable count_;
+  StepWalk walk_;
+  StepSize step_size_ = StepSize::Node;
+  std::map<int32_t, std::vector<DepthFigures>> whole_depths_;
+  std::map<int32_t, uint64_t> fundamental_;
+  std::vector<uint64_t> images_;  // of the last solution asked about
+  std::vector<int32_t> images_of_;
+};
