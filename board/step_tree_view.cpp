@@ -1,5 +1,4 @@
 #include "step_tree_view.h"
-#include "tree_texts.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -8,6 +7,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+
+#include "tree_texts.h"
 
 namespace {
 
@@ -301,5 +302,6 @@ void StepTreeView::mouseReleaseEvent(QMouseEvent* event) {
   pressed_at_.reset();
   setCursor(Qt::OpenHandCursor);
   if (dragged_) return;
-  if (const std::optional<size_t> node = NodeAt(event->position())) emit NodeClicked(*node);
+  if (const std::optional<size_t> node = NodeAt(event->position()))
+    emit NodeClicked(scene_.path_of(*node));
 }

@@ -32,7 +32,8 @@ class StepTreeView : public QWidget {
   QRectF FoldRect(const TreeFold& fold) const;
 
  signals:
-  void NodeClicked(size_t index);
+  // The path of the node clicked: its columns row by row from the root's child.
+  void NodeClicked(std::vector<int32_t> path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

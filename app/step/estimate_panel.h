@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 
 #include "estimate_run.h"
 #include "step_pace.h"
+#include "step_player.h"
 
 class EstimatePlot;
 class QComboBox;
@@ -31,7 +30,7 @@ class EstimatePanel : public QWidget {
     bool operator==(const Exact&) const = default;
   };
   void SetExact(std::optional<Exact> exact);
-  bool Running() const { return timer_.isActive(); }
+  bool Running() const { return player_.Running(); }
   // The run shown, if any; its probe is on the board while watching().
   const EstimateRun* Run() const { return run_ ? &*run_ : nullptr; }
   // As "Oszacuj" does: false, with a message, for a number of probes or a seed that is none.
@@ -47,15 +46,13 @@ class EstimatePanel : public QWidget {
   void probeStepped();
 
  private:
-  void tick();
+  void tick(uint64_t due);
   void show_figures();
 
-  StepPace& pace_;
   int32_t n_ = 4;
   std::optional<EstimateRun> run_;
   std::optional<Exact> exact_;
-  QTimer timer_;
-  QElapsedTimer frame_clock_;
+  StepPlayer player_;
   QLineEdit* probes_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QPushButton* start_ = nullptr;

@@ -11,12 +11,12 @@
 #include <cmath>
 
 #include "estimate_plot.h"
+#include "form_rows.h"
 #include "probe_texts.h"
 #include "step_jump.h"
 
 namespace {
 
-constexpr int kFrameMs = 16;
 // After the probe watched, each frame adds this share of the probes done, so that the curve
 // is drawn as it grows, and runs for this long at most, so that the window stays responsive.
 constexpr uint64_t kGrowth = 12;
@@ -24,7 +24,8 @@ constexpr qint64 kFrameWorkMs = 8;
 
 }  // namespace
 
-EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent), pace_(pace) {
+EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
+    : QWidget(parent), player_(pace, this) {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   probes_ = new QLineEdit("10000", this);
@@ -35,8 +36,6 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent),
   seed_->setAccessibleName("Ziarno losowania");
   form->addRow("&Liczba prób:", probes_);
   form->addRow("Z&iarno:", seed_);
-  static_cast<QLabel*>(form->labelForField(probes_))->setBuddy(probes_);
-  static_cast<QLabel*>(form->labelForField(seed_))->setBuddy(seed_);
   auto* top = new QHBoxLayout;
   top->addLayout(form, 1);
   start_ = new QPushButton("Oszac&uj", this);
@@ -64,10 +63,7 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent),
   numbers->addWidget(figures_, 1);
   numbers->addWidget(exact_label_, 1);
   layout->addLayout(numbers);
-  message_ = new QLabel(this);
-  message_->setObjectName("estimate_message");
-  message_->setWordWrap(true);
-  message_->setStyleSheet("color: #b00000");
+  message_ = message_line(this, "estimate_message", 1);
   layout->addWidget(message_);
   auto* figure_row = new QFormLayout;
   figure_ = new QComboBox(this);
@@ -80,9 +76,7 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent) : QWidget(parent),
   plot_ = new EstimatePlot(this);
   layout->addWidget(plot_, 1);
 
-  timer_.setInterval(kFrameMs);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &EstimatePanel::tick);
+  connect(&player_, &StepPlayer::frame, this, &EstimatePanel::tick);
   show_figures();
 }
 
@@ -109,9 +103,7 @@ bool EstimatePanel::Start() {
   if (!probes.number || !seed.number) return false;
   emit starting();
   run_.emplace(n_, *probes.number, *seed.number);
-  pace_.Restart();
-  frame_clock_.start();
-  timer_.start();
+  player_.Start();
   start_->setText("Za&trzymaj");
   show_figures();
   emit probeStepped();
@@ -120,7 +112,7 @@ bool EstimatePanel::Start() {
 
 void EstimatePanel::Stop() {
   if (!Running()) return;
-  timer_.stop();
+  player_.Stop();
   start_->setText("Oszac&uj");
   // A probe stopped halfway is shown no longer.
   if (run_ && run_->watching()) run_.reset();
@@ -128,10 +120,9 @@ void EstimatePanel::Stop() {
   emit probeStepped();
 }
 
-void EstimatePanel::tick() {
-  const double seconds = std::min(double(frame_clock_.restart()) / 1000, 0.25);
+void EstimatePanel::tick(uint64_t due) {
   if (run_->watching()) {
-    for (uint64_t due = pace_.Advance(seconds); due > 0 && run_->watching(); --due) run_->Step();
+    for (; due > 0 && run_->watching(); --due) run_->Step();
     emit probeStepped();
   } else {
     const uint64_t done = run_->estimate().checked.count();
@@ -142,7 +133,7 @@ void EstimatePanel::tick() {
       run_->Run(std::min<uint64_t>(256, goal - run_->estimate().checked.count()));
   }
   if (run_->done()) {
-    timer_.stop();
+    player_.Stop();
     start_->setText("Oszac&uj");
   }
   show_figures();

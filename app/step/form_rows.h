@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QLabel;
+class QLayout;
+class QWidget;
+
+// A row of a form whose label names `buddy`, so that its access key and a screen reader lead
+// there, also where the row holds more than the field.
+void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidget* buddy);
+// A line for messages in red, on as many lines as the text needs, kept `lines` high.
+QLabel* message_line(QWidget* parent, const char* name, int lines);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class StepWalk;
+
+// The step window's side: the board's size, the counters, the solution's symmetry, the
+// pseudocode, the fields that go to a node or a solution, the message line, save and close.
+class SideColumn : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SideColumn(QWidget* parent);
+
+  // The size shown, without telling of a choice.
+  void SetSize(int32_t n);
+  void ShowCounters(const StepWalk& walk, bool announce);
+  void ShowPseudocodeLine(int line);
+  // `fundamental`: none until counted; `images`: the class of the solution shown, empty where
+  // the node is none or the size is not counted.
+  void ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,
+                    const std::vector<uint64_t>& images, uint64_t shown);
+  void ShowMessage(const QString& text);
+
+ signals:
+  void sizeChosen(int n);
+  void countTree();
+  void imageChosen(int index);
+  void nodeTyped(const QString& text);
+  void solutionTyped(const QString& text);
+  void saveImage();
+  void closeWindow();
+
+ private:
+  QWidget* symmetry_box();
+  QWidget* pseudocode_box();
+  QWidget* jumps_box();
+  void add_jump_row(QFormLayout* form, const char* label, const char* name,
+                    void (SideColumn::*typed)(const QString&));
+
+  QSpinBox* size_ = nullptr;
+  QLabel* checked_ = nullptr;
+  QLabel* promising_ = nullptr;
+  QLabel* non_promising_ = nullptr;
+  QLabel* solutions_ = nullptr;
+  QLabel* depth_ = nullptr;
+  QLabel* node_ = nullptr;
+  QLabel* fundamental_ = nullptr;
+  QPushButton* count_ = nullptr;
+  QLabel* class_ = nullptr;
+  QComboBox* images_ = nullptr;
+  std::vector<uint64_t> listed_;  // the class the chooser lists
+  QListWidget* pseudocode_ = nullptr;
+  QLabel* message_ = nullptr;
+};

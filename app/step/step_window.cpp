@@ -1,0 +1,288 @@
+#include "step_window.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "board_column.h"
+#include "depth_table.h"
+#include "estimate_panel.h"
+#include "exceptions.h"
+#include "probe_texts.h"
+#include "program_icon.h"
+#include "progress_texts.h"
+#include "progress_window.h"
+#include "side_column.h"
+#include "step_board_accessible.h"
+#include "step_board_view.h"
+#include "step_keys.h"
+#include "step_picture.h"
+#include "step_pseudocode.h"
+#include "step_texts.h"
+#include "step_tree_accessible.h"
+#include "step_tree_view.h"
+#include "t_application.h"
+#include "tree_column.h"
+
+namespace {
+
+constexpr qint64 kAnnounceWhilePlayingMs = 500;
+
+QString text_of(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      tables_(tables),
+      session_(
+          tables, [this](int32_t size) { return count_with_progress(size); }, n),
+      player_(pace_, this) {
+  InstallStepBoardAccessibility();
+  InstallStepTreeAccessibility();
+  setObjectName("StepWindow");
+  setWindowTitle("Przeszukiwanie krok po kroku");
+  setWindowIcon(program_icon());
+  board_column_ = new BoardColumn(this);
+  tree_column_ = new TreeColumn(pace_, this);
+  side_ = new SideColumn(this);
+  auto* columns = new QHBoxLayout(this);
+  for (QWidget* column : std::initializer_list<QWidget*>{board_column_, tree_column_, side_})
+    columns->addWidget(column, 0, Qt::AlignTop);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  connect_panels();
+  add_keys();
+
+  // A frame at most at the screen's rate; the steps due in between are taken at once.
+  const double rate = screen() ? screen()->refreshRate() : 0;
+  if (rate > 0)
+    player_.SetFrameInterval(std::max(StepPlayer::kFrameMs, int(std::ceil(1000 / rate))));
+  // The main window's close takes this window with it, and ends a count running here.
+  if (parent) parent->window()->installEventFilter(this);
+  SetBoardSize(n);
+}
+
+void StepWindow::connect_panels() {
+  connect(board_column_, &BoardColumn::toStart, this, &StepWindow::ToStart);
+  connect(board_column_, &BoardColumn::back, this, &StepWindow::StepBack);
+  connect(board_column_, &BoardColumn::playOrPause, this, &StepWindow::TogglePlay);
+  connect(board_column_, &BoardColumn::forward, this, &StepWindow::StepForward);
+  connect(board_column_, &BoardColumn::toEnd, this, &StepWindow::ToEnd);
+  const auto set_speed = [this](int position) {
+    pace_.SetPosition(position);
+    board_column_->ShowSpeed(pace_.Speed());
+  };
+  connect(board_column_, &BoardColumn::speedChanged, this, set_speed);
+  set_speed(board_column_->Speed()->value());
+  connect(&player_, &StepPlayer::frame, this, &StepWindow::tick);
+  connect(tree(), &StepTreeView::NodeClicked, this, [this](const std::vector<int32_t>& path) {
+    run([&] { return session_.GoToPath(path); });
+  });
+  connect(estimate(), &EstimatePanel::starting, this, [this] {
+    pause();
+    side_->ShowMessage({});
+  });
+  connect(estimate(), &EstimatePanel::probeStepped, this, [this] {
+    if (estimate()->Run() && estimate()->Run()->watching()) probe_on_board_ = true;
+    show_state();
+  });
+  connect(side_, &SideColumn::sizeChosen, this, [this](int n) {
+    if (n != session_.n()) SetBoardSize(n);
+  });
+  connect(side_, &SideColumn::countTree, this,
+          [this] { run([this] { return session_.CountTree(); }); });
+  connect(side_, &SideColumn::imageChosen, this, [this](int index) {
+    if (index >= 0) run([&] { return session_.GoToImage(size_t(index)); });
+  });
+  connect(side_, &SideColumn::nodeTyped, this, &StepWindow::GoToTypedNode);
+  connect(side_, &SideColumn::solutionTyped, this, &StepWindow::GoToTypedSolution);
+  connect(side_, &SideColumn::saveImage, this, &StepWindow::ask_for_image);
+  connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
+}
+
+void StepWindow::add_keys() {
+  QSlider* speed = board_column_->Speed();
+  install_walk_keys(this,
+                    {.play = [this] { TogglePlay(); },
+                     .forward = [this] { StepForward(); },
+                     .back = [this] { StepBack(); },
+                     .start = [this] { ToStart(); },
+                     .end = [this] { ToEnd(); },
+                     .next_solution = [this] { NextSolution(); },
+                     .previous_solution = [this] { PreviousSolution(); },
+                     .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
+                     .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
+                     .close = [this] { close(); }});
+}
+
+bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && parentWidget() && watched == parentWidget()->window())
+    close();
+  return QWidget::eventFilter(watched, event);
+}
+
+StepBoardView* StepWindow::board() const {
+  return board_column_->Board();
+}
+
+StepTreeView* StepWindow::tree() const {
+  return tree_column_->Tree();
+}
+
+EstimatePanel* StepWindow::estimate() const {
+  return tree_column_->Estimate();
+}
+
+const SubtreeTable* StepWindow::count_with_progress(int32_t n) {
+  const std::string size = std::to_string(n);
+  const ProgressWording wording{.caption = "Przeszukiwanie krok po kroku",
+                                .task = "Liczenie węzłów drzewa szachownicy " + size + " x " + size,
+                                .stop = "Przerwij",
+                                .elapsed = elapsed_text,
+                                .left = left_text};
+  return tables_.count_table(
+      n, [&](BackgroundWork& count) { WaitWithProgress(this, wording, count, progress_delay); });
+}
+
+void StepWindow::SetBoardSize(int32_t n) {
+  pause();
+  {
+    // The old walk is not painted again on its way out.
+    const QSignalBlocker quiet(estimate());
+    estimate()->SetBoardSize(n);
+  }
+  side_->SetSize(n);
+  side_->ShowMessage({});
+  std::optional<Exception> failure;
+  try {
+    board()->SetSize(n);
+  } catch (const Exception& error) {
+    failure = error;
+  }
+  side_->ShowMessage(text_of(session_.SetSize(n).message));
+  show_state();
+  if (failure && Application) Application->ShowException(*failure);
+}
+
+void StepWindow::run(const std::function<StepSession::Outcome()>& command) {
+  pause();
+  side_->ShowMessage({});
+  side_->ShowMessage(text_of(command().message));
+  show_state();
+}
+
+void StepWindow::step(bool forward) {
+  session_.set_step_size(board_column_->ChosenStepSize());
+  run([&] { return session_.Step(forward); });
+}
+
+void StepWindow::GoToTypedNode(const QString& text) {
+  run([&] { return session_.GoToTypedNode(text.toStdString()); });
+}
+
+void StepWindow::GoToTypedSolution(const QString& text) {
+  run([&] { return session_.GoToTypedSolution(text.toStdString()); });
+}
+
+void StepWindow::TogglePlay() {
+  if (Playing()) {
+    pause();
+    show_state();
+    return;
+  }
+  if (session_.at_end()) return;
+  side_->ShowMessage({});
+  if (probe_shown()) {
+    pause();
+    show_state();
+  }
+  player_.Start();
+  board_column_->ShowPlayer(Walk().depth() == 0, false, true);
+}
+
+void StepWindow::pause() {
+  // The walk's actions take the board back from a probe, and stop one shown step by step; the
+  // caller shows the walk, once.
+  if (probe_on_board_) {
+    probe_on_board_ = false;
+    if (estimate()->Run() && estimate()->Run()->watching()) {
+      const QSignalBlocker quiet(estimate());
+      estimate()->Stop();
+    }
+  }
+  if (!Playing()) return;
+  player_.Stop();
+  board_column_->ShowPlayer(Walk().depth() == 0, session_.at_end(), false);
+}
+
+void StepWindow::tick(uint64_t due) {
+  if (!session_.Play(due)) pause();
+  show_state();
+}
+
+bool StepWindow::probe_shown() const {
+  return probe_on_board_ && estimate()->Run();
+}
+
+void StepWindow::show_probe() {
+  const TreeProbe& probe = estimate()->Run()->shown();
+  board_column_->ShowBoard(StepBoard(probe), true);
+  tree()->Show(scenes_.OfProbe(probe), true);
+  board_column_->ShowTexts(text_of(probe_status_text(probe)),
+                           text_of(probe_explanation_text(probe)), true);
+}
+
+void StepWindow::show_state() {
+  if (probe_shown()) return show_probe();
+  // A screen reader hears of each step, and while playing twice a second at most: the texts it
+  // reads change only then, so that the accessibility bus is not flooded at the painting's rate.
+  const bool announce =
+      !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
+  if (announce) announced_.start();
+  const StepWalk& walk = session_.walk();
+  board_column_->ShowBoard(StepBoard(walk), announce);
+  const std::optional<SubtreeSizes> sizes = session_.sizes();
+  tree()->Show(scenes_.OfWalk(walk, sizes ? &*sizes : nullptr), announce);
+  if (announce) tree_column_->Depths()->Show(walk, session_.whole_depths());
+  std::optional<EstimatePanel::Exact> exact;
+  if (sizes) {
+    const SubtreeCounts total = session_.table()->total();
+    exact = EstimatePanel::Exact{sizes->checked(total), total.promising, total.solutions};
+  }
+  estimate()->SetExact(exact);
+  board_column_->ShowTexts(text_of(node_text(walk, session_.total())),
+                           text_of(explanation_text(walk)), announce);
+  side_->ShowCounters(walk, announce);
+  side_->ShowPseudocodeLine(int(pseudocode_line(walk)));
+  side_->ShowSymmetry(session_.fundamental(), walk.verdict() == StepWalk::Verdict::Solution,
+                      session_.image_numbers(), walk.solutions());
+  board_column_->ShowPlayer(walk.depth() == 0, session_.at_end(), Playing());
+}
+
+void StepWindow::ask_for_image() {
+  pause();
+  const QString suggested =
+      QString("szachownica-%1-wezel-%2.png").arg(Walk().n()).arg(Walk().node());
+  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
+                                              "Obrazy PNG (*.png)");
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += ".png";
+  SaveImage(file);
+}
+
+bool StepWindow::SaveImage(const QString& file_name) {
+  if (step_picture(*board(), *tree()).save(file_name, "PNG")) {
+    side_->ShowMessage({});
+    return true;
+  }
+  side_->ShowMessage(QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name));
+  return false;
+}

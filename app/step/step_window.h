@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+
+#include "step_pace.h"
+#include "step_player.h"
+#include "step_session.h"
+#include "step_tree.h"
+
+class BoardColumn;
+class DepthTable;
+class EstimatePanel;
+class SideColumn;
+class StepBoardView;
+class StepTreeView;
+class TreeColumn;
+
+// The search's walk shown node by node, forwards and backwards: the board with its marks, the
+// state-space tree beside it, the state in words, the counters, the nodes at each depth and the
+// line of pseudocode, played at a chosen speed or stepped; and the estimate of the tree by random
+// probes. Not modal: the main window keeps working beside it. A shell of three panels over the
+// session, which decides.
+class StepWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // At the root of board n. `tables` counts and keeps the trees of every size; the main window
+  // shares it, so a size counted by either serves both.
+  StepWindow(FastSearch& tables, int32_t n, QWidget* parent);
+
+  using StepSize = StepSession::StepSize;
+
+  const StepWalk& Walk() const { return session_.walk(); }
+  bool Playing() const { return player_.Running(); }
+  // How long a count runs before the progress window shows.
+  std::chrono::milliseconds progress_delay{500};
+
+  void SetBoardSize(int32_t n);
+  void StepForward() { step(true); }
+  void StepBack() { step(false); }
+  void ToStart() {
+    run([this] { return session_.ToStart(); });
+  }
+  void ToEnd() {
+    run([this] { return session_.ToEnd(); });
+  }
+  void NextSolution() {
+    run([this] { return session_.NextSolution(); });
+  }
+  void PreviousSolution() {
+    run([this] { return session_.PreviousSolution(); });
+  }
+  void TogglePlay();
+  void GoToTypedNode(const QString& text);
+  void GoToTypedSolution(const QString& text);
+  // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
+  // where that fails.
+  bool SaveImage(const QString& file_name);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connect_panels();
+  void add_keys();
+  StepBoardView* board() const;
+  StepTreeView* tree() const;
+  EstimatePanel* estimate() const;
+  // Counts the table of board n behind the progress window; none when stopped.
+  const SubtreeTable* count_with_progress(int32_t n);
+  // Stops playing and the probe shown, runs a command of the session and shows where it went.
+  void run(const std::function<StepSession::Outcome()>& command);
+  void step(bool forward);
+  void pause();
+  void tick(uint64_t due);
+  void show_state();
+  // The probe that the estimate shows step by step, in place of the walk.
+  void show_probe();
+  bool probe_shown() const;
+  void ask_for_image();
+
+  FastSearch& tables_;
+  StepSession session_;
+  StepPace pace_;
+  StepPlayer player_;
+  QElapsedTimer announced_;
+  TreeScenes scenes_;
+  bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
+  BoardColumn* board_column_ = nullptr;
+  TreeColumn* tree_column_ = nullptr;
+  SideColumn* side_ = nullptr;
+};
