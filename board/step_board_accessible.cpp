@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <vector>
 
+#include "install_once.h"
 #include "read_only_table.h"
 #include "step_board_view.h"
 
@@ -145,9 +146,5 @@ QAccessibleInterface* board_factory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallStepBoardAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(board_factory);
-    return true;
-  }();
-  (void)installed;
+  InstallFactoryOnce(board_factory);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "install_once.h"
 #include "step_tree_view.h"
 #include "tree_texts.h"
 
@@ -189,9 +190,5 @@ QAccessibleInterface* tree_factory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallStepTreeAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(tree_factory);
-    return true;
-  }();
-  (void)installed;
+  InstallFactoryOnce(tree_factory);
 }

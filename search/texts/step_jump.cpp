@@ -20,6 +20,12 @@ bool all_digits(std::string_view text) {
   return true;
 }
 
+std::optional<uint64_t> in_range(std::string_view text, uint64_t last) {
+  const std::optional<uint64_t> number = whole_number(text);
+  if (!number || *number < 1 || *number > last) return std::nullopt;
+  return number;
+}
+
 // `what` is the genitive of the thing numbered, `range` says what the numbers are.
 JumpRequest request(std::string_view typed, uint64_t last, const std::string& what,
                     const std::string& range) {
@@ -29,15 +35,22 @@ JumpRequest request(std::string_view typed, uint64_t last, const std::string& wh
     return {std::nullopt, "Wpisz numer " + what + " od 1 do " + std::to_string(last) + "."};
   if (!all_digits(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
-  uint64_t number = 0;
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (parsed.ec != std::errc() || number < 1 || number > last)
+  const std::optional<uint64_t> number = in_range(text, last);
+  if (!number)
     return {std::nullopt,
             range + ", więc nie ma " + what + " o numerze " + std::string(text) + ". " + hint};
   return {number, ""};
 }
 
 }  // namespace
+
+std::optional<uint64_t> whole_number(std::string_view digits) {
+  if (!all_digits(digits)) return std::nullopt;
+  uint64_t number = 0;
+  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (parsed.ec != std::errc()) return std::nullopt;
+  return number;
+}
 
 JumpRequest node_request(std::string_view typed, uint64_t nodes) {
   return request(typed, nodes, "węzła",
@@ -57,9 +70,8 @@ JumpRequest number_request(std::string_view typed, uint64_t last, const std::str
   if (text.empty()) return {std::nullopt, hint};
   if (!all_digits(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
-  uint64_t number = 0;
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (parsed.ec != std::errc() || number < 1 || number > last)
+  const std::optional<uint64_t> number = in_range(text, last);
+  if (!number)
     return {std::nullopt, "Liczba " + std::string(text) + " jest poza zakresem. " + hint};
   return {number, ""};
 }

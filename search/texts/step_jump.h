@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// A whole number written in digits alone, as fields and the command line take it; none where
+// the text is anything else or the number does not fit 64 bits.
+std::optional<uint64_t> whole_number(std::string_view digits);
+
 // What a field of the step-by-step window asks for: the number of a node or of a solution, or
 // the message that says why the text is none.
 struct JumpRequest {

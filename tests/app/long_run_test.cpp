@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "main_window_test.h"
 #include "picture_folder.h"
 #include "progress_window.h"
 #include "step_window.h"
@@ -44,22 +45,18 @@ class PaintCounter : public QObject {
   }
 };
 
-class LongRun : public testing::Test {
+class LongRun : public MainWindowTest<WatchedForm> {
  protected:
   void SetUp() override {
-    Application->ErrorBoxShown = [this](QMessageBox& box) {
-      errors.push_back(box.text().toStdString());
-    };
-    form = std::make_unique<WatchedForm>(nullptr);
-    // Every count here is surely longer than this, whatever the machine's load.
-    form->progress_delay = std::chrono::milliseconds(0);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    MainWindowTest::SetUp();
     form->ClientWidget()->installEventFilter(&painted);
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [this] { look(); });
   }
-  void TearDown() override { Application->ErrorBoxShown = nullptr; }
+  // Every count here is surely longer than this, whatever the machine's load.
+  void before_showing(WatchedForm& shown) override {
+    shown.progress_delay = std::chrono::milliseconds(0);
+  }
 
   void draw(int n) { WindowDriver(*form).draw(n); }
   void solve() { WindowDriver(*form).solve(); }
@@ -87,9 +84,6 @@ class LongRun : public testing::Test {
     if (ticks == 10 && on_progress) on_progress(window);
   }
 
-  PictureFolder pictures;
-  std::unique_ptr<WatchedForm> form;
-  std::vector<std::string> errors;
   PaintCounter painted;
   QTimer watch;
   int ticks = 0, paints_before = 0;

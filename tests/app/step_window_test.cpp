@@ -24,6 +24,7 @@
 #include "estimate_panel.h"
 #include "estimate_plot.h"
 #include "known_boards.h"
+#include "main_window_test.h"
 #include "picture_folder.h"
 #include "probe_texts.h"
 #include "step_board_view.h"
@@ -34,18 +35,8 @@
 
 namespace {
 
-class StepWindowTest : public testing::Test {
+class StepWindowTest : public MainWindowTest<> {
  protected:
-  void SetUp() override {
-    Application->ErrorBoxShown = [this](QMessageBox& box) {
-      errors.push_back(box.text().toStdString());
-    };
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
-  }
-  void TearDown() override { Application->ErrorBoxShown = nullptr; }
-
   StepWindow* open(int n) {
     StepWindow* window = form->OpenStepWindow(n);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -95,10 +86,6 @@ class StepWindowTest : public testing::Test {
     }
     return columns;
   }
-
-  PictureFolder pictures;
-  std::unique_ptr<TForm1> form;
-  std::vector<std::string> errors;
 };
 
 TEST_F(StepWindowTest, KeysStepForwardsBackwardsAndToBothEnds) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "main_window_test.h"
 #include "picture_folder.h"
 #include "plain_search.h"
 #include "search_recorder.h"
@@ -28,7 +29,7 @@ void walk(QAccessibleInterface* iface, const std::function<void(QAccessibleInter
   for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i), visit);
 }
 
-class WindowAccessibility : public testing::Test {
+class WindowAccessibility : public MainWindowTest<> {
  protected:
   void SetUp() override {
     // As a screen reader's arrival does: Qt sends its accessibility events only while active.
@@ -40,13 +41,12 @@ class WindowAccessibility : public testing::Test {
       QAccessibleInterface* iface = event->accessibleInterface();
       events().push_back({event->type(), iface ? iface->text(QAccessible::Name) : QString()});
     });
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
     QAccessible::installUpdateHandler(nullptr);
     if (platform) platform->setActive(false);
+    MainWindowTest::TearDown();
   }
 
   static std::vector<std::pair<QAccessible::Event, QString>>& events() {
@@ -101,8 +101,6 @@ class WindowAccessibility : public testing::Test {
   }
 
   QPlatformAccessibility* platform = nullptr;
-  PictureFolder pictures;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(WindowAccessibility, ASolvedBoardReadsAsTextsAndATable) {

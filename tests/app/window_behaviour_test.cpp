@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "colors.h"
+#include "main_window_test.h"
 #include "performance_counter.h"
 #include "picture_folder.h"
 #include "plain_search.h"
@@ -17,18 +18,11 @@
 
 namespace {
 
-class WindowBehaviour : public testing::Test {
+class WindowBehaviour : public MainWindowTest<> {
  protected:
-  void SetUp() override {
-    Application->ErrorBoxShown = [this](QMessageBox& box) {
-      errors.push_back(box.text().toStdString());
-      EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the box under the busy cursor";
-    };
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  void on_error_box(QMessageBox&) override {
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the box under the busy cursor";
   }
-  void TearDown() override { Application->ErrorBoxShown = nullptr; }
 
   void click(TButton* button) { driver().click(button); }
   void slider_to(int n) { driver().slider_to(n); }
@@ -55,9 +49,6 @@ class WindowBehaviour : public testing::Test {
     return std::regex_match(text, std::regex(R"(\d+\.\d{3} sek\.)"));
   }
 
-  PictureFolder pictures;
-  std::unique_ptr<TForm1> form;
-  std::vector<std::string> errors;
   const std::vector<std::string> zeros = std::vector<std::string>(6, "0");
 };
 

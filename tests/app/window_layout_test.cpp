@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "main_window_test.h"
 #include "unit1.h"
 
 namespace {
@@ -36,14 +37,7 @@ struct Expected {
   bool visible;
 };
 
-class WindowLayout : public testing::Test {
- protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-  }
-  std::unique_ptr<TForm1> form;
-};
+using WindowLayout = MainWindowTest<>;
 
 TEST_F(WindowLayout, EveryControlInPlace) {
   const Expected controls[] = {

@@ -11,19 +11,15 @@
 #include "board_geometry.h"
 #include "colors.h"
 #include "exceptions.h"
+#include "main_window_test.h"
 #include "picture_folder.h"
 #include "t_image.h"
 #include "unit1.h"
 
 namespace {
 
-class Board : public testing::Test {
+class Board : public MainWindowTest<> {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
-  }
-
   void draw(int n) {
     form->granica = n + 1;
     form->rysuj_szachownice(form->granica, board_geometry::kTop);
@@ -45,8 +41,6 @@ class Board : public testing::Test {
     return count;
   }
 
-  PictureFolder pictures;
-  std::unique_ptr<TForm1> form;
   const QRgb background = clBtnFace.rgb() & 0xFFFFFF;
 };
 
@@ -100,8 +94,7 @@ TEST_F(Board, PicturesKeepTheirShape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " in n=" << c.n);
     pictures.write_solid("pole_szare.bmp", c.width, c.height, PictureFolder::kGreySquare);
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
+    show_new_window();
     draw(c.n);
     EXPECT_EQ(pixel_in(c.n, 1, 1, 0, 0), PictureFolder::kGreySquare);
     EXPECT_EQ(pixel_in(c.n, 1, 1, c.last_painted.x(), c.last_painted.y()),
@@ -125,8 +118,7 @@ TEST_F(Board, ALargePictureIsKeptAsSmallAsItIsShownAndPaintsTheSame) {
     std::vector<uint32_t> pixels(size_t(c.width) * size_t(c.height));
     for (size_t k = 0; k < pixels.size(); ++k) pixels[k] = uint32_t(k * 2654435761u) & 0xFFFFFF;
     pictures.write("pole_szare.bmp", encode_bmp24(c.width, c.height, pixels));
-    form = std::make_unique<TForm1>(nullptr);
-    form->Show();
+    show_new_window();
     draw(c.n);
 
     const TImage* cell = form->pola[1][1];

@@ -1,0 +1,139 @@
+#include "arguments.h"
+
+#include <cstdint>
+
+#include "polish_plural.h"
+#include "step_jump.h"
+
+const char* const kUsage =
+    "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--json]\n"
+    "       krolowe-cli N --wezel K\n"
+    "       krolowe-cli N --oszacuj P [--ziarno S]\n"
+    "       krolowe-cli N --numer C1 ... CN\n"
+    "       krolowe-cli N K --klasa\n"
+    "       krolowe-cli N --wszystkie\n"
+    "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
+    "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
+    "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
+    "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
+    "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
+    "             obrotach o 180° i o 90°\n"
+    "  --glebokosci  po liczbach przebiegu węzły sprawdzone i obiecujące na każdej głębokości\n"
+    "             drzewa, od korzenia (0) do N\n"
+    "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
+    "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
+    "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
+    "             szachownicy, rosnąco\n"
+    "  --wszystkie  wszystkie rozwiązania po kolei, po jednym w wierszu: \"K: C1 ... CN\"\n"
+    "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
+    "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
+    "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
+    "             prób od korzenia w dół; średnie i ich błędy standardowe\n"
+    "  --ziarno S ziarno liczb losowych prób (od 1, domyślnie 1): to samo ziarno daje te same\n"
+    "             liczby\n"
+    "  --help     ten opis\n"
+    "  --version  wersja programu\n";
+
+namespace {
+
+constexpr auto kLargestK = uint64_t(INT64_MAX);
+const char* const kSizeAndK = "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K";
+const char* const kKFromOne = "K musi być liczbą od 1 wzwyż";
+
+ParsedArguments failed(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
+
+ParsedArguments estimate(Arguments arguments, int argc, const char* const* argv) {
+  const bool seeded = argc == 6 && std::string_view(argv[4]) == "--ziarno";
+  if (argc != 4 && !seeded)
+    return failed("po --oszacuj podaj liczbę prób P i opcjonalnie --ziarno S");
+  const std::optional<uint64_t> probes = number_argument(argv[3], 1, kMaxProbes);
+  if (!probes) return failed("liczba prób P musi być liczbą od 1 do " + std::to_string(kMaxProbes));
+  const std::optional<uint64_t> seed = seeded ? number_argument(argv[5], 1, UINT64_MAX) : 1;
+  if (!seed) return failed("ziarno S musi być liczbą od 1 do 18446744073709551615");
+  arguments.command = Command::Estimate;
+  arguments.probes = *probes;
+  arguments.seed = *seed;
+  return {arguments, ""};
+}
+
+ParsedArguments number(Arguments arguments, int given, const char* const* columns) {
+  const int n = arguments.n;
+  for (int r = 0; r < given; ++r) {
+    const std::optional<uint64_t> column = number_argument(columns[r], 1, uint64_t(n));
+    if (!column) break;
+    arguments.columns.push_back(int(*column));
+  }
+  if (int(arguments.columns.size()) != n || given != n)
+    return failed("po --numer podaj " + counted_noun(uint64_t(n), "kolumnę", "kolumny", "kolumn") +
+                  " od 1 do " + std::to_string(n));
+  arguments.command = Command::Number;
+  return {arguments, ""};
+}
+
+}  // namespace
+
+std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last) {
+  const std::optional<uint64_t> number = whole_number(text);
+  if (!number || *number < first || *number > last) return std::nullopt;
+  return number;
+}
+
+ParsedArguments parse_arguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    arguments.command = Command::Help;
+    return {arguments, ""};
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    arguments.command = Command::Version;
+    return {arguments, ""};
+  }
+  if (argc < 2) return failed(kSizeAndK);
+  const std::optional<uint64_t> n = number_argument(argv[1], 4, 19);
+  if (!n) return failed("N musi być liczbą od 4 do 19");
+  arguments.n = int32_t(*n);
+  const std::string_view option = argc >= 3 ? argv[2] : "";
+  if (option == "--oszacuj") return estimate(arguments, argc, argv);
+  if (argc == 3 && option == "--wszystkie") {
+    arguments.command = Command::AllSolutions;
+    return {arguments, ""};
+  }
+  if (option == "--numer") return number(arguments, argc - 3, argv + 3);
+  if (argc == 4 && std::string_view(argv[3]) == "--klasa") {
+    const std::optional<uint64_t> k = number_argument(argv[2], 1, kLargestK);
+    if (!k) return failed(kKFromOne);
+    arguments.command = Command::Class;
+    arguments.k = *k;
+    return {arguments, ""};
+  }
+  // --podstawowe, --glebokosci and --json come after the figures' arguments, in any order.
+  for (; argc >= 3; --argc) {
+    const std::string_view last = argv[argc - 1];
+    bool* flag = last == "--podstawowe"   ? &arguments.fundamental
+                 : last == "--glebokosci" ? &arguments.depths
+                 : last == "--json"       ? &arguments.json
+                                          : nullptr;
+    if (!flag || *flag) break;
+    *flag = true;
+  }
+  const bool node = option == "--wezel";
+  if ((arguments.fundamental || arguments.depths || arguments.json) && node)
+    return failed("--podstawowe, --glebokosci i --json nie łączą się z --wezel");
+  if (node ? argc != 4 : argc > 3)
+    return failed(node ? "po --wezel podaj numer węzła K" : kSizeAndK);
+  if (node) {
+    const std::optional<uint64_t> k = number_argument(argv[3], 1, UINT64_MAX);
+    if (!k) return failed("numer węzła K musi być liczbą od 1 wzwyż");
+    arguments.command = Command::Node;
+    arguments.k = *k;
+    return {arguments, ""};
+  }
+  if (argc == 3) {
+    const std::optional<uint64_t> k = number_argument(argv[2], 1, kLargestK);
+    if (!k) return failed(kKFromOne);
+    arguments.k = *k;
+  }
+  return {arguments, ""};
+}

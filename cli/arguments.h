@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What krolowe-cli is asked to do, read from its arguments.
+
+extern const char* const kUsage;
+// A billion probes of the largest board take some fifteen minutes.
+constexpr uint64_t kMaxProbes = 1000000000;
+
+enum class Command { Help, Version, Figures, Node, Estimate, Number, Class, AllSolutions };
+
+struct Arguments {
+  Command command = Command::Figures;
+  int32_t n = 0;
+  uint64_t k = 1;  // the solution's number; for Node, the node's
+  bool fundamental = false, depths = false, json = false;
+  uint64_t probes = 0, seed = 1;
+  std::vector<int> columns;  // for Number
+};
+
+// The arguments, or the message that says what is wrong with them.
+struct ParsedArguments {
+  std::optional<Arguments> arguments;
+  std::string error;
+};
+ParsedArguments parse_arguments(int argc, const char* const* argv);
+
+// The command line's one way of reading a number: digits alone, from `first` to `last`.
+std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last);

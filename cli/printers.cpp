@@ -1,0 +1,170 @@
+#include "printers.h"
+
+#include <cstdio>
+
+#include "decimal_separator.h"
+#include "polish_plural.h"
+#include "probe_texts.h"
+#include "run_texts.h"
+#include "solution_classes.h"
+#include "step_texts.h"
+#include "step_walk.h"
+#include "tree_estimate.h"
+#include "walk_numbers.h"
+
+namespace {
+
+std::string columns_text(const std::vector<int>& columns, const char* separator = " ") {
+  std::string text;
+  for (int column : columns) text += (text.empty() ? "" : separator) + std::to_string(column);
+  return text;
+}
+
+// Wide enough for the whole tree of n = 19, 19^20 nodes and more.
+__extension__ typedef unsigned __int128 Wide;
+
+std::string decimal(Wide value) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), char('0' + int(value % 10)));
+    value /= 10;
+  } while (value);
+  return digits;
+}
+
+unsigned long long ull(uint64_t value) {
+  return static_cast<unsigned long long>(value);
+}
+
+}  // namespace
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "krolowe-cli: %s (krolowe-cli --help)\n", message.c_str());
+  return 2;
+}
+
+RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths) {
+  RunExtras extras;
+  if (fundamental) {
+    extras.symmetric = count_symmetric_solutions(search.n);
+    extras.fundamental =
+        fundamental_solutions(uint64_t(search.liczba_rozwiazan), *extras.symmetric);
+  }
+  if (depths) extras.depths = depth_figures(*search.counted_table(search.n));
+  return extras;
+}
+
+void print_figures(const CliSearch& search, uint64_t k, float seconds, const RunExtras& extras) {
+  const char separator = decimal_separator();
+  const std::string checked = checked_text(search.liczba_sprawdzonych, separator);
+  std::printf("Całkowita ilość wezłów w drzewie: %s\n", total_text(search.n, separator).c_str());
+  std::printf("Ilość wezłów sprawdzonych: %s\n", checked.c_str());
+  std::printf("Ilość wezłów obiecujących: %s\n", count_text(search.liczba_obiecujacych).c_str());
+  std::printf("Ilość wezłów nieobiecujących: %s\n",
+              non_promising_text(checked, search.liczba_obiecujacych, separator).c_str());
+  std::printf("Ilość rozwiązań: %s\n", count_text(search.liczba_rozwiazan).c_str());
+  std::printf("Czas trwania symulacji: %s\n", duration_text(seconds, separator).c_str());
+  const std::string columns = columns_text(search.columns);
+  std::printf("Rozwiązanie %llu: %s\n", ull(k), columns.empty() ? "brak" : columns.c_str());
+  if (extras.symmetric) {
+    std::printf("Rozwiązania podstawowe: %llu\n", ull(extras.fundamental));
+    std::printf("Niezmienne przy obrocie o 180°: %llu\n", ull(extras.symmetric->half_turn));
+    std::printf("Niezmienne przy obrocie o 90°: %llu\n", ull(extras.symmetric->quarter_turn));
+  }
+  for (size_t d = 0; d < extras.depths.size(); ++d)
+    std::printf("Głębokość %zu: sprawdzone %llu, obiecujące %llu\n", d,
+                ull(extras.depths[d].checked), ull(extras.depths[d].promising));
+}
+
+// One JSON object, with keys in English and every count an exact integer: the tree of n = 19 has
+// more nodes than 64 bits hold.
+void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExtras& extras) {
+  const int n = search.n;
+  Wide tree = 0, level = 1;
+  for (int d = 0; d <= n; ++d, level *= unsigned(n)) tree += level;
+  const auto checked = static_cast<uint64_t>(search.liczba_sprawdzonych);
+  const auto promising = static_cast<uint64_t>(search.liczba_obiecujacych);
+  std::printf(
+      "{\"n\": %d, \"tree_size\": %s, \"checked\": %llu, \"promising\": %llu, "
+      "\"non_promising\": %llu, \"solutions\": %lld, \"duration_s\": %.6f, ",
+      n, decimal(tree).c_str(), ull(checked), ull(promising), ull(checked - promising),
+      static_cast<long long>(search.liczba_rozwiazan), seconds);
+  if (search.columns.empty()) {
+    std::printf("\"solution\": null");
+  } else {
+    std::printf("\"solution\": {\"number\": %llu, \"columns\": [%s]}", ull(k),
+                columns_text(search.columns, ", ").c_str());
+  }
+  if (extras.symmetric)
+    std::printf(
+        ", \"fundamental\": %llu, \"half_turn_symmetric\": %llu, "
+        "\"quarter_turn_symmetric\": %llu",
+        ull(extras.fundamental), ull(extras.symmetric->half_turn),
+        ull(extras.symmetric->quarter_turn));
+  if (!extras.depths.empty()) {
+    std::printf(", \"depths\": [");
+    for (size_t d = 0; d < extras.depths.size(); ++d)
+      std::printf("%s{\"depth\": %zu, \"checked\": %llu, \"promising\": %llu}", d ? ", " : "", d,
+                  ull(extras.depths[d].checked), ull(extras.depths[d].promising));
+    std::printf("]");
+  }
+  std::printf("}\n");
+}
+
+int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns) {
+  if (const auto rows = attacking_rows(columns)) {
+    std::fprintf(stderr,
+                 "krolowe-cli: to nie jest rozwiązanie: królowe z wierszy %d i %d atakują się\n",
+                 rows->first, rows->second);
+    return 2;
+  }
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
+  std::printf("Rozwiązanie %llu: %s\n", ull(solution_number(columns, SubtreeSizes(n, table))),
+              columns_text(columns).c_str());
+  return 0;
+}
+
+int print_class(CliSearch& search, int32_t n, uint64_t k) {
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
+  const SubtreeSizes sizes(n, table);
+  StepWalk walk(n);
+  if (!walk.GoToSolution(k, sizes))
+    return fail("K musi być liczbą od 1 do " + std::to_string(table->total().solutions));
+  const std::vector<uint64_t> numbers =
+      class_numbers(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n), sizes);
+  std::string list;
+  for (uint64_t number : numbers) list += " " + std::to_string(number);
+  std::printf("Klasa rozwiązania %llu (%s):%s\n", ull(k),
+              counted_noun(numbers.size(), "rozwiązanie", "rozwiązania", "rozwiązań").c_str(),
+              list.c_str());
+  return 0;
+}
+
+int print_node(CliSearch& search, int32_t n, uint64_t k) {
+  int code = 0;
+  const SubtreeTable* table = counted_table(search, n, code);
+  if (!table) return code;
+  const SubtreeSizes sizes(n, table);
+  const uint64_t total = sizes.checked(table->total());
+  StepWalk walk(n);
+  if (!walk.GoToNode(k, sizes))
+    return fail("numer węzła K musi być liczbą od 1 do " + std::to_string(total));
+  std::printf("%s\n%s\n%s\n", node_text(walk, total).c_str(), queens_text(walk).c_str(),
+              counters_text(walk).c_str());
+  return 0;
+}
+
+int print_estimate(int32_t n, uint64_t probes, uint64_t seed) {
+  ProbeRandom random(seed);
+  TreeEstimate estimate;
+  for (uint64_t k = 0; k < probes; ++k) {
+    if (k % 4096 == 0 && interrupted) return 128 + SIGINT;
+    estimate.Add(probe_tree(n, random));
+  }
+  std::fputs(estimate_text(estimate, probes, seed).c_str(), stdout);
+  return 0;
+}
