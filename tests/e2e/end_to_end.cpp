@@ -19,16 +19,10 @@
 #include <vector>
 
 #include "board_on_screen.h"
+#include "driver_checks.h"
 #include "x_session.h"
 
 namespace {
-
-int failures = 0, passes = 0;
-
-void check(bool ok, const std::string& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-  ok ? ++passes : ++failures;
-}
 
 QPoint origin;  // the window's client area on the screen
 
@@ -63,12 +57,9 @@ bool board_is_empty(const QImage& image) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: end_to_end PROGRAM SCREENSHOT_FOLDER\n");
-    return 2;
-  }
-  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  const QString shots = QString::fromLocal8Bit(argv[2]);
+  const auto arguments = driver_arguments(argc, argv, "end_to_end PROGRAM SCREENSHOT_FOLDER", 2);
+  if (!arguments) return 2;
+  const QString program = (*arguments)[0], shots = (*arguments)[1];
   QTemporaryDir folder;
   write_test_pictures(folder.path());
 
@@ -191,6 +182,5 @@ int main(int argc, char** argv) {
         "closing the window ends the program with 0");
   if (!ended) krolowe.kill();
 
-  std::printf("%d passed, %d failed\n", passes, failures);
-  return failures ? 1 : 0;
+  return tally();
 }

@@ -5,8 +5,8 @@
 // the figures that a screen reader reads against the known ones. Passes when the program never
 // dies, no sanitizer reports, every error box has a text, every figure checked is right, closing
 // the window ends the program with 0 and, with good pictures, a run was stopped and its figures
-// checked.
-//   soak PROGRAM SECONDS SEED [broken]   ("broken": one picture missing, one damaged)
+// checked. Now and then, and once early on, it drives the step-by-step window (soak_step_window.h).
+//   soak PROGRAM CLI SECONDS SEED [broken]   ("broken": one picture missing, one damaged)
 // SOAK_SECONDS and SOAK_SEED in the environment take the place of SECONDS and SEED. Needs the
 // accessibility bus (with_accessibility_bus.sh).
 #include <QCoreApplication>
@@ -22,6 +22,7 @@
 
 #include "board_on_screen.h"
 #include "known_boards.h"
+#include "soak_step_window.h"
 #include "x_session.h"
 
 namespace {
@@ -47,17 +48,18 @@ bool is_progress_window(const QString& window) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: soak PROGRAM SECONDS SEED [broken]\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: soak PROGRAM CLI SECONDS SEED [broken]\n");
     return 2;
   }
   const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString cli = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
   // SOAK_SECONDS and SOAK_SEED override the arguments: a longer run, a replay.
   const QByteArray seconds_set = qgetenv("SOAK_SECONDS"), seed_set = qgetenv("SOAK_SEED");
-  const int seconds = std::atoi(seconds_set.isEmpty() ? argv[2] : seconds_set.constData());
+  const int seconds = std::atoi(seconds_set.isEmpty() ? argv[3] : seconds_set.constData());
   const unsigned seed =
-      unsigned(std::strtoul(seed_set.isEmpty() ? argv[3] : seed_set.constData(), nullptr, 10));
-  const bool broken = argc > 4 && std::string(argv[4]) == "broken";
+      unsigned(std::strtoul(seed_set.isEmpty() ? argv[4] : seed_set.constData(), nullptr, 10));
+  const bool broken = argc > 5 && std::string(argv[5]) == "broken";
   std::printf("soak: seed %u, %d s, %s pictures\n", seed, seconds, broken ? "broken" : "good");
 
   QTemporaryDir folder;
@@ -143,7 +145,41 @@ int main(int argc, char** argv) {
     ++checked;
     return true;
   };
-  // Once early on, to be sure of a long run in every soak.
+  // Whatever came up in front of the windows: error boxes answered, long runs stopped, and the
+  // step window's file dialog, which the soak does not use, closed.
+  const auto answer = [&] {
+    for (const QString& other : windows_of(krolowe.processId())) {
+      if (other == window) continue;
+      const QRect place = geometry_of(other);
+      if (place.size() == QSize(360, 132)) {
+        stops += stop(other);  // a long run
+        continue;
+      }
+      const QString name = xdotool({"getwindowname", other}).trimmed();
+      if (name == QString::fromUtf8("Przeszukiwanie krok po kroku")) continue;
+      if (name != "Problem n-krolowych") {
+        xdotool({"key", "Escape"});
+        for (int i = 0; i < 50 && windows_of(krolowe.processId()).contains(other); ++i)
+          QThread::msleep(100);
+        continue;
+      }
+      ++boxes;
+      // Its text, once the box has painted it.
+      bool text = false;
+      for (int i = 0; i < 50 && !(text = text_pixels(screen(), place) >= 20); ++i)
+        QThread::msleep(100);
+      if (!text) {
+        std::printf("FAILED: an error box without a text (action %d)\n", actions);
+        ++failures;
+      }
+      xdotool({"key", "Return"});  // OK
+      for (int i = 0; i < 50 && windows_of(krolowe.processId()).contains(other); ++i)
+        QThread::msleep(100);
+    }
+  };
+  StepWindowSoak steps(krolowe, window, cli, random, answer);
+  // Once early on each, to be sure of a long run and of the step window in every soak.
+  const int first_step_phase = 2 + pick(5);
   const int first_long_run = 5 + pick(20);
   QElapsedTimer clock;
   clock.start();
@@ -165,27 +201,8 @@ int main(int argc, char** argv) {
     }
     ++actions;
 
-    // Answer whatever came up in front of the window.
-    for (const QString& other : windows_of(krolowe.processId())) {
-      if (other == window || xdotool({"getwindowname", other}) != "Problem n-krolowych") continue;
-      const QRect place = geometry_of(other);
-      if (place.size() == QSize(360, 132)) {
-        stops += stop(other);  // a long run
-        continue;
-      }
-      ++boxes;
-      // Its text, once the box has painted it.
-      bool text = false;
-      for (int i = 0; i < 50 && !(text = text_pixels(screen(), place) >= 20); ++i)
-        QThread::msleep(100);
-      if (!text) {
-        std::printf("FAILED: an error box without a text (action %d)\n", actions);
-        ++failures;
-      }
-      xdotool({"key", "Return"});  // OK
-      for (int i = 0; i < 50 && windows_of(krolowe.processId()).contains(other); ++i)
-        QThread::msleep(100);
-    }
+    answer();
+    if (actions == first_step_phase || kind == 98) steps.Run(20 + pick(40));
   }
   const bool alive = krolowe.state() == QProcess::Running;
   if (!alive) {
@@ -205,6 +222,11 @@ int main(int argc, char** argv) {
     std::printf("FAILED: a sanitizer reported:\n%s\n", qPrintable(errors));
     ++failures;
   }
+  if (steps.opened == 0 || (!broken && steps.checked == 0)) {
+    std::printf("FAILED: the step window was not opened, or its status line never checked\n");
+    ++failures;
+  }
+  failures += steps.failures;
   if (!broken && (stops == 0 || checked == 0)) {
     std::printf("FAILED: no long run was stopped and checked\n");
     ++failures;
@@ -214,5 +236,7 @@ int main(int argc, char** argv) {
       "soak: seed %u, %d actions in %lld s, %d error boxes answered, %d runs stopped, %d figures "
       "checked\n",
       seed, actions, clock.elapsed() / 1000, boxes, stops, checked);
+  std::printf("soak: step window opened %d times, %d actions, %d status lines checked\n",
+              steps.opened, steps.actions, steps.checked);
   return failures ? 1 : 0;
 }

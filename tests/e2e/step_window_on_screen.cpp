@@ -14,16 +14,10 @@
 #include <vector>
 
 #include "board_on_screen.h"
+#include "driver_checks.h"
 #include "x_session.h"
 
 namespace {
-
-int failures = 0, passes = 0;
-
-void check(bool ok, const std::string& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-  ok ? ++passes : ++failures;
-}
 
 bool square_colour(uint32_t colour) {
   return colour == kWhiteSquare || colour == kGreySquare || colour == kWhiteQueen ||
@@ -109,13 +103,10 @@ QString first_line_of(const QString& cli, const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER\n");
-    return 2;
-  }
-  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  const QString cli = QString::fromLocal8Bit(argv[2]);
-  const QString shots = QString::fromLocal8Bit(argv[3]);
+  const auto arguments =
+      driver_arguments(argc, argv, "step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER", 3);
+  if (!arguments) return 2;
+  const QString program = (*arguments)[0], cli = (*arguments)[1], shots = (*arguments)[2];
   QTemporaryDir folder;
   write_test_pictures(folder.path());
   qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");  // its status read as a screen reader does
@@ -186,6 +177,5 @@ int main(int argc, char** argv) {
   check(patches_of(image, tree, kPromising) >= 20, "and its promising nodes");
   check(patches_of(image, tree, kRefused) >= 50, "and its refused nodes");
   check(close_and_wait(five, main_window, 20), "closing the main window ends the program");
-  std::printf("%d passed, %d failed\n", passes, failures);
-  return failures ? 1 : 0;
+  return tally();
 }

@@ -20,18 +20,12 @@
 #include <vector>
 
 #include "board_on_screen.h"
+#include "driver_checks.h"
 #include "x_session.h"
 
 namespace {
 
 const QSize kClientArea(698, 562);
-
-int failures = 0, passes = 0;
-
-void check(bool ok, const std::string& what) {
-  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-  ok ? ++passes : ++failures;
-}
 
 QPoint origin;  // the program's window on the screen
 
@@ -85,12 +79,10 @@ std::set<QString> wait_for_labels(qint64 pid,
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: wayland_session PROGRAM SCREENSHOT_FOLDER\n");
-    return 2;
-  }
-  const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  const QString shots = QString::fromLocal8Bit(argv[2]);
+  const auto arguments =
+      driver_arguments(argc, argv, "wayland_session PROGRAM SCREENSHOT_FOLDER", 2);
+  if (!arguments) return 2;
+  const QString program = (*arguments)[0], shots = (*arguments)[1];
   QTemporaryDir folder, runtime;
   QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   write_test_pictures(folder.path());
@@ -186,6 +178,5 @@ int main(int argc, char** argv) {
   krolowe.kill();
   weston.terminate();
   weston.waitForFinished(10000);
-  std::printf("%d passed, %d failed\n", passes, failures);
-  return failures ? 1 : 0;
+  return tally();
 }
