@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "board_path.h"
 #include "subtree_count.h"
 
 // Knuth's estimate of the size of the backtracking tree by random probes. A probe walks from the
@@ -32,7 +33,7 @@ class TreeProbe {
   int n() const { return n_; }
   // The probe's node: the queens of rows 1 to depth() at columns()[1..].
   int depth() const { return depth_; }
-  const int32_t* columns() const { return kol_; }
+  const int32_t* columns() const { return kol_.data(); }
   // Whether the children of the node have been looked at, and the promising ones among them,
   // column c at bit c - 1.
   bool looked() const { return looked_; }
@@ -64,7 +65,7 @@ class TreeProbe {
   int n_;
   uint32_t full_;
   int depth_ = 0;
-  int32_t kol_[20] = {};
+  BoardPath kol_{};
   Placement node_;
   uint32_t children_ = 0;
   bool looked_ = false;

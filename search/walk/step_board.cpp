@@ -62,10 +62,9 @@ std::optional<std::pair<StepBoard::Square, StepBoard::Square>> StepBoard::attack
 }
 
 int32_t StepBoard::attacker_of(int32_t row, int32_t column) const {
-  int32_t columns[20];
-  std::copy(std::begin(columns_), std::end(columns_), columns);
+  BoardPath columns = columns_;
   columns[row] = column;
-  return first_attacker(columns, row);
+  return first_attacker(columns.data(), row);
 }
 
 std::string StepBoard::square_text(int32_t row, int32_t column, bool attacks) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "board_path.h"
 #include "step_walk.h"
 #include "tree_estimate.h"
 
@@ -45,7 +46,7 @@ class StepBoard {
   int32_t standing_;
   int32_t attacker_;
   StepWalk::Verdict verdict_;
-  int32_t columns_[20] = {};
+  BoardPath columns_{};
   bool marks_tested_ = true;
   // The row whose children a probe has looked at, and the promising ones; 0 for none.
   int32_t looked_row_ = 0;

@@ -47,7 +47,7 @@ const TreeScenes::WholeTree* TreeScenes::whole(int32_t n) {
   if (too_large_ == n) return nullptr;
   WholeTree tree{n, 0, {}};
   StepWalk walk(n);
-  int32_t path[21] = {};  // the index of the path's node at each depth
+  BoardIndexed<int32_t> path{};  // the index of the path's node at each depth
   do {
     if (tree.nodes.size() == kWholeLimit) {
       too_large_ = n;
@@ -90,11 +90,12 @@ const TreeScenes::Row& TreeScenes::row(const int32_t* columns, int32_t depth, in
   row = Row{n, depth, {}, sizes != nullptr, {}};
   for (int32_t r = 1; r < depth; ++r) row.prefix[r] = columns[r];
   if (!sizes) return row;
-  int32_t path[20] = {};
-  std::copy(columns + 1, columns + depth, path + 1);
+  BoardPath path{};
+  std::copy(columns + 1, columns + depth, path.begin() + 1);
   for (int32_t j = 1; j <= n; ++j) {
     path[depth] = j;
-    row.size[j] = first_attacker(path, depth) ? 1 : sizes->checked(sizes->of(path, depth));
+    row.size[j] =
+        first_attacker(path.data(), depth) ? 1 : sizes->checked(sizes->of(path.data(), depth));
   }
   return row;
 }
@@ -107,7 +108,7 @@ TreeScene TreeScenes::folded(int32_t n, const int32_t* columns, int32_t depth,
   root.on_path = true;
   scene.nodes.push_back(root);
   int32_t parent = 0;
-  int32_t path[20] = {};
+  BoardPath path{};
   const int32_t rows = depth + (children_shown ? 1 : 0);
   for (int32_t r = 1; r <= rows; ++r) {
     int32_t next_parent = parent;
@@ -118,7 +119,7 @@ TreeScene TreeScenes::folded(int32_t n, const int32_t* columns, int32_t depth,
       node.depth = r;
       node.column = j;
       node.parent = parent;
-      node.mark = checked_mark(path, r, n);
+      node.mark = checked_mark(path.data(), r, n);
       node.on_path = r <= depth && j == columns[r];
       if (node.on_path) next_parent = int32_t(scene.nodes.size());
       scene.nodes.push_back(node);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board_path.h"
 #include "step_walk.h"
 #include "subtree_sizes.h"
 #include "tree_estimate.h"
@@ -73,9 +74,9 @@ class TreeScenes {
   struct Row {
     int32_t n = 0;
     int32_t depth = 0;  // of the children
-    int32_t prefix[20] = {};
+    BoardPath prefix{};
     bool counted = false;
-    uint64_t size[20] = {};  // nodes of child j's subtree, the child included
+    BoardIndexed<uint64_t> size{};  // nodes of child j's subtree, the child included
   };
   const WholeTree* whole(int32_t n);
   const Row& row(const int32_t* columns, int32_t depth, int32_t n, const SubtreeSizes* sizes);

@@ -132,15 +132,16 @@ void StepWalk::skip_child(int32_t column, const SubtreeCounts& below,
 }
 
 bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
-  if (k < 1 || k > sizes.checked(sizes.of(kol_, 0))) return false;
+  if (k < 1 || k > sizes.checked(sizes.of(kol_.data(), 0))) return false;
   to_root();
   uint64_t left = k - 1;  // nodes still to pass after the current one
   while (left > 0) {
     for (int32_t j = 1; j <= n_; ++j) {
       kol_[depth_ + 1] = j;
-      uint64_t profile[20] = {};
-      const SubtreeCounts below =
-          promising_at(depth_ + 1) ? sizes.of(kol_, depth_ + 1, profile) : SubtreeCounts{};
+      BoardIndexed<uint64_t> profile{};
+      const SubtreeCounts below = promising_at(depth_ + 1)
+                                      ? sizes.of(kol_.data(), depth_ + 1, profile.data())
+                                      : SubtreeCounts{};
       const uint64_t size = below.promising ? sizes.checked(below) : 1;
       if (left <= size) {
         ++depth_;
@@ -150,22 +151,23 @@ bool StepWalk::GoToNode(uint64_t k, const SubtreeSizes& sizes) {
         break;
       }
       left -= size;
-      skip_child(j, below, profile);
+      skip_child(j, below, profile.data());
     }
   }
   return true;
 }
 
 bool StepWalk::GoToSolution(uint64_t s, const SubtreeSizes& sizes) {
-  if (s < 1 || s > sizes.of(kol_, 0).solutions) return false;
+  if (s < 1 || s > sizes.of(kol_.data(), 0).solutions) return false;
   to_root();
   uint64_t before = s - 1;  // solutions still to pass
   while (depth_ < n_) {
     for (int32_t j = 1; j <= n_; ++j) {
       kol_[depth_ + 1] = j;
-      uint64_t profile[20] = {};
-      const SubtreeCounts below =
-          promising_at(depth_ + 1) ? sizes.of(kol_, depth_ + 1, profile) : SubtreeCounts{};
+      BoardIndexed<uint64_t> profile{};
+      const SubtreeCounts below = promising_at(depth_ + 1)
+                                      ? sizes.of(kol_.data(), depth_ + 1, profile.data())
+                                      : SubtreeCounts{};
       if (below.promising && before < below.solutions) {
         ++depth_;
         ++node_;
@@ -173,7 +175,7 @@ bool StepWalk::GoToSolution(uint64_t s, const SubtreeSizes& sizes) {
         break;
       }
       before -= below.solutions;
-      skip_child(j, below, profile);
+      skip_child(j, below, profile.data());
     }
   }
   return true;

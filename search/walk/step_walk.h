@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board_path.h"
 #include "depth_profile.h"
 #include "subtree_sizes.h"
 
@@ -23,7 +24,7 @@ class StepWalk {
   int32_t n() const { return n_; }
   // 0 at the root; the tested square is in row depth(), column columns()[depth()].
   int32_t depth() const { return depth_; }
-  const int32_t* columns() const { return kol_; }
+  const int32_t* columns() const { return kol_.data(); }
   uint64_t node() const { return node_; }
   uint64_t promising() const { return promising_; }
   uint64_t solutions() const { return solutions_; }
@@ -32,7 +33,7 @@ class StepWalk {
   const DepthFigures& walked_at(int32_t depth) const { return by_depth_[depth]; }
   Verdict verdict() const;
   // The first row, from the top, whose queen attacks the tested square; 0 where none does.
-  int32_t attacker() const { return first_attacker(kol_, depth_); }
+  int32_t attacker() const { return first_attacker(kol_.data(), depth_); }
   // The row the next node tests: one lower where this node is expanded, else the lowest row
   // above that has a column left; 0 after the last node.
   int32_t next_row() const;
@@ -57,7 +58,7 @@ class StepWalk {
   bool GoToSolution(uint64_t s, const SubtreeSizes& sizes);
 
  private:
-  bool promising_at(int32_t depth) const { return first_attacker(kol_, depth) == 0; }
+  bool promising_at(int32_t depth) const { return first_attacker(kol_.data(), depth) == 0; }
   void count_current(int sign);
   // Passes the whole subtree of child `column` of the current node, `below` its counts where
   // it is promising.
@@ -66,9 +67,9 @@ class StepWalk {
 
   int32_t n_;
   int32_t depth_ = 0;
-  int32_t kol_[20] = {};
+  BoardPath kol_{};
   uint64_t node_ = 1;
   uint64_t promising_ = 1;
   uint64_t solutions_ = 0;
-  DepthFigures by_depth_[20] = {{1, 1}};
+  BoardIndexed<DepthFigures> by_depth_{{{1, 1}}};
 };
