@@ -1,5 +1,6 @@
 # The tests that need no toolkit, for the native build and the cross build alike.
 add_executable(pure_tests
+  ${CMAKE_CURRENT_LIST_DIR}/cli/printers_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/bmp_decoder_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/item_list_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/number_format_test.cpp
@@ -24,4 +25,4 @@ add_executable(pure_tests
 # The step window's pace of playing is free of the toolkit, and tested with the rest.
 target_include_directories(pure_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/search
   ${CMAKE_CURRENT_LIST_DIR}/support ${CMAKE_CURRENT_LIST_DIR}/../app/step)
-target_link_libraries(pure_tests PRIVATE search platform_core GTest::gtest_main)
+target_link_libraries(pure_tests PRIVATE cli_parts search platform_core GTest::gtest_main)

@@ -23,6 +23,7 @@
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "estimate_plot.h"
+#include "image_patches.h"
 #include "known_boards.h"
 #include "main_window_test.h"
 #include "picture_folder.h"
@@ -68,18 +69,17 @@ class StepWindowTest : public MainWindowTest<> {
     QTest::keyClick(edit, Qt::Key_Return);
   }
   // Columns of the queens the board paints, row by row; 0 for a row without one. Looks at the
-  // bottom left of each cell, where no mark is drawn.
+  // bottom left of each cell, where no mark is drawn, the cells placed from the picture's own
+  // width rather than from the view's geometry: n whole squares from the top left.
   std::vector<int> queens_shown(int n) {
-    auto* board = child<StepBoardView>("board");
-    const QImage image = board->grab().toImage();
+    const QImage image = child<StepBoardView>("board")->grab().toImage();
+    const int side = image.width() / n;
     std::vector<int> columns;
     for (int r = 1; r <= n; ++r) {
       int found = 0;
       for (int c = 1; c <= n; ++c) {
-        const QRect cell = board->CellRect(r, c);
         const QRgb colour =
-            image.pixel(cell.left() + cell.width() / 6, cell.bottom() - cell.height() / 6) &
-            0xFFFFFF;
+            image.pixel((c - 1) * side + side / 6, r * side - 1 - side / 6) & 0xFFFFFF;
         if (colour == PictureFolder::kWhiteQueen || colour == PictureFolder::kGreyQueen) found = c;
       }
       columns.push_back(found);
@@ -125,6 +125,9 @@ TEST_F(StepWindowTest, KeysReachTheWalkFromButtonsAndSlidersButNotFromTextFields
   EXPECT_GT(child<QSlider>("speed")->value(), speed);
   press(Qt::Key_Minus);
   EXPECT_EQ(child<QSlider>("speed")->value(), speed);
+  press(Qt::Key_Equal);  // "+" without Shift
+  EXPECT_GT(child<QSlider>("speed")->value(), speed);
+  press(Qt::Key_Minus);
 
   child<QLineEdit>("node_field")->setFocus();
   press(Qt::Key_Right);
@@ -406,9 +409,60 @@ TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
   }
   EXPECT_EQ(checked, child<QLabel>("checked")->text().toULongLong());
   EXPECT_EQ(promising, child<QLabel>("promising")->text().toULongLong());
+  // Each column's bars on its own scale, the most at any depth of the whole walk: 568 promising
+  // nodes at depth 5, and 8 · 568 checked at depth 6.
+  for (int d = 0; d <= 8; ++d) {
+    const DepthFigures& walked = form->OpenedStepWindow()->Walk().walked_at(d);
+    const auto bar = [&](int column) {
+      return depths->item(d, column)->data(DepthTable::kBarRole).value<DepthTable::Bar>();
+    };
+    EXPECT_DOUBLE_EQ(bar(1).walked, double(walked.checked) / (8 * 568)) << d;
+    EXPECT_DOUBLE_EQ(bar(2).walked, double(walked.promising) / 568) << d;
+    EXPECT_DOUBLE_EQ(bar(2).whole, double(whole_promising[d]) / 568) << d;
+  }
   press(Qt::Key_Right);
   EXPECT_EQ(depths->item(8, 1)->text().split(" z ")[0].toULongLong(),
             form->OpenedStepWindow()->Walk().walked_at(8).checked);
+}
+
+// The whole tree of n = 5 at the end of its walk: a green diamond for each of its 10 solutions,
+// none covered by the crosses beside it, counted in the painted pixels.
+TEST_F(StepWindowTest, EverySolutionOfTheCrowdedTreeOfFiveShows) {
+  open(5);
+  press(Qt::Key_End);
+  auto* tree = child<StepTreeView>("tree");
+  ASSERT_TRUE(tree->Scene().whole);
+  const QImage image = tree->grab().toImage();
+  EXPECT_EQ(patches_of(image, image.rect(), 0x1b7a2e), 10);
+}
+
+// The folded tree keeps the count of the nodes walked left of its columns and the count of
+// those to come right of them.
+TEST_F(StepWindowTest, TheFoldsOfTheNodesWalkedStandLeftAndThoseToComeRight) {
+  open(8);
+  type_into("node_field", "704");
+  auto* tree = child<StepTreeView>("tree");
+  const TreeScene& scene = tree->Scene();
+  ASSERT_FALSE(scene.whole);
+  double left = 1e9, right = -1e9;
+  for (size_t i = 0; i < scene.nodes.size(); ++i) {
+    if (scene.nodes[i].depth == 0) continue;
+    left = std::min(left, tree->NodeCentre(i).x());
+    right = std::max(right, tree->NodeCentre(i).x());
+  }
+  int walked = 0, to_come = 0;
+  for (const TreeFold& fold : scene.folds) {
+    const QRectF band = tree->FoldRect(fold);
+    if (fold.walked) {
+      ++walked;
+      EXPECT_LT(band.center().x(), left) << fold.depth;
+    } else {
+      ++to_come;
+      EXPECT_GT(band.center().x(), right) << fold.depth;
+    }
+  }
+  EXPECT_GT(walked, 0);
+  EXPECT_GT(to_come, 0);
 }
 
 TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {
@@ -448,6 +502,9 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   EXPECT_EQ(plot->Curve().back().probes, 20000u);
   // The plot of each figure, against its exact count.
   child<QComboBox>("plotted_figure")->setCurrentIndex(2);
+  EXPECT_EQ(plot->accessibleName(), "Wykres oszacowania liczby rozwiązań");
+  EXPECT_TRUE(plot->accessibleDescription().endsWith("dokładnie 92"))
+      << plot->accessibleDescription().toStdString();
   ProbeRandom random(1);
   TreeEstimate again;
   for (int k = 0; k < 20000; ++k) again.Add(probe_tree(8, random));

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -310,6 +311,44 @@ TEST_F(WindowAccessibility, TheStepWindowsTreeReadsAsATreeAndItsDepthsAsATable) 
   ASSERT_FALSE(folds.empty());
   EXPECT_TRUE(folds.join("\n").contains(QString::fromUtf8("do sprawdzenia")))
       << folds.join("\n").toStdString();
+  // Each fold is read under the path's node of the row above its own; only a promising node whose
+  // children are not drawn is read as collapsed.
+  int collapsed = 0;
+  walk(tree, [&](QAccessibleInterface* i) {
+    const QString name = i->text(QAccessible::Name);
+    if (name.startsWith(QString::fromUtf8("Poniżej"))) {
+      const int row = QRegularExpression("wiersza (\\d+)").match(name).captured(1).toInt();
+      const QString above = i->parent()->text(QAccessible::Name);
+      EXPECT_TRUE(row == 1 ? above.contains(QString::fromUtf8("korzeń"))
+                           : above.contains(QString("wiersz %1,").arg(row - 1)))
+          << name.toStdString() << " under " << above.toStdString();
+    }
+    if (i->role() != QAccessible::TreeItem || !i->state().collapsed) return;
+    ++collapsed;
+    EXPECT_TRUE(name.endsWith(QString::fromUtf8(", obiecujący")) && i->childCount() == 0)
+        << name.toStdString();
+  });
+  EXPECT_GT(collapsed, 0);
+}
+
+// The square a screen reader finds under the pointer is the one painted there: its row from the
+// height, its column from the width, the cells placed from the board's own width.
+TEST_F(WindowAccessibility, TheStepBoardsSquareUnderAPoint) {
+  StepWindow* window = form->OpenStepWindow(5);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto* view = window->findChild<QWidget*>("board");
+  ASSERT_NE(view, nullptr);
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(view);
+  const int side = view->width() / 5;
+  for (const auto& [row, column] : {std::pair{1, 4}, {4, 1}, {5, 2}}) {
+    const QPoint centre =
+        view->mapToGlobal(QPoint((column - 1) * side + side / 2, (row - 1) * side + side / 2));
+    QAccessibleInterface* square = board->childAt(centre.x(), centre.y());
+    ASSERT_NE(square, nullptr);
+    EXPECT_TRUE(square->text(QAccessible::Name)
+                    .startsWith(QString("Wiersz %1, kolumna %2").arg(row).arg(column)))
+        << square->text(QAccessible::Name).toStdString();
+  }
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ expect "--klasa of the first solution of n = 8" 0 \
   "Klasa rozwiązania 1 (8 rozwiązań): 1 4 22 33 60 71 89 92" "$cli" 8 1 --klasa
 expect "--klasa of the symmetric solution of n = 4" 0 "Klasa rozwiązania 2 (2 rozwiązania): 1 2" \
   "$cli" 4 2 --klasa
+expect "--klasa of a half-turn symmetric solution of n = 8: a class of 4" 0 \
+  "Klasa rozwiązania 14 (4 rozwiązania): 14 38 55 79" "$cli" 8 14 --klasa
 expect "--klasa past the last solution" 2 "krolowe-cli: K musi być liczbą od 1 do 92*" \
   "$cli" 8 93 --klasa
 last=$("$cli" 10 724 | tail -1)

@@ -91,4 +91,27 @@ TEST(ProbeTexts, EachStepOfAProbeExplained) {
   EXPECT_TRUE(solution && dead_end);
 }
 
+// Where one square of the row below is promising, the probe takes it, with nothing left to chance:
+// n = 4 from row 1, column 1 and row 2, column 4 (w = 4 · 2) has only row 3, column 2.
+TEST(ProbeTexts, TheOnlyPromisingSquareIsTaken) {
+  bool found = false;
+  for (uint64_t seed = 1; seed <= 200 && !found; ++seed) {
+    ProbeRandom random(seed);
+    TreeProbe probe(4);
+    probe.Look();
+    probe.Choose(random);
+    if (probe.columns()[1] != 1) continue;
+    probe.Look();
+    probe.Choose(random);
+    if (probe.columns()[2] != 4) continue;
+    probe.Look();
+    found = true;
+    EXPECT_EQ(probe_explanation_text(probe),
+              "W wierszu 3 obiecujące jest tylko pole w kolumnie 2 (m = 1). Do oszacowania "
+              "dochodzi w · n = 8 · 4 sprawdzonych i w · m = 8 · 1 obiecujących węzłów; próba "
+              "przejdzie do tego pola.");
+  }
+  EXPECT_TRUE(found);
+}
+
 }  // namespace

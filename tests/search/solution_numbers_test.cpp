@@ -1,6 +1,3 @@
-#include "solution_classes.h"
-#include "walk_numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +8,9 @@
 #include "known_boards.h"
 #include "plain_search.h"
 #include "search_recorder.h"
+#include "solution_classes.h"
 #include "step_walk.h"
+#include "walk_numbers.h"
 
 namespace {
 

@@ -2,12 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "walk_solutions.h"
 
 namespace {
+
+// The text cut into its lines.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// Fails cheaply on a large output: the counts of lines, then the first line that differs.
+void expect_same_lines(const std::string& written, const std::string& expected) {
+  const std::vector<std::string> got = lines_of(written), want = lines_of(expected);
+  EXPECT_EQ(got.size(), want.size()) << "lines written";
+  for (size_t k = 0; k < std::min(got.size(), want.size()); ++k)
+    if (got[k] != want[k]) {
+      ADD_FAILURE() << "line " << k + 1 << ": \"" << got[k] << "\", expected \"" << want[k] << "\"";
+      return;
+    }
+  EXPECT_TRUE(written.empty() || written.back() == '\n') << "the last line ends";
+}
 
 TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
   // From n = 11 on, some nodes have enough solutions to be sorted by buckets.
@@ -30,7 +54,7 @@ TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
       for (int c : solutions[k]) expected += " " + std::to_string(c);
       expected += "\n";
     }
-    EXPECT_EQ(written, expected);
+    expect_same_lines(written, expected);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "step_pseudocode.h"
 #include "step_walk.h"
+#include "tree_estimate.h"
 
 namespace {
 
@@ -96,4 +97,23 @@ TEST(StepPseudocode, TheLineOfEachKindOfNode) {
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 3))],
             "    jeżeli kol[k] = kol[i] lub |kol[i] − kol[k]| = i − k:");
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 27))], "    rozwiązania := rozwiązania + 1; wróć");
+}
+
+// A probe's marks stand on the children it looked at: rings on the promising squares of the row
+// below its node, crosses on the others.
+TEST(StepBoard, AProbesMarksOnTheChildrenItLookedAt) {
+  ProbeRandom random(1);
+  TreeProbe probe(4);
+  probe.Look();
+  EXPECT_EQ(drawn(StepBoard(probe))[0], "oooo");
+  for (uint64_t seed = 1; probe.columns()[1] != 1; ++seed) {
+    ProbeRandom again(seed);
+    probe = TreeProbe(4);
+    probe.Look();
+    probe.Choose(again);
+  }
+  probe.Look();
+  const std::vector<std::string> rows = drawn(StepBoard(probe));
+  EXPECT_EQ(rows[0][0], 'Q');
+  EXPECT_EQ(rows[1], "xxoo");
 }

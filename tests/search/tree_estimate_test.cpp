@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "known_boards.h"
+#include "probe_texts.h"
 
 namespace {
 
@@ -64,6 +65,27 @@ TEST(TreeEstimate, RunningMeanAndStandardError) {
   EXPECT_DOUBLE_EQ(mean.mean(), 5);
   // The sample variance is 32 / 7.
   EXPECT_DOUBLE_EQ(mean.standard_error(), std::sqrt(32.0 / 7.0 / 8.0));
+}
+
+// "± S" is the standard error of the mean, the spread over the square root of the probes: probes
+// of 10, 20, 30 and 40 nodes have a spread of 12.9 and a standard error of 6.5.
+TEST(TreeEstimate, TheTextGivesTheStandardErrorOfTheMean) {
+  TreeEstimate estimate;
+  for (double checked : {10.0, 20.0, 30.0, 40.0}) estimate.Add(ProbeEstimate{checked, 4, 0});
+  EXPECT_EQ(estimate_text(estimate, 4, 7),
+            "Próby: 4, ziarno: 7\nSprawdzone: 25 ± 6\nObiecujące: 4 ± 0\nRozwiązania: 0 ± 0\n");
+}
+
+// Another seed, other probes; the same seed, the same ones.
+TEST(TreeEstimate, TheSeedChoosesTheProbes) {
+  const auto figures = [](uint64_t seed) {
+    ProbeRandom random(seed);
+    TreeEstimate estimate;
+    for (int k = 0; k < 200; ++k) estimate.Add(probe_tree(12, random));
+    return estimate_text(estimate, 200, seed).substr(estimate_text(estimate, 200, seed).find('\n'));
+  };
+  EXPECT_EQ(figures(42), figures(42));
+  EXPECT_NE(figures(42), figures(43));
 }
 
 }  // namespace
