@@ -116,8 +116,10 @@ Obiecujące: [0-9]* ± [0-9]*
 Rozwiązania: [0-9]* ± [0-9]*" "$cli" 8 --oszacuj 1000
 check "the same seed gives the same figures" \
   [ "$("$cli" 12 --oszacuj 500 --ziarno 42)" = "$("$cli" 12 --oszacuj 500 --ziarno 42)" ]
+# The figures alone, under the line that names the seed.
 check "another seed, other figures" \
-  [ "$("$cli" 12 --oszacuj 500 --ziarno 42)" != "$("$cli" 12 --oszacuj 500 --ziarno 43)" ]
+  [ "$("$cli" 12 --oszacuj 500 --ziarno 42 | tail -n +2)" != \
+    "$("$cli" 12 --oszacuj 500 --ziarno 43 | tail -n +2)" ]
 for args in "0" "-5" "x" "1000000001" "18446744073709551616" "10 --ziarno 0" "10 --ziarno -1" \
   "10 --ziarno y" "10 --ziarno 18446744073709551616" "10 --ziarno" "10 --nasiono 3"; do
   # shellcheck disable=SC2086
