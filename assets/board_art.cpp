@@ -9,6 +9,9 @@ constexpr uint32_t kWhiteSquare = 0xEEEEE4;
 constexpr uint32_t kGreySquare = 0x9A9AA2;
 constexpr uint32_t kQueenBody = 0x1E1E2A;
 constexpr uint32_t kQueenEdge = 0xF4F4F4;
+constexpr uint32_t kIconGround = 0xC0C0C0;
+constexpr uint32_t kRookBody = 0xFFFFFF;
+constexpr uint32_t kRookEdge = 0x000000;
 
 struct Point {
   double x, y;
@@ -47,6 +50,18 @@ bool in_queen(Point p, double grow) {
     if (in_circle(p, ball, 3.2 + g)) return true;
   }
   return false;
+}
+
+// The rook, in 64 units: three merlons over a band, a tapering body, a collar above a two-step
+// base; `grow` widens every part, for the outline.
+bool in_rook(Point p, double grow) {
+  const double g = grow;
+  const auto in_box = [&](double left, double top, double right, double bottom) {
+    return p.x >= left - g && p.x <= right + g && p.y >= top - g && p.y <= bottom + g;
+  };
+  if (in_box(13, 10, 21, 21) || in_box(28, 10, 36, 21) || in_box(43, 10, 51, 21)) return true;
+  if (in_box(13, 19, 51, 25) || in_box(17, 43, 47, 49) || in_box(12, 48, 52, 55)) return true;
+  return in_polygon(p, {{21 - g, 25}, {43 + g, 25}, {45 + g, 44}, {19 - g, 44}});
 }
 
 uint32_t mix(uint32_t a, uint32_t b, double t) {
@@ -88,33 +103,28 @@ std::vector<uint32_t> draw_square(bool white, bool queen) {
 }
 
 std::vector<uint32_t> draw_icon(int size) {
-  // In units of the icon's side: a rounded square of four board squares, the queen over them.
-  constexpr double kRadius = 0.16, kFrame = 0.035;
-  const uint32_t frame = 0x44444C;
+  // A white rook with a black outline on a grey square, in the 64 units of the pictures. The
+  // small sizes are sampled once a pixel, so that they keep to four colours; the larger ones
+  // four by four, for smooth edges.
+  const int samples = size <= 32 ? 1 : 4;
+  const double step = double(kPictureSize) / size;
   std::vector<uint32_t> pixels(size_t(size) * size_t(size));
-  const double step = 1.0 / size;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      int inside = 0, in_frame = 0;
-      for (int sy = 0; sy < 4; ++sy) {
-        for (int sx = 0; sx < 4; ++sx) {
-          const double u = (x + (sx + 0.5) / 4) * step, v = (y + (sy + 0.5) / 4) * step;
-          const double du = std::max({kRadius - u, u - (1 - kRadius), 0.0});
-          const double dv = std::max({kRadius - v, v - (1 - kRadius), 0.0});
-          const double out = std::hypot(du, dv) - kRadius;  // < 0 inside the rounded square
-          if (out > 0) continue;
-          ++inside;
-          in_frame += out > -kFrame;
+      int body = 0, edge = 0;
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
+          const Point p{(x + (sx + 0.5) / samples) * step, (y + (sy + 0.5) / samples) * step};
+          if (in_rook(p, 0)) {
+            ++body;
+          } else if (in_rook(p, 2.2)) {
+            ++edge;
+          }
         }
       }
-      const double u = (x + 0.5) * step, v = (y + 0.5) * step;
-      const uint32_t board = (u < 0.5) == (v < 0.5) ? kGreySquare : kWhiteSquare;
-      // The queen's 64 units over the middle 84 % of the icon.
-      const double scale = 64 / 0.84;
-      const Point p{(x * step - 0.08) * scale, (y * step - 0.06) * scale};
-      uint32_t colour = mix(queen_over(board, p, step * scale), frame, in_frame / 16.0);
-      const uint32_t alpha = uint32_t(std::lround(255.0 * inside / 16));
-      pixels[size_t(y) * size_t(size) + size_t(x)] = alpha << 24 | colour;
+      const double all = samples * samples;
+      const uint32_t colour = mix(mix(kIconGround, kRookEdge, edge / all), kRookBody, body / all);
+      pixels[size_t(y) * size_t(size) + size_t(x)] = 0xFF000000u | colour;
     }
   }
   return pixels;

@@ -11,6 +11,7 @@ inline constexpr int kPictureSize = 64;
 // A 64 x 64 square of the board, with or without a queen, as 0xRRGGBB rows from the top.
 std::vector<uint32_t> draw_square(bool white, bool queen);
 
-// The program's icon at `size` x `size` pixels, as 0xAARRGGBB rows from the top: a queen on a
-// corner of the board, drawn anew at each size so that every size is sharp.
+// The program's icon at `size` x `size` pixels, as 0xAARRGGBB rows from the top: a white rook
+// with a black outline on a grey square, drawn anew at each size so that every size is sharp;
+// up to 32 x 32 in four colours.
 std::vector<uint32_t> draw_icon(int size);

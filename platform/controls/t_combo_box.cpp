@@ -120,9 +120,11 @@ bool TComboBox::HandleKey(QKeyEvent* event) {
       break;
   }
   const QString text = event->text();
-  const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
-                         !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-  if (!printable) return false;
+  if (text.isEmpty() || !text.at(0).isPrint()) return false;
+  // A letter or digit with Alt or Meta is no text: nothing is typed, nothing changes. With Ctrl
+  // it is the field's shortcut, if any.
+  if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return true;
+  if (event->modifiers() & Qt::ControlModifier) return false;
   TypeCharacter(text);
   return true;
 }

@@ -11,6 +11,8 @@ FormWindow::FormWindow() : scroll_(new QScrollArea(this)) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Only the controls take the focus, never the area that scrolls them.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
 }
 
@@ -52,6 +54,13 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetVisible(bool visible) {
   visible_ = visible;
   window_->setVisible(visible);
+  if (visible && !window_->focusWidget()) {
+    for (QWidget* control : focus_order_)
+      if (control && control->isVisible() && control->isEnabled()) {
+        control->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+  }
 }
 
 QSize TForm::ClientExtent() const {

@@ -7,8 +7,10 @@
 #include "event_dispatch.h"
 #include "t_label.h"
 #include "t_panel.h"
+#include "track_bar_style.h"
 
 TrackBarWidget::TrackBarWidget() : QSlider(Qt::Horizontal) {
+  setStyle(TrackBarStyle::Shared());
   setTickPosition(QSlider::TicksBelow);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
