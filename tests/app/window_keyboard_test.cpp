@@ -43,7 +43,8 @@ class WindowKeyboard : public MainWindowTest<> {
     std::vector<std::string> names;
     const auto controls = order();
     size_t start = 0;
-    while (controls[start].first != from) ++start;
+    while (start < controls.size() && controls[start].first != from) ++start;
+    if (start == controls.size()) return {"a control of the order, not " + from};
     for (size_t k = 0; k < controls.size(); ++k) {
       const auto& [name, widget] = controls[(start + k) % controls.size()];
       if (widget->isVisibleTo(form->Widget()) && widget->isEnabled()) names.push_back(name);

@@ -76,6 +76,31 @@ def click(x, y):
     xdotool("click", "1")
 
 
+def focused_name(seconds=10):
+    """The name of the control that has the keyboard focus, as a screen reader hears it."""
+    end = time.time() + seconds
+    while time.time() < end:
+        for node in nodes(app):
+            if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "frame":
+                return node.name
+        time.sleep(0.1)
+    return None
+
+
+# The keyboard order at start: the first control has the focus, Tab goes round the three shown.
+xdotool("windowfocus", "--sync", window)
+check(focused_name() == "Skasuj szachownicę", "at start the focus is on Skasuj szachownicę")
+visited = []
+for _ in range(3):
+    before = focused_name()
+    xdotool("key", "Tab")
+    end = time.time() + 5
+    while focused_name() == before and time.time() < end:
+        time.sleep(0.1)
+    visited.append(focused_name())
+check(visited == ["Rysuj szachownicę", "Rozmiar szachownicy", "Skasuj szachownicę"],
+      "Tab goes round the controls shown, each named: %r" % visited)
+
 click(512, 170)  # the slider's thumb; 4, then four steps right: 8
 xdotool("key", "Right", "Right", "Right", "Right")
 click(596, 236)  # "Rysuj szachownicę"
