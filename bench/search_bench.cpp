@@ -15,11 +15,11 @@
 #include "fast_search.h"
 #include "plain_search.h"
 #include "solution_classes.h"
-#include "walk_numbers.h"
 #include "solution_writer.h"
 #include "step_walk.h"
 #include "symmetric_solutions.h"
 #include "tree_estimate.h"
+#include "walk_numbers.h"
 
 namespace {
 
