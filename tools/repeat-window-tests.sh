@@ -12,7 +12,8 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   LongRun.ARunEndingBeforeTheDelayShowsNothingNew LongRun.ClosingTheWindowDuringARunEndsTheProgram
   LongRun.TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode
   StepWindowTest.PlayingAtTopSpeedWalksToTheEndAndStops
-  StepWindowTest.TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures)
+  StepWindowTest.TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures
+  WindowKeyboard.TabVisitsTheControlsInTheirOrderInEveryState)
 
 round() {  # label
   for test in "${tests[@]}"; do
