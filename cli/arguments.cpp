@@ -12,25 +12,26 @@ const char* const kUsage =
     "       krolowe-cli N --numer C1 ... CN\n"
     "       krolowe-cli N K --klasa\n"
     "       krolowe-cli N --wszystkie\n"
-    "Rozwiązuje problem N królowych (N od 4 do 19) metodą z powrotami i wypisuje liczby\n"
+    "Rozwiązuje problem N królowych (N od 4 do 19) algorytmem z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
-    "  --podstawowe  po liczbach przebiegu także liczba rozwiązań podstawowych (istotnie różnych\n"
-    "             wobec obrotów i odbić szachownicy) i liczby rozwiązań niezmiennych przy\n"
-    "             obrotach o 180° i o 90°\n"
-    "  --glebokosci  po liczbach przebiegu węzły sprawdzone i obiecujące na każdej głębokości\n"
-    "             drzewa, od korzenia (0) do N\n"
+    "  --podstawowe  oprócz wyników przebiegu także liczba rozwiązań podstawowych (różnych\n"
+    "             z dokładnością do obrotów i odbić szachownicy) i liczby rozwiązań\n"
+    "             niezmiennych przy obrotach o 180° i o 90°\n"
+    "  --glebokosci  oprócz wyników przebiegu węzły sprawdzone i obiecujące na każdej\n"
+    "             głębokości drzewa, od korzenia (0) do N\n"
     "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
-    "  --klasa    klasa rozwiązania K: numery jego różnych obrazów w obrotach i odbiciach\n"
+    "  --klasa    klasa rozwiązania K: numery jego różnych obrazów przy obrotach i odbiciach\n"
     "             szachownicy, rosnąco\n"
     "  --wszystkie  wszystkie rozwiązania po kolei, po jednym w wierszu: \"K: C1 ... CN\"\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
-    "  --oszacuj P  oszacowanie liczby węzłów drzewa metodą Monte Carlo (Knuth): P losowych\n"
-    "             prób od korzenia w dół; średnie i ich błędy standardowe\n"
-    "  --ziarno S ziarno liczb losowych prób (od 1, domyślnie 1): to samo ziarno daje te same\n"
-    "             liczby\n"
+    "  --oszacuj P  oszacowanie metodą Monte Carlo (Knuth) liczby węzłów sprawdzanych\n"
+    "             (przyciętego drzewa przestrzeni stanów): P losowych prób od korzenia w dół;\n"
+    "             średnie i ich błędy standardowe\n"
+    "  --ziarno S  ziarno generatora liczb losowych (od 1, domyślnie 1): to samo ziarno daje\n"
+    "             te same liczby\n"
     "  --help     ten opis\n"
     "  --version  wersja programu\n";
 
@@ -49,9 +50,9 @@ ParsedArguments estimate(Arguments arguments, int argc, const char* const* argv)
   if (argc != 4 && !seeded)
     return failed("po --oszacuj podaj liczbę prób P i opcjonalnie --ziarno S");
   const std::optional<uint64_t> probes = number_argument(argv[3], 1, kMaxProbes);
-  if (!probes) return failed("liczba prób P musi być liczbą od 1 do " + std::to_string(kMaxProbes));
+  if (!probes) return failed("P musi mieścić się w zakresie od 1 do " + std::to_string(kMaxProbes));
   const std::optional<uint64_t> seed = seeded ? number_argument(argv[5], 1, UINT64_MAX) : 1;
-  if (!seed) return failed("ziarno S musi być liczbą od 1 do 18446744073709551615");
+  if (!seed) return failed("S musi mieścić się w zakresie od 1 do 18446744073709551615");
   arguments.command = Command::Estimate;
   arguments.probes = *probes;
   arguments.seed = *seed;

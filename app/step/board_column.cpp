@@ -79,7 +79,8 @@ void BoardColumn::add_controls() {
   auto* settings = new QFormLayout;
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
-  step_size_->addItems({"jeden węzeł", "postawienie lub zdjęcie królowej", "do rozwiązania"});
+  step_size_->addItems(
+      {"jeden węzeł", "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"});
   step_size_->setAccessibleName("Krok");
   settings->addRow("&Krok:", step_size_);
   speed_ = new QSlider(Qt::Horizontal, this);

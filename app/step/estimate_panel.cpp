@@ -148,11 +148,12 @@ void EstimatePanel::show_figures() {
               : "Próby: 0";
   figures_->setText(text);
   figures_->setAccessibleName(text);
-  const QString exact = exact_ ? QString("Dokładnie:\n%1\n%2\n%3")
-                                     .arg(exact_->checked)
-                                     .arg(exact_->promising)
-                                     .arg(exact_->solutions)
-                               : "Dokładnie: znane po\npoliczeniu drzewa";
+  const QString exact =
+      exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
+                   .arg(exact_->checked)
+                   .arg(exact_->promising)
+                   .arg(exact_->solutions)
+             : "Wartości dokładne:\nbędą znane po\npoliczeniu drzewa";
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));
   const auto figure = EstimateRun::Figure(figure_->currentIndex());

@@ -49,7 +49,8 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
             .arg(curve_.back().probes)
             .arg(std::llround(curve_.back().mean))
             .arg(std::llround(curve_.back().error));
-  if (exact_) summary += QString("%1dokładnie %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
+  if (exact_)
+    summary += QString("%1wartość dokładna: %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
   setAccessibleDescription(summary);
   update();
 }
@@ -102,7 +103,7 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kExact, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     painter.drawText(QRectF(area.left() + 4, y - 15, area.width() - 8, 14), Qt::AlignRight,
-                     QString("dokładnie %1").arg(*exact_));
+                     QString("wartość dokładna: %1").arg(*exact_));
   }
   if (curve_.empty()) return;
   QPolygonF band, mean;

@@ -95,10 +95,10 @@ QWidget* SideColumn::symmetry_box() {
   class_ = new QLabel(symmetry);
   class_->setObjectName("class");
   class_->setWordWrap(true);
-  form->addRow("Klasa (obroty i odbicia):", class_);
+  form->addRow("Klasa (przy obrotach i odbiciach):", class_);
   images_ = new QComboBox(symmetry);
   images_->setObjectName("images");
-  images_->setAccessibleName("Pokaż obraz rozwiązania w obrotach i odbiciach");
+  images_->setAccessibleName("Pokaż obraz rozwiązania po obrocie lub odbiciu");
   form->addRow("P&okaż obraz:", images_);
   connect(images_, &QComboBox::activated, this, &SideColumn::imageChosen);
   return symmetry;

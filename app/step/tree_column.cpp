@@ -17,6 +17,7 @@ TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* title_row = new QHBoxLayout;
   auto* title = new QLabel("Drzewo przeszukiwania", this);
+  title->setToolTip("Przycięte drzewo przestrzeni stanów");
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
@@ -25,9 +26,9 @@ TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
   tree_->setObjectName("tree");
   tree_->setFixedHeight(300);
   tree_->setToolTip(
-      "Kółko pełne: węzeł obiecujący, krzyżyk: nieobiecujący, romb: rozwiązanie, "
-      "kółko puste: jeszcze niesprawdzony. Kółkiem myszy: powiększenie, "
-      "przeciąganiem: przesunięcie, kliknięciem: przejście do węzła.");
+      "Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
+      "jeszcze niesprawdzony. Kółko myszy powiększa, przeciąganie przesuwa, kliknięcie "
+      "przechodzi do węzła.");
   const auto tool = [&](const char* text, const char* name, const char* accessible,
                         std::function<void()> action) {
     auto* button = new QToolButton(this);

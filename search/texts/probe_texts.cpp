@@ -41,14 +41,15 @@ std::string probe_explanation_text(const TreeProbe& probe) {
   const int d = probe.depth(), n = probe.n();
   const std::string w = whole(probe.weight());
   if (!probe.looked()) {
-    if (d == 0) return "Próba zaczyna od korzenia z wagą w = 1.";
-    return "Losowo wybrana kolumna " + std::to_string(probe.columns()[d]) + " wiersza " +
-           std::to_string(d) + "; waga w mnoży się przez liczbę obiecujących dzieci i wynosi " + w +
+    if (d == 0) return "Próba zaczyna się w korzeniu, z wagą w = 1.";
+    return "Próba losowo wybiera kolumnę " + std::to_string(probe.columns()[d]) + " w wierszu " +
+           std::to_string(d) + "; waga w mnoży się przez liczbę obiecujących pól i wynosi " + w +
            ".";
   }
   const std::string total = " Oszacowanie z tej próby: " + figures(probe.estimate()) + ".";
   if (d == n)
-    return "Próba doszła do rozwiązania o wadze w = " + w + ": tyle rozwiązań szacuje." + total;
+    return "Próba doszła do rozwiązania z wagą w = " + w + ", więc szacuje liczbę rozwiązań na " +
+           w + "." + total;
   const uint32_t children = probe.promising_children();
   const int m = __builtin_popcount(children);
   const std::string row = std::to_string(d + 1);
@@ -62,7 +63,8 @@ std::string probe_explanation_text(const TreeProbe& probe) {
   return found + " (m = " + std::to_string(m) + "). Do oszacowania dochodzi w · n = " + w + " · " +
          std::to_string(n) + " sprawdzonych i w · m = " + w + " · " + std::to_string(m) +
          " obiecujących węzłów; próba " +
-         (m == 1 ? "przejdzie do tego pola." : "przejdzie do jednego z nich, losowo.");
+         (m == 1 ? "przejdzie do tego pola."
+                 : "przejdzie do jednego z tych pól, wybranego losowo.");
 }
 
 std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed) {

@@ -9,14 +9,14 @@ enum Line : size_t { kSolution = 5, kChildren = 7, kRefusingTest = 11 };
 
 const std::vector<std::string>& pseudocode_lines() {
   static const std::vector<std::string> lines = {
-      "krolowe(i):",
+      "królowe(i):",
       "  sprawdzone := sprawdzone + 1",
       "  jeżeli nie obiecujący(i): wróć",
       "  obiecujące := obiecujące + 1",
       "  jeżeli i = n:",
       "    rozwiązania := rozwiązania + 1; wróć",
       "  dla j := 1, 2, …, n:",
-      "    kol[i + 1] := j; krolowe(i + 1)",
+      "    kol[i + 1] := j; królowe(i + 1)",
       "",
       "obiecujący(i):",
       "  dla k := 1, 2, …, i − 1:",

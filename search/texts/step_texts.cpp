@@ -22,16 +22,16 @@ std::string explanation_text(const StepWalk& walk) {
   if (row == 0)
     return "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w "
            "wierszu 1.";
-  const std::string square =
-      "Pole w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(walk.columns()[row]);
+  const std::string square = "Pole w wierszu " + std::to_string(row) + " i kolumnie " +
+                             std::to_string(walk.columns()[row]);
   std::string text;
   switch (walk.verdict()) {
     case StepWalk::Verdict::Promising:
-      return square + " nie jest atakowane przez żadną królową, więc stawiamy na nim królową i " +
+      return square + " nie jest atakowane, więc węzeł jest obiecujący: stawiamy tu królową i " +
              "przechodzimy do wiersza " + std::to_string(row + 1) + ".";
     case StepWalk::Verdict::Solution:
-      text = square + " nie jest atakowane przez żadną królową: stawiamy na nim ostatnią " +
-             "królową. Znaleźliśmy rozwiązanie nr " + std::to_string(walk.solutions()) + ".";
+      text = square + " nie jest atakowane: stawiamy tu ostatnią królową. Znaleźliśmy " +
+             "rozwiązanie nr " + std::to_string(walk.solutions()) + ".";
       break;
     case StepWalk::Verdict::NonPromising: {
       const int32_t by = walk.attacker();

@@ -41,7 +41,7 @@ std::string tree_fold_text(const TreeFold& fold) {
 
 std::string short_count(uint64_t count) {
   if (count < 10'000) return std::to_string(count);
-  static const char* const units[] = {"tys.", "mln", "mld", "bln", "brd"};
+  static const char* const units[] = {"tys.", "mln", "mld", "bln", "bld"};
   double value = double(count);
   int unit = -1;
   while (value >= 999.5 && unit < 4) {

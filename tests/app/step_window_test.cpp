@@ -503,7 +503,7 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   // The plot of each figure, against its exact count.
   child<QComboBox>("plotted_figure")->setCurrentIndex(2);
   EXPECT_EQ(plot->accessibleName(), "Wykres oszacowania liczby rozwiązań");
-  EXPECT_TRUE(plot->accessibleDescription().endsWith("dokładnie 92"))
+  EXPECT_TRUE(plot->accessibleDescription().endsWith("wartość dokładna: 92"))
       << plot->accessibleDescription().toStdString();
   ProbeRandom random(1);
   TreeEstimate again;

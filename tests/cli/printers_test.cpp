@@ -66,9 +66,9 @@ TEST(CliArguments, OneNumberParserForEveryOption) {
       {{"krolowe-cli", "8", "9223372036854775808"}, "K musi być liczbą od 1 wzwyż"},
       {{"krolowe-cli", "8", "--wezel", " 5"}, "numer węzła K musi być liczbą od 1 wzwyż"},
       {{"krolowe-cli", "8", "--oszacuj", "1000000001"},
-       "liczba prób P musi być liczbą od 1 do 1000000000"},
+       "P musi mieścić się w zakresie od 1 do 1000000000"},
       {{"krolowe-cli", "8", "--oszacuj", "5", "--ziarno", "18446744073709551616"},
-       "ziarno S musi być liczbą od 1 do 18446744073709551615"},
+       "S musi mieścić się w zakresie od 1 do 18446744073709551615"},
       {{"krolowe-cli", "5", "--numer", "1", "3", "5", "2", "6"},
        "po --numer podaj 5 kolumn od 1 do 5"},
   };

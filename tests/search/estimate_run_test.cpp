@@ -48,12 +48,12 @@ TEST(EstimateRun, TheCurveHasAFewHundredPointsHoweverManyTheProbes) {
 TEST(ProbeTexts, EachStepOfAProbeExplained) {
   TreeProbe probe(4);
   EXPECT_EQ(probe_status_text(probe), "Próba losowa: korzeń, waga w = 1");
-  EXPECT_EQ(probe_explanation_text(probe), "Próba zaczyna od korzenia z wagą w = 1.");
+  EXPECT_EQ(probe_explanation_text(probe), "Próba zaczyna się w korzeniu, z wagą w = 1.");
   probe.Look();
   EXPECT_EQ(probe_explanation_text(probe),
             "W wierszu 1 obiecujące są pola w kolumnach 1, 2, 3 i 4 (m = 4). Do oszacowania "
             "dochodzi w · n = 1 · 4 sprawdzonych i w · m = 1 · 4 obiecujących węzłów; próba "
-            "przejdzie do jednego z nich, losowo.");
+            "przejdzie do jednego z tych pól, wybranego losowo.");
   // Every seed ends either at a solution or at a node without a promising child.
   bool solution = false, dead_end = false;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
@@ -62,9 +62,9 @@ TEST(ProbeTexts, EachStepOfAProbeExplained) {
     walk.Look();
     walk.Choose(random);
     const std::string column = std::to_string(walk.columns()[1]);
-    EXPECT_EQ(probe_explanation_text(walk), "Losowo wybrana kolumna " + column +
-                                                " wiersza 1; waga w mnoży się przez liczbę "
-                                                "obiecujących dzieci i wynosi 4.");
+    EXPECT_EQ(probe_explanation_text(walk), "Próba losowo wybiera kolumnę " + column +
+                                                " w wierszu 1; waga w mnoży się przez liczbę "
+                                                "obiecujących pól i wynosi 4.");
     EXPECT_EQ(probe_status_text(walk),
               "Próba losowa: wiersz 1, kolumna " + column + ", waga w = 4");
     for (walk.Look(); !walk.done(); walk.Look()) walk.Choose(random);
@@ -78,8 +78,8 @@ TEST(ProbeTexts, EachStepOfAProbeExplained) {
     if (walk.depth() == 4) {
       solution = true;
       EXPECT_TRUE(
-          text.starts_with("Próba doszła do rozwiązania o wadze w = 4: tyle rozwiązań "
-                           "szacuje."))
+          text.starts_with("Próba doszła do rozwiązania z wagą w = 4, więc szacuje liczbę "
+                           "rozwiązań na 4."))
           << text;
     } else {
       dead_end = true;

@@ -93,7 +93,7 @@ TEST(StepBoard, SquaresInWords) {
 
 TEST(StepPseudocode, TheLineOfEachKindOfNode) {
   const auto& lines = pseudocode_lines();
-  EXPECT_EQ(lines[pseudocode_line(at_node(4, 1))], "    kol[i + 1] := j; krolowe(i + 1)");
+  EXPECT_EQ(lines[pseudocode_line(at_node(4, 1))], "    kol[i + 1] := j; królowe(i + 1)");
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 3))],
             "    jeżeli kol[k] = kol[i] lub |kol[i] − kol[k]| = i − k:");
   EXPECT_EQ(lines[pseudocode_line(at_node(4, 27))], "    rozwiązania := rozwiązania + 1; wróć");

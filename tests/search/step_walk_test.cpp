@@ -261,26 +261,26 @@ TEST(StepTexts, EachStepExplained) {
        "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w "
        "wierszu 1."},
       {2,
-       "Pole w wierszu 1, kolumnie 1 nie jest atakowane przez żadną królową, więc stawiamy na "
-       "nim królową i przechodzimy do wiersza 2."},
+       "Pole w wierszu 1 i kolumnie 1 nie jest atakowane, więc węzeł jest obiecujący: stawiamy "
+       "tu królową i przechodzimy do wiersza 2."},
       {3,
-       "Pole w wierszu 2, kolumnie 1 leży w tej samej kolumnie co królowa z wiersza 1, więc "
+       "Pole w wierszu 2 i kolumnie 1 leży w tej samej kolumnie co królowa z wiersza 1, więc "
        "węzeł jest nieobiecujący."},
       {4,
-       "Pole w wierszu 2, kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 1, "
+       "Pole w wierszu 2 i kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 1, "
        "więc węzeł jest nieobiecujący."},
       {7,
-       "Pole w wierszu 3, kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 2, "
+       "Pole w wierszu 3 i kolumnie 2 leży na tej samej przekątnej co królowa z wiersza 2, "
        "więc węzeł jest nieobiecujący."},
       {9,
-       "Pole w wierszu 3, kolumnie 4 leży na tej samej przekątnej co królowa z wiersza 2, "
+       "Pole w wierszu 3 i kolumnie 4 leży na tej samej przekątnej co królowa z wiersza 2, "
        "więc węzeł jest nieobiecujący. W wierszu 3 nie zostało już kolumn do sprawdzenia, "
        "więc cofamy się do wiersza 2."},
       {27,
-       "Pole w wierszu 4, kolumnie 3 nie jest atakowane przez żadną królową: stawiamy na nim "
-       "ostatnią królową. Znaleźliśmy rozwiązanie nr 1."},
+       "Pole w wierszu 4 i kolumnie 3 nie jest atakowane: stawiamy tu ostatnią królową. "
+       "Znaleźliśmy rozwiązanie nr 1."},
       {61,
-       "Pole w wierszu 2, kolumnie 4 leży w tej samej kolumnie co królowa z wiersza 1, więc "
+       "Pole w wierszu 2 i kolumnie 4 leży w tej samej kolumnie co królowa z wiersza 1, więc "
        "węzeł jest nieobiecujący. W wierszach 1–2 nie zostało już kolumn do sprawdzenia: "
        "drzewo zostało przeszukane w całości."},
   };
