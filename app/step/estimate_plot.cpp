@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "probe_texts.h"
 #include "step_tree.h"
 #include "tree_texts.h"
 
@@ -45,10 +46,10 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
   QString summary;
   if (!curve_.empty())
     summary =
-        QString(curve_.back().probes == 1 ? "Po %1 próbie: %2 ± %3" : "Po %1 próbach: %2 ± %3")
+        QString(curve_.back().probes == 1 ? "Po %1 próbie: %2%3" : "Po %1 próbach: %2%3")
             .arg(curve_.back().probes)
             .arg(std::llround(curve_.back().mean))
-            .arg(std::llround(curve_.back().error));
+            .arg(QString::fromStdString(error_text(curve_.back().error, curve_.back().probes)));
   if (exact_)
     summary += QString("%1wartość dokładna: %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
   setAccessibleDescription(summary);

@@ -144,7 +144,7 @@ EstimatePanel* StepWindow::estimate() const {
 const SubtreeTable* StepWindow::count_with_progress(int32_t n) {
   const std::string size = std::to_string(n);
   const ProgressWording wording{.caption = "Przeszukiwanie krok po kroku",
-                                .task = "Liczenie węzłów drzewa szachownicy " + size + " x " + size,
+                                .task = "Liczenie węzłów drzewa szachownicy " + size + " × " + size,
                                 .stop = "Przerwij",
                                 .elapsed = elapsed_text,
                                 .left = left_text};

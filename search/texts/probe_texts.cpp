@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "decimal_separator.h"
+
 namespace {
 
 std::string whole(double value) {
@@ -67,10 +69,25 @@ std::string probe_explanation_text(const TreeProbe& probe) {
                  : "przejdzie do jednego z tych pól, wybranego losowo.");
 }
 
+std::string error_text(double error, uint64_t probes) {
+  if (probes < 2) return "";
+  if (error >= 10) {
+    // Two significant digits of a whole number: 76, 240, 1200.
+    const double unit = std::pow(10.0, std::floor(std::log10(error)) - 1);
+    return " ± " + whole(std::round(error / unit) * unit);
+  }
+  char text[40];
+  const int decimals = error >= 1 ? 1 : error > 0 ? 1 - int(std::floor(std::log10(error))) : 0;
+  std::snprintf(text, sizeof text, "%.*f", decimals, error);
+  for (char* c = text; *c; ++c)
+    if (*c == '.') *c = decimal_separator();
+  return std::string(" ± ") + text;
+}
+
 std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed) {
   const auto line = [](const char* what, const RunningMean& mean) {
-    return std::string(what) + ": " + whole(mean.mean()) + " ± " + whole(mean.standard_error()) +
-           "\n";
+    return std::string(what) + ": " + whole(mean.mean()) +
+           error_text(mean.standard_error(), mean.count()) + "\n";
   };
   return "Próby: " + std::to_string(probes) + ", ziarno: " + std::to_string(seed) + "\n" +
          line("Sprawdzone", estimate.checked) + line("Obiecujące", estimate.promising) +

@@ -15,3 +15,7 @@ std::string probe_explanation_text(const TreeProbe& probe);
 //   "Próby: 1000, ziarno: 1", "Sprawdzone: 15512 ± 240", "Obiecujące: 2031 ± 31",
 //   "Rozwiązania: 90 ± 6", each line ending with a newline.
 std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed);
+
+// " ± S" after a mean of `probes` probes: the standard error to two significant digits, with
+// the locale's decimal separator; nothing below two probes, where there is no spread to tell.
+std::string error_text(double error, uint64_t probes);

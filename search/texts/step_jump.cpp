@@ -60,7 +60,7 @@ JumpRequest node_request(std::string_view typed, uint64_t nodes) {
 JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions) {
   const std::string size = std::to_string(n);
   return request(typed, solutions, "rozwiązania",
-                 "Szachownica " + size + " x " + size + " ma " +
+                 "Szachownica " + size + " × " + size + " ma " +
                      counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań"));
 }
 

@@ -192,7 +192,7 @@ TEST_F(LongRun, TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode) {
   window->ToEnd();
   watch.stop();
   ASSERT_GE(ticks, 10) << "no progress window";
-  EXPECT_EQ(text, "Liczenie węzłów drzewa szachownicy 17 x 17");
+  EXPECT_EQ(text, "Liczenie węzłów drzewa szachownicy 17 × 17");
   EXPECT_EQ(window->Walk().node(), 4u);
   EXPECT_EQ(window->findChild<QLabel*>("message")->text(),
             "Liczenie przerwano; węzeł się nie zmienił.");

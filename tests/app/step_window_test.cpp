@@ -205,7 +205,7 @@ TEST_F(StepWindowTest, GoingToANodeAndASolutionAndWrongNumbers) {
   EXPECT_EQ(status(), "Węzeł 39 z 61: wiersz 4, kolumna 2, rozwiązanie nr 2");
   type_into("solution_field", "3");
   EXPECT_EQ(message(),
-            "Szachownica 4 x 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz "
+            "Szachownica 4 × 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz "
             "numer od 1 do 2.");
   EXPECT_EQ(node(), 39u);
 

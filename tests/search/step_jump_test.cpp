@@ -42,10 +42,10 @@ TEST(StepJump, NumbersTheTreeHasAndTheMessagesForOthers) {
   }
   EXPECT_EQ(solution_request("2", 4, 2).number, 2u);
   EXPECT_EQ(solution_request("3", 4, 2).error,
-            "Szachownica 4 x 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz "
+            "Szachownica 4 × 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz "
             "numer od 1 do 2.");
   EXPECT_EQ(solution_request("93", 8, 92).error,
-            "Szachownica 8 x 8 ma 92 rozwiązania, więc nie ma rozwiązania o numerze 93. Wpisz "
+            "Szachownica 8 × 8 ma 92 rozwiązania, więc nie ma rozwiązania o numerze 93. Wpisz "
             "numer od 1 do 92.");
 }
 

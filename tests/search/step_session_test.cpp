@@ -95,7 +95,7 @@ TEST(StepSession, TypedNumbersAndTheirMessages) {
       {false, "2", 39, ""},
       {false, " 1 ", 27, ""},
       {false, "3", 27,
-       "Szachownica 4 x 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz numer od "
+       "Szachownica 4 × 4 ma 2 rozwiązania, więc nie ma rozwiązania o numerze 3. Wpisz numer od "
        "1 do 2."},
   };
   for (const Case& c : cases) {

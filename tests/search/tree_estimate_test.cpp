@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "decimal_separator.h"
 #include "known_boards.h"
 #include "probe_texts.h"
 
@@ -67,13 +68,33 @@ TEST(TreeEstimate, RunningMeanAndStandardError) {
   EXPECT_DOUBLE_EQ(mean.standard_error(), std::sqrt(32.0 / 7.0 / 8.0));
 }
 
+// The text with the locale's decimal separator in place of each ".".
+std::string in_locale(std::string text) {
+  for (char& c : text)
+    if (c == '.') c = decimal_separator();
+  return text;
+}
+
 // "± S" is the standard error of the mean, the spread over the square root of the probes: probes
-// of 10, 20, 30 and 40 nodes have a spread of 12.9 and a standard error of 6.5.
+// of 10, 20, 30 and 40 nodes have a spread of 12.9 and a standard error of 6.45. One probe has no
+// spread to tell, so no error is written after it.
 TEST(TreeEstimate, TheTextGivesTheStandardErrorOfTheMean) {
   TreeEstimate estimate;
-  for (double checked : {10.0, 20.0, 30.0, 40.0}) estimate.Add(ProbeEstimate{checked, 4, 0});
+  estimate.Add(ProbeEstimate{10, 4, 0});
+  EXPECT_EQ(estimate_text(estimate, 1, 7),
+            "Próby: 1, ziarno: 7\nSprawdzone: 10\nObiecujące: 4\nRozwiązania: 0\n");
+  for (double checked : {20.0, 30.0, 40.0}) estimate.Add(ProbeEstimate{checked, 4, 0});
   EXPECT_EQ(estimate_text(estimate, 4, 7),
-            "Próby: 4, ziarno: 7\nSprawdzone: 25 ± 6\nObiecujące: 4 ± 0\nRozwiązania: 0 ± 0\n");
+            in_locale("Próby: 4, ziarno: 7\nSprawdzone: 25 ± 6.5\nObiecujące: 4 ± 0\nRozwiązania: "
+                      "0 ± 0\n"));
+}
+
+TEST(TreeEstimate, TheErrorToTwoSignificantDigits) {
+  const std::pair<double, const char*> cases[] = {
+      {240.4, " ± 240"}, {1234, " ± 1200"}, {76.4, " ± 76"},      {10, " ± 10"},
+      {6.45, " ± 6.5"},  {1.04, " ± 1.0"},  {0.0213, " ± 0.021"}, {0, " ± 0"}};
+  for (const auto& [error, text] : cases) EXPECT_EQ(error_text(error, 2), in_locale(text)) << error;
+  EXPECT_EQ(error_text(5, 1), "");
 }
 
 // Another seed, other probes; the same seed, the same ones.
