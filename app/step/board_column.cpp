@@ -28,9 +28,12 @@ QPushButton* media_button(QWidget* parent, QStyle::StandardPixmap icon, const ch
 
 // As wide as the board and at least `lines` high, so that the window keeps its size from step
 // to step.
-QLabel* board_text(QWidget* parent, const char* name, int lines) {
+QLabel* board_text(QWidget* parent, const char* name, int lines, bool bold) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
   label->setWordWrap(true);
   label->setFixedWidth(StepBoardView::kBoardSide);
   label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines);
@@ -46,14 +49,10 @@ BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
   board_ = new StepBoardView(this);
   board_->setObjectName("board");
   layout->addWidget(board_);
-  status_ = board_text(this, "status", 2);
-  QFont bold = status_->font();
-  bold.setBold(true);
-  status_->setFont(bold);
-  status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 2);
+  status_ = board_text(this, "status", 2, true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(status_);
-  explanation_ = board_text(this, "explanation", 4);
+  explanation_ = board_text(this, "explanation", 4, false);
   layout->addWidget(explanation_);
   add_controls();
 }

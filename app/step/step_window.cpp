@@ -255,7 +255,7 @@ void StepWindow::show_state() {
   std::optional<EstimatePanel::Exact> exact;
   if (sizes) {
     const SubtreeCounts total = session_.table()->total();
-    exact = EstimatePanel::Exact{sizes->checked(total), total.promising, total.solutions};
+    exact = EstimatePanel::Exact{*session_.total(), total.promising, total.solutions};
   }
   estimate()->SetExact(exact);
   board_column_->ShowTexts(text_of(node_text(walk, session_.total())),

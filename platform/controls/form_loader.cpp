@@ -109,7 +109,6 @@ void LoadForm(TForm& form, const FormLayout& layout, const FormBinding& binding)
   std::vector<QWidget*> chain;
   collect_focus_order(layout.name, layout.controls, controls, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-  form.SetFocusOrder(chain);
 
   for (const ControlLayout& c : layout.controls) {
     if (!c.on_event) continue;

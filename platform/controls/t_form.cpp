@@ -54,13 +54,6 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetVisible(bool visible) {
   visible_ = visible;
   window_->setVisible(visible);
-  if (visible && !window_->focusWidget()) {
-    for (QWidget* control : focus_order_)
-      if (control && control->isVisible() && control->isEnabled()) {
-        control->setFocus(Qt::OtherFocusReason);
-        break;
-      }
-  }
 }
 
 QSize TForm::ClientExtent() const {

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <string>
-#include <vector>
 
 #include "host_widget.h"
 #include "t_control.h"
@@ -37,11 +36,6 @@ class TForm : public TWinControl {
   // Left and top place the window; width and height are those of its client area.
   void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
-  // The controls in their keyboard order; the first that can take the focus has it when the
-  // window is shown.
-  void SetFocusOrder(const std::vector<QWidget*>& order) {
-    focus_order_.assign(order.begin(), order.end());
-  }
   void ChildBoundsChanged() override;
   // The extent of every control on the client area, the ones created at run time included.
   QSize ClientExtent() const;
@@ -51,5 +45,4 @@ class TForm : public TWinControl {
  private:
   QPointer<FormWindow> window_;
   QPointer<HostWidget> client_;
-  std::vector<QPointer<QWidget>> focus_order_;
 };

@@ -18,9 +18,9 @@ const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił
 StepSession::StepSession(FastSearch& tables, CountTable count, int32_t n)
     : tables_(tables), count_(std::move(count)), walk_(n) {}
 
-StepSession::Outcome StepSession::moved_from(uint64_t node, int32_t depth, Outcome outcome) const {
+StepSession::Outcome StepSession::moved_from(uint64_t node, Outcome outcome) const {
   // A node's number is its place in the walk: the same number is the same node.
-  outcome.moved = walk_.node() != node || walk_.depth() != depth;
+  outcome.moved = walk_.node() != node;
   return outcome;
 }
 
@@ -32,7 +32,6 @@ StepSession::Outcome StepSession::SetSize(int32_t n) {
 
 StepSession::Outcome StepSession::Step(bool forward) {
   const uint64_t node = walk_.node();
-  const int32_t depth = walk_.depth();
   switch (step_size_) {
     case StepSize::Node:
       forward ? walk_.Forward() : walk_.Back();
@@ -43,14 +42,13 @@ StepSession::Outcome StepSession::Step(bool forward) {
     case StepSize::Solution:
       return forward ? NextSolution() : PreviousSolution();
   }
-  return moved_from(node, depth, Outcome{});
+  return moved_from(node, Outcome{});
 }
 
 StepSession::Outcome StepSession::ToStart() {
   const uint64_t node = walk_.node();
-  const int32_t depth = walk_.depth();
   walk_ = StepWalk(walk_.n());
-  return moved_from(node, depth, Outcome{});
+  return moved_from(node, Outcome{});
 }
 
 StepSession::Outcome StepSession::ToEnd() {
@@ -152,8 +150,7 @@ StepSession::Outcome StepSession::with_sizes(
   if (!counted) counted = count_(n);
   if (!counted) return {false, kCountStopped};
   const uint64_t node = walk_.node();
-  const int32_t depth = walk_.depth();
-  return moved_from(node, depth, jump(SubtreeSizes(n, counted)));
+  return moved_from(node, jump(SubtreeSizes(n, counted)));
 }
 
 std::optional<SubtreeSizes> StepSession::sizes() const {

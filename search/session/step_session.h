@@ -84,7 +84,7 @@ class StepSession {
   // Runs `jump` with the subtree sizes of the board, counting its tree first where needed; a
   // stopped count leaves the node as it was.
   Outcome with_sizes(const std::function<Outcome(const SubtreeSizes&)>& jump);
-  Outcome moved_from(uint64_t node, int32_t depth, Outcome outcome) const;
+  Outcome moved_from(uint64_t node, Outcome outcome) const;
 
   FastSearch& tables_;
   CountTable count_;

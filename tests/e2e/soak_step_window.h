@@ -17,8 +17,6 @@ class StepWindowSoak {
 
   // About `actions` random actions on the step window, which is closed at the end.
   void Run(int actions);
-  // Whether `window` is the step window open now.
-  bool Is(const QString& window) const { return !window_.isEmpty() && window == window_; }
 
   int opened = 0, actions = 0, checked = 0, failures = 0;
 

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "depth_table.h"
+#include "estimate_panel.h"
+#include "estimate_plot.h"
+#include "image_patches.h"
+#include "probe_texts.h"
+#include "step_tree_view.h"
+#include "step_window.h"
+#include "step_window_fixture.h"
+#include "t_application.h"
+
+namespace {
+
+// The scene's node that is the current one, and the numbers of the path down to it.
+size_t current_of(const TreeScene& scene) {
+  for (size_t i = 0; i < scene.nodes.size(); ++i)
+    if (scene.nodes[i].current) return i;
+  return scene.nodes.size();
+}
+
+TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) {
+  open(4);
+  auto* tree = child<StepTreeView>("tree");
+  press_times(Qt::Key_Right, 26);
+  ASSERT_TRUE(tree->Scene().whole);
+  EXPECT_EQ(tree->Scene().nodes.size(), 27u);
+  EXPECT_EQ(tree->Scene().nodes[current_of(tree->Scene())].number, 27u);
+  press(Qt::Key_Left);
+  EXPECT_EQ(tree->Scene().nodes.size(), 26u);
+  EXPECT_EQ(tree->Scene().nodes[current_of(tree->Scene())].number, 26u);
+  // Node 12 lies on the path of node 26's left neighbour subtree: (1, 4, 2).
+  QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(11).toPoint());
+  EXPECT_EQ(node(), 12u);
+  EXPECT_EQ(status(), "Węzeł 12 z 61: wiersz 3, kolumna 2, obiecujący");
+
+  // Each node by shape and colour, at the end of the walk.
+  press(Qt::Key_End);
+  const QImage image = tree->grab().toImage();
+  // The node's colour painted unmixed close to its centre.
+  const auto shows = [&](uint64_t number, QRgb colour) {
+    const QPoint centre = tree->NodeCentre(size_t(number - 1)).toPoint();
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if ((image.pixel(centre + QPoint(dx, dy)) & 0xFFFFFF) == colour) return true;
+    return false;
+  };
+  EXPECT_TRUE(shows(12, 0x1e5ac8));   // promising
+  EXPECT_TRUE(shows(13, 0xc62828));   // refused
+  EXPECT_TRUE(shows(27, 0x1b7a2e));   // a solution
+  EXPECT_FALSE(shows(13, 0x1e5ac8));  // each by its own colour
+
+  // A larger tree folded along the path: a click on a node to come goes to it.
+  child<QSpinBox>("size")->setValue(8);
+  type_into("node_field", "704");
+  const TreeScene& folded = tree->Scene();
+  ASSERT_FALSE(folded.whole);
+  const size_t current = current_of(folded);
+  EXPECT_EQ(folded.nodes[current].number, 704u);
+  size_t ahead = 0;
+  for (size_t i = 0; i < folded.nodes.size(); ++i)
+    if (folded.nodes[i].mark == TreeMark::ToCome && folded.nodes[i].depth == 3) ahead = i;
+  ASSERT_NE(ahead, 0u);
+  const uint64_t number = folded.nodes[ahead].number;
+  const std::vector<int32_t> path = folded.path_of(ahead);
+  QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(ahead).toPoint());
+  EXPECT_EQ(node(), number);
+  EXPECT_EQ(std::vector<int32_t>(form->OpenedStepWindow()->Walk().columns() + 1,
+                                 form->OpenedStepWindow()->Walk().columns() + 4),
+            path);
+  // The wheel zooms in, "Dopasuj" shows all again.
+  QWheelEvent wheel(QPointF(100, 100), tree->mapToGlobal(QPointF(100, 100)), {}, {0, 240},
+                    Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(tree, &wheel);
+  EXPECT_GT(tree->Zoom(), 1.5);
+  QTest::mouseClick(child<QToolButton>("fit"), Qt::LeftButton);
+  EXPECT_EQ(tree->Zoom(), 1);
+}
+
+TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
+  open(8);
+  type_into("node_field", "704");
+  auto* depths = child<DepthTable>("depths");
+  ASSERT_EQ(depths->rowCount(), 9);
+  uint64_t checked = 0, promising = 0;
+  const uint64_t whole_promising[] = {1, 8, 42, 140, 344, 568, 550, 312, 92};
+  for (int d = 0; d <= 8; ++d) {
+    const QStringList walked = depths->item(d, 1)->text().split(" z ");
+    const QStringList good = depths->item(d, 2)->text().split(" z ");
+    ASSERT_EQ(walked.size(), 2);
+    checked += walked[0].toULongLong();
+    promising += good[0].toULongLong();
+    EXPECT_EQ(good[1].toULongLong(), whole_promising[d]);
+    EXPECT_EQ(walked[1].toULongLong(), d == 0 ? 1 : 8 * whole_promising[d - 1]);
+  }
+  EXPECT_EQ(checked, child<QLabel>("checked")->text().toULongLong());
+  EXPECT_EQ(promising, child<QLabel>("promising")->text().toULongLong());
+  // Each column's bars on its own scale, the most at any depth of the whole walk: 568 promising
+  // nodes at depth 5, and 8 · 568 checked at depth 6.
+  for (int d = 0; d <= 8; ++d) {
+    const DepthFigures& walked = form->OpenedStepWindow()->Walk().walked_at(d);
+    const auto bar = [&](int column) {
+      return depths->item(d, column)->data(DepthTable::kBarRole).value<DepthTable::Bar>();
+    };
+    EXPECT_DOUBLE_EQ(bar(1).walked, double(walked.checked) / (8 * 568)) << d;
+    EXPECT_DOUBLE_EQ(bar(2).walked, double(walked.promising) / 568) << d;
+    EXPECT_DOUBLE_EQ(bar(2).whole, double(whole_promising[d]) / 568) << d;
+  }
+  press(Qt::Key_Right);
+  EXPECT_EQ(depths->item(8, 1)->text().split(" z ")[0].toULongLong(),
+            form->OpenedStepWindow()->Walk().walked_at(8).checked);
+}
+
+// The whole tree of n = 5 at the end of its walk: a green diamond for each of its 10 solutions,
+// none covered by the crosses beside it, counted in the painted pixels.
+TEST_F(StepWindowTest, EverySolutionOfTheCrowdedTreeOfFiveShows) {
+  open(5);
+  press(Qt::Key_End);
+  auto* tree = child<StepTreeView>("tree");
+  ASSERT_TRUE(tree->Scene().whole);
+  const QImage image = tree->grab().toImage();
+  EXPECT_EQ(patches_of(image, image.rect(), 0x1b7a2e), 10);
+}
+
+// The folded tree keeps the count of the nodes walked left of its columns and the count of
+// those to come right of them.
+TEST_F(StepWindowTest, TheFoldsOfTheNodesWalkedStandLeftAndThoseToComeRight) {
+  open(8);
+  type_into("node_field", "704");
+  auto* tree = child<StepTreeView>("tree");
+  const TreeScene& scene = tree->Scene();
+  ASSERT_FALSE(scene.whole);
+  double left = 1e9, right = -1e9;
+  for (size_t i = 0; i < scene.nodes.size(); ++i) {
+    if (scene.nodes[i].depth == 0) continue;
+    left = std::min(left, tree->NodeCentre(i).x());
+    right = std::max(right, tree->NodeCentre(i).x());
+  }
+  int walked = 0, to_come = 0;
+  for (const TreeFold& fold : scene.folds) {
+    const QRectF band = tree->FoldRect(fold);
+    if (fold.walked) {
+      ++walked;
+      EXPECT_LT(band.center().x(), left) << fold.depth;
+    } else {
+      ++to_come;
+      EXPECT_GT(band.center().x(), right) << fold.depth;
+    }
+  }
+  EXPECT_GT(walked, 0);
+  EXPECT_GT(to_come, 0);
+}
+
+TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {
+  StepWindow* window = open(8);
+  child<QTabWidget>("tree_tabs")->setCurrentWidget(window->findChild<EstimatePanel*>());
+  child<QSlider>("speed")->setValue(100);  // 10 steps a second
+  child<QLineEdit>("probes")->setText("1");
+  child<QLineEdit>("seed")->setText("5");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  EXPECT_EQ(status(), "Próba losowa: korzeń, waga w = 1");
+  EXPECT_TRUE(child<StepTreeView>("tree")->Scene().probe);
+  // Once the probe has gone into a child, the board shows the queens of its path.
+  QTRY_VERIFY_WITH_TIMEOUT(status().starts_with("Próba losowa: wiersz"), 10'000);
+  const TreeProbe& probe = window->findChild<EstimatePanel*>()->Run()->shown();
+  std::vector<int> path(probe.columns() + 1, probe.columns() + 1 + probe.depth());
+  path.resize(8, 0);
+  EXPECT_EQ(queens_shown(8), path);
+  const auto plain = [](uint64_t probes, uint64_t seed) {
+    ProbeRandom random(seed);
+    TreeEstimate estimate;
+    for (uint64_t k = 0; k < probes; ++k) estimate.Add(probe_tree(8, random));
+    return QString::fromStdString(estimate_text(estimate, probes, seed)).trimmed();
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(1, 5));
+  EXPECT_NE(child<QLabel>("explanation")->text().indexOf("Oszacowanie z tej próby"), -1);
+  EXPECT_NE(child<QLabel>("exact_figures")->text().indexOf("15721"), -1);
+
+  // Many probes: the watched one, then the others; a step of the walk takes the board back.
+  child<QLineEdit>("probes")->setText("20000");
+  child<QLineEdit>("seed")->setText("1");
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 60'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(20000, 1));
+  auto* plot = window->findChild<EstimatePlot*>();
+  EXPECT_EQ(plot->Curve().back().probes, 20000u);
+  // The plot of each figure, against its exact count.
+  child<QComboBox>("plotted_figure")->setCurrentIndex(2);
+  EXPECT_EQ(plot->accessibleName(), "Wykres oszacowania liczby rozwiązań");
+  EXPECT_TRUE(plot->accessibleDescription().endsWith("wartość dokładna: 92"))
+      << plot->accessibleDescription().toStdString();
+  ProbeRandom random(1);
+  TreeEstimate again;
+  for (int k = 0; k < 20000; ++k) again.Add(probe_tree(8, random));
+  EXPECT_EQ(plot->Curve().back().mean, again.solutions.mean());
+  const QImage drawn = plot->grab().toImage();
+  ASSERT_TRUE(plot->ExactY());
+  int green = 0;  // pixels of the exact count's dashed line, 92, along its row
+  for (int y = *plot->ExactY() - 1; y <= *plot->ExactY() + 1; ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor c(drawn.pixel(x, y));
+      green += std::abs(c.red() - 0x1b) < 40 && std::abs(c.green() - 0x7a) < 40 &&
+               std::abs(c.blue() - 0x2e) < 40;
+    }
+  EXPECT_GT(green, 50);
+  press(Qt::Key_Right);
+  EXPECT_EQ(status(), "Węzeł 2 z 15721: wiersz 1, kolumna 1, obiecujący");
+
+  child<QLineEdit>("probes")->setText("0");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  EXPECT_EQ(child<QLabel>("estimate_message")->text(),
+            "Liczba 0 jest poza zakresem. Wpisz liczbę prób od 1 do 10000000.");
+  EXPECT_FALSE(window->findChild<EstimatePanel*>()->Running());
+}
+
+}  // namespace
