@@ -107,7 +107,6 @@ StepWindow* TForm1::OpenStepWindow(int32_t size) {
     step_window_->setAttribute(Qt::WA_DeleteOnClose);
     step_window_->progress_delay = progress_delay;
     // Beside the main window, moved in as far as needed to be whole on the screen.
-    step_window_->adjustSize();
     const QRect screen = Widget()->screen()->availableGeometry();
     const QRect frame = step_window_->frameGeometry();
     QPoint place = Widget()->geometry().topLeft() + QPoint(40, 40);

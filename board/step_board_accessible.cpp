@@ -99,10 +99,8 @@ class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
     return cell ? cell->rowIndex() * n() + cell->columnIndex() : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QPoint local = View()->mapFromGlobal(QPoint(x, y));
-    const int side = View()->CellSide();
-    if (side <= 0 || local.x() < 0 || local.y() < 0) return nullptr;
-    return Square(local.y() / side + 1, local.x() / side + 1);
+    const auto cell = View()->CellAt(View()->mapFromGlobal(QPoint(x, y)));
+    return cell ? Square(cell->first, cell->second) : nullptr;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);

@@ -42,14 +42,34 @@ QPolygonF star(QPointF centre, double outer) {
 
 StepBoardView::StepBoardView(QWidget* parent)
     : QWidget(parent), board_(StepWalk(4)), announced_(board_) {
-  setFixedSize(kBoardSide, kBoardSide);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setAccessibleName("Szachownica");
+  // A click gives it the focus, and with it the keys of the walk.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void StepBoardView::SetSize(int32_t n) {
   board_ = StepBoard(StepWalk(n));
   announced_ = board_;
-  side_ = kBoardSide / n;
+  load_pictures();
+}
+
+void StepBoardView::resizeEvent(QResizeEvent*) {
+  const int32_t side = std::min(width(), height()) / board_.n();
+  if (side == side_) return;
+  try {
+    load_pictures();
+  } catch (const std::exception&) {
+    // Told of when the size was set; the squares whose picture failed stay empty.
+  }
+}
+
+QPoint StepBoardView::origin() const {
+  return {(width() - side_ * board_.n()) / 2, 0};
+}
+
+void StepBoardView::load_pictures() {
+  side_ = std::max(1, std::min(width(), height()) / board_.n());
   pictures_ = {};
   update();
   const double scale = devicePixelRatioF();
@@ -84,7 +104,15 @@ void StepBoardView::SetAttacksShown(bool shown) {
 }
 
 QRect StepBoardView::CellRect(int32_t row, int32_t column) const {
-  return QRect((column - 1) * side_, (row - 1) * side_, side_, side_);
+  return QRect(origin() + QPoint((column - 1) * side_, (row - 1) * side_), QSize(side_, side_));
+}
+
+std::optional<std::pair<int32_t, int32_t>> StepBoardView::CellAt(QPoint point) const {
+  const QPoint local = point - origin();
+  if (side_ <= 0 || local.x() < 0 || local.y() < 0) return std::nullopt;
+  const int32_t row = local.y() / side_ + 1, column = local.x() / side_ + 1;
+  if (row > board_.n() || column > board_.n()) return std::nullopt;
+  return std::pair{row, column};
 }
 
 // Tells a screen reader of each square whose words changed.

@@ -9,7 +9,8 @@
 
 // The board of the step-by-step window: the four pictures of the main board, the queens of the
 // current path, the tested square's mark, the line of attack that refuses it and, when asked, the
-// squares the queens attack. Its size is fixed for each board size.
+// squares the queens attack. The largest square board that its place holds, the pictures read
+// again at the cells' size when that changes.
 class StepBoardView : public QWidget {
   Q_OBJECT
 
@@ -28,20 +29,32 @@ class StepBoardView : public QWidget {
   int32_t CellSide() const { return side_; }
   // The square's place in the widget; rows and columns from 1.
   QRect CellRect(int32_t row, int32_t column) const;
+  // The row and column of the square at `point`, if any.
+  std::optional<std::pair<int32_t, int32_t>> CellAt(QPoint point) const;
+
+  QSize sizeHint() const override { return {kBoardSide, kBoardSide}; }
+  QSize minimumSizeHint() const override { return {kSmallestSide, kSmallestSide}; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return width; }
   std::string SquareText(int32_t row, int32_t column) const {
     return board_.square_text(row, column, attacks_shown_);
   }
 
-  // The width and height of the board of every size.
+  // The board's side where there is room, and the least it takes.
   static constexpr int kBoardSide = 480;
+  static constexpr int kSmallestSide = 200;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum Picture { kWhiteSquare, kGreySquare, kWhiteQueen, kGreyQueen };
   void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
   void announce_changes();
+  // Reads the pictures at the cells' size; raises the first failure, after reading the rest.
+  void load_pictures();
+  QPoint origin() const;
 
   StepBoard board_;
   StepBoard announced_;  // the board as a screen reader last heard of it

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kMargin = 12;
-constexpr double kTitleBand = 16;  // above the folded tree, for the titles of its folds' columns
+constexpr double kMaxRadius = 9;
 constexpr double kMaxZoom = 64;
 
 const QColor kPromising(0x1e, 0x5a, 0xc8);
@@ -77,13 +77,34 @@ void StepTreeView::ZoomBy(double factor) {
   zoom_around(factor, width() / 2.0);
 }
 
+// A probe's counts of promising children stand right of the whole tree, clear of its nodes.
+double StepTreeView::right_band() const {
+  return scene_.probe && scene_.whole ? QFontMetrics(small_font()).horizontalAdvance("m = 19") + 8
+                                      : 0;
+}
+
 double StepTreeView::unit_scale() const {
   const double width_units = std::max(scene_.width, 1.0);
-  return (width() - 2 * kMargin) / width_units * zoom_;
+  return (width() - 2 * kMargin - right_band()) / width_units * zoom_;
 }
 
 double StepTreeView::visible_units() const {
-  return (width() - 2 * kMargin) / unit_scale();
+  return (width() - 2 * kMargin - right_band()) / unit_scale();
+}
+
+QFont StepTreeView::small_font() const {
+  QFont small = font();
+  small.setPointSizeF(font().pointSizeF() * 0.8);
+  return small;
+}
+
+// Room below the deepest row for the current node's ring, and for the line that says when the
+// folds' counts will be known.
+double StepTreeView::bottom_band() const {
+  const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
+                                   [](const TreeFold& fold) { return fold.nodes.has_value(); });
+  const double ring = kMaxRadius * 1.25 + 6;
+  return counted ? ring : ring + 2 * QFontMetrics(small_font()).lineSpacing();
 }
 
 double StepTreeView::x_of(double unit) const {
@@ -91,14 +112,14 @@ double StepTreeView::x_of(double unit) const {
 }
 
 double StepTreeView::y_of(int32_t depth) const {
-  const double top = kMargin + (scene_.whole ? 0 : kTitleBand);
+  const double top = kMargin + (scene_.whole ? 0 : QFontMetrics(small_font()).lineSpacing());
   const double rows = std::max(scene_.n, 1);
-  return top + depth * (height() - top - kMargin) / rows;
+  return top + depth * (height() - top - bottom_band()) / rows;
 }
 
 double StepTreeView::NodeRadius() const {
   const double row = (height() - 2 * kMargin) / std::max(scene_.n, 1);
-  return std::clamp(0.38 * std::min(unit_scale(), row), 2.5, 9.0);
+  return std::clamp(0.38 * std::min(unit_scale(), row), 2.5, kMaxRadius);
 }
 
 QPointF StepTreeView::NodeCentre(size_t index) const {
@@ -123,7 +144,7 @@ std::optional<size_t> StepTreeView::NodeAt(QPointF point) const {
 QRectF StepTreeView::FoldRect(const TreeFold& fold) const {
   const double y = y_of(fold.depth) + NodeRadius() + 1;
   const double left = fold.walked ? x_of(0) : x_of(scene_.width - kFoldMargin);
-  return {left, y, kFoldMargin * unit_scale(), fontMetrics().height() + 2.0};
+  return {left, y, kFoldMargin * unit_scale(), QFontMetrics(small_font()).height() + 2.0};
 }
 
 void StepTreeView::zoom_around(double factor, double pixel_x) {
@@ -198,13 +219,12 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
 
 // The folded tree's counts beside its rows, or a probe's promising children at each depth.
 void StepTreeView::paint_side_texts(QPainter& painter) const {
-  QFont small = font();
-  small.setPixelSize(10);
-  painter.setFont(small);
+  painter.setFont(small_font());
+  const double line = QFontMetrics(small_font()).lineSpacing();
   const double band = kFoldMargin * unit_scale();
   if (!scene_.whole) {
     painter.setPen(QColor(0x55, 0x55, 0x55));
-    const QRectF titles(4, kMargin - 6, width() - 8, kTitleBand);
+    const QRectF titles(4, kMargin - 6, width() - 8, line);
     if (scene_.probe) {
       painter.drawText(titles, Qt::AlignRight, "obiecujące dzieci");
     } else {
@@ -217,7 +237,8 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
                                    [](const TreeFold& fold) { return fold.nodes.has_value(); });
   if (!counted)
-    painter.drawText(QRectF(4, height() - 18, width() - 8, 16), Qt::AlignCenter,
+    painter.drawText(QRectF(4, height() - 2 * line - 2, width() - 8, 2 * line),
+                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
                      "Liczby węzłów w zwiniętych poddrzewach będą znane po policzeniu drzewa.");
   for (const TreeFold& fold : scene_.folds) {
     if (!fold.nodes) continue;
@@ -239,8 +260,9 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   for (size_t d = 0; d < scene_.promising_children.size(); ++d) {
     if (scene_.promising_children[d] < 0) continue;
     const double y = y_of(int32_t(d) + 1);
-    const QRectF rect = scene_.whole ? QRectF(width() - kMargin - 60, y - 8, 60, 16)
-                                     : QRectF(x_of(scene_.width - kFoldMargin), y - 8, band, 16);
+    const QRectF rect = scene_.whole
+                            ? QRectF(width() - right_band(), y - line / 2, right_band(), line)
+                            : QRectF(x_of(scene_.width - kFoldMargin), y - line / 2, band, line);
     painter.drawText(rect, Qt::AlignCenter, QString("m = %1").arg(scene_.promising_children[d]));
   }
 }

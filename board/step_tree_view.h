@@ -46,6 +46,9 @@ class StepTreeView : public QWidget {
   double x_of(double unit) const;
   double y_of(int32_t depth) const;
   double unit_scale() const;
+  double right_band() const;
+  double bottom_band() const;
+  QFont small_font() const;
   double visible_units() const;
   void zoom_around(double factor, double pixel_x);
   void clamp_pan();

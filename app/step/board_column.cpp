@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -18,26 +20,31 @@
 
 namespace {
 
+// The lines of the state in words that the column keeps room for: the status and a long
+// explanation; a longer one scrolls.
+constexpr int kTextLines = 8;
+
 QPushButton* media_button(QWidget* parent, QStyle::StandardPixmap icon, const char* text,
                           const char* key, const char* name) {
   auto* button = new QPushButton(parent->style()->standardIcon(icon), text, parent);
   button->setToolTip(QString("%1 (%2)").arg(text, key));
+  button->setAccessibleName(text);
   button->setObjectName(name);
   return button;
 }
 
-// As wide as the board and at least `lines` high, so that the window keeps its size from step
-// to step.
-QLabel* board_text(QWidget* parent, const char* name, int lines, bool bold) {
+QLabel* board_text(QWidget* parent, const char* name, bool bold) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
+  if (bold) {
+    // Only the weight is its own: the size follows the window's.
+    QFont weight;
+    weight.setBold(true);
+    label->setFont(weight);
+  }
   label->setWordWrap(true);
-  label->setFixedWidth(StepBoardView::kBoardSide);
-  label->setMinimumHeight(label->fontMetrics().lineSpacing() * lines);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
   return label;
 }
 
@@ -48,13 +55,63 @@ BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   board_ = new StepBoardView(this);
   board_->setObjectName("board");
-  layout->addWidget(board_);
-  status_ = board_text(this, "status", 2, true);
+  layout->addWidget(board_, 1);
+  // The texts keep one height from step to step, so that the board does not jump.
+  texts_ = new QScrollArea(this);
+  texts_->setObjectName("texts");
+  texts_->setFrameShape(QFrame::NoFrame);
+  texts_->setWidgetResizable(true);
+  texts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  texts_->setFocusPolicy(Qt::NoFocus);
+  auto* words = new QWidget(texts_);
+  auto* words_layout = new QVBoxLayout(words);
+  words_layout->setContentsMargins(0, 0, 0, 0);
+  status_ = board_text(words, "status", true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(status_);
-  explanation_ = board_text(this, "explanation", 4, false);
-  layout->addWidget(explanation_);
+  words_layout->addWidget(status_);
+  explanation_ = board_text(words, "explanation", false);
+  words_layout->addWidget(explanation_);
+  words_layout->addStretch(1);
+  texts_->setWidget(words);
+  layout->addWidget(texts_);
+  size_texts();
   add_controls();
+}
+
+void BoardColumn::size_texts() {
+  texts_->setFixedHeight(fontMetrics().lineSpacing() * kTextLines + 8);
+}
+
+void BoardColumn::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    size_texts();
+    label_buttons();
+  }
+  QWidget::changeEvent(event);
+}
+
+void BoardColumn::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  label_buttons();
+}
+
+void BoardColumn::label_buttons() {
+  if (!play_) return;
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {start_, "Na początek"},
+      {back_, "Wstecz"},
+      {play_, playing_ ? "Wstrzymaj" : "Odtwarzaj"},
+      {forward_, "Naprzód"},
+      {end_, "Na koniec"}};
+  // The words' width as the buttons would take it, measured on the widest of the play words.
+  int needed = 0;
+  for (const auto& [button, text] : buttons)
+    needed += button->iconSize().width() + fontMetrics().horizontalAdvance(text) + 20;
+  const bool words = width() >= needed;
+  for (const auto& [button, text] : buttons) {
+    button->setText(words ? text : "");
+    button->setAccessibleName(text);
+  }
 }
 
 // Under the board, as a player's are: the steps, their size, the speed, the attacked squares.
@@ -81,6 +138,8 @@ void BoardColumn::add_controls() {
   step_size_->addItems(
       {"jeden węzeł", "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"});
   step_size_->setAccessibleName("Krok");
+  step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  step_size_->setMinimumContentsLength(12);
   settings->addRow("&Krok:", step_size_);
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName("speed");
@@ -122,7 +181,8 @@ void BoardColumn::ShowPlayer(bool at_start, bool at_end, bool playing) {
   forward_->setEnabled(!at_end);
   end_->setEnabled(!at_end);
   play_->setEnabled(!at_end || playing);
-  play_->setText(playing ? "Wstrzymaj" : "Odtwarzaj");
+  playing_ = playing;
+  label_buttons();
   play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 

@@ -9,6 +9,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class StepBoard;
 class StepBoardView;
@@ -41,12 +42,21 @@ class BoardColumn : public QWidget {
   void toEnd();
   void speedChanged(int position);
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
   void add_controls();
+  // The buttons' words, or their icons alone where the column is too narrow for the words.
+  void label_buttons();
+  void size_texts();
 
   StepBoardView* board_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
+  QScrollArea* texts_ = nullptr;
+  bool playing_ = false;
   QPushButton* start_ = nullptr;
   QPushButton* back_ = nullptr;
   QPushButton* play_ = nullptr;

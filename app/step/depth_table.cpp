@@ -1,15 +1,19 @@
 #include "depth_table.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "number_texts.h"
+
 Q_DECLARE_METATYPE(DepthTable::Bar)
 
 namespace {
 
-// A cell's bar under its number: the whole walk's as an outline, the walk so far filled in.
+// A cell's number and, right of the column's widest one, its bar: the whole walk's as an
+// outline, the walk so far filled in.
 class BarDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -17,9 +21,17 @@ class BarDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     const QVariant bar = index.data(DepthTable::kBarRole);
-    if (bar.isValid()) {
-      const auto [walked, whole] = bar.value<DepthTable::Bar>();
-      const QRectF cell = QRectF(option.rect).adjusted(2, 2, -2, -2);
+    QStyleOptionViewItem text = option;
+    text.backgroundBrush = Qt::NoBrush;
+    const int text_width =
+        bar.isValid()
+            ? option.fontMetrics.horizontalAdvance(bar.value<DepthTable::Bar>().widest) + 10
+            : 0;
+    // A bar too short to read is left out, the number kept whole.
+    if (bar.isValid() && option.rect.width() - text_width >= 24) {
+      const auto [walked, whole, widest] = bar.value<DepthTable::Bar>();
+      text.rect.setWidth(std::min(option.rect.width(), text_width));
+      const QRectF cell = QRectF(option.rect).adjusted(text_width + 4, 3, -3, -3);
       const QColor colour =
           index.column() == 1 ? QColor(0x9c, 0xb8, 0xe8) : QColor(0x8f, 0xd1, 0x9a);
       painter->save();
@@ -33,8 +45,6 @@ class BarDelegate : public QStyledItemDelegate {
       painter->drawRect(QRectF(cell.left(), cell.top(), cell.width() * walked, cell.height()));
       painter->restore();
     }
-    QStyleOptionViewItem text = option;
-    text.backgroundBrush = Qt::NoBrush;
     QStyledItemDelegate::paint(painter, text, index);
   }
 };
@@ -47,7 +57,6 @@ DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setHorizontalHeaderLabels({"Głębokość", "Sprawdzone", "Obiecujące"});
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  // Every depth of the largest board in view at once.
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height());
   horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -57,9 +66,20 @@ DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::TabFocus);
   setItemDelegate(new BarDelegate(this));
-  setMinimumHeight(verticalHeader()->defaultSectionSize() * 20 +
-                   horizontalHeader()->sizeHint().height() + 2 * frameWidth());
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// Every depth of the largest board in view where the window is high enough; it scrolls where not.
+QSize DepthTable::sizeHint() const {
+  return {QTableWidget::sizeHint().width(), verticalHeader()->defaultSectionSize() * 20 +
+                                                horizontalHeader()->sizeHint().height() +
+                                                2 * frameWidth()};
+}
+
+void DepthTable::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+  QTableWidget::changeEvent(event);
 }
 
 void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* whole) {
@@ -69,7 +89,7 @@ void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* who
     for (int d = 0; d <= n; ++d) {
       for (int c = 0; c < 3; ++c) {
         auto* item = new QTableWidgetItem;
-        item->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setItem(d, c, item);
       }
       item(d, 0)->setText(QString::number(d));
@@ -83,18 +103,29 @@ void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* who
     most[0] = std::max(most[0], figures.checked);
     most[1] = std::max(most[1], figures.promising);
   }
+  std::vector<std::pair<QString, Bar>> cells;
+  QString widest[2];
   for (int32_t d = 0; d <= n; ++d) {
     const DepthFigures& walked = walk.walked_at(d);
     const uint64_t so_far[2] = {walked.checked, walked.promising};
     for (int c = 0; c < 2; ++c) {
-      QString text = QString::number(so_far[c]);
+      QString text = QString::fromStdString(grouped(so_far[c]));
       Bar bar{double(so_far[c]) / double(most[c]), -1};
       if (whole) {
         const DepthFigures& all = (*whole)[size_t(d)];
         const uint64_t total = c == 0 ? all.checked : all.promising;
-        text += QString(" z %1").arg(total);
+        text += QString::fromStdString(" z " + grouped(total));
         bar.whole = double(total) / double(most[c]);
       }
+      if (fontMetrics().horizontalAdvance(text) > fontMetrics().horizontalAdvance(widest[c]))
+        widest[c] = text;
+      cells.emplace_back(text, bar);
+    }
+  }
+  for (int32_t d = 0; d <= n; ++d) {
+    for (int c = 0; c < 2; ++c) {
+      auto& [text, bar] = cells[size_t(2 * d + c)];
+      bar.widest = widest[c];
       QTableWidgetItem* cell = item(d, c + 1);
       if (cell->text() != text) cell->setText(text);
       cell->setData(kBarRole, QVariant::fromValue(bar));

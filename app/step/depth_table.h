@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTableWidget>
 #include <optional>
 #include <vector>
@@ -24,7 +25,13 @@ class DepthTable : public QTableWidget {
   struct Bar {
     double walked = 0;
     double whole = -1;  // below 0 where the whole walk is not known
+    QString widest;     // the widest number of the column: the bars start right of it
     bool operator==(const Bar&) const = default;
   };
   static constexpr int kBarRole = Qt::UserRole + 1;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };

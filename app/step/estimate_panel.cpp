@@ -12,6 +12,7 @@
 
 #include "estimate_plot.h"
 #include "form_rows.h"
+#include "number_texts.h"
 #include "probe_texts.h"
 #include "step_jump.h"
 
@@ -142,17 +143,18 @@ void EstimatePanel::tick(uint64_t due) {
 void EstimatePanel::show_figures() {
   const bool counted = run_ && run_->estimate().checked.count() > 0;
   const QString text =
-      counted ? QString::fromStdString(
-                    estimate_text(run_->estimate(), run_->estimate().checked.count(), run_->seed()))
-                    .trimmed()
-              : "Próby: 0";
+      counted
+          ? QString::fromStdString(estimate_text(run_->estimate(), run_->estimate().checked.count(),
+                                                 run_->seed(), Digits::Grouped))
+                .trimmed()
+          : "Próby: 0";
   figures_->setText(text);
   figures_->setAccessibleName(text);
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
-                   .arg(exact_->checked)
-                   .arg(exact_->promising)
-                   .arg(exact_->solutions)
+                   .arg(QString::fromStdString(grouped(exact_->checked)),
+                        QString::fromStdString(grouped(exact_->promising)),
+                        QString::fromStdString(grouped(exact_->solutions)))
              : "Wartości dokładne:\nbędą znane po\npoliczeniu drzewa";
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "number_texts.h"
 #include "probe_texts.h"
 #include "step_tree.h"
 #include "tree_texts.h"
@@ -45,13 +46,15 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
   last_probes_ = curve_.empty() ? 10 : std::max(10.0, double(curve_.back().probes));
   QString summary;
   if (!curve_.empty())
-    summary =
-        QString(curve_.back().probes == 1 ? "Po %1 próbie: %2%3" : "Po %1 próbach: %2%3")
-            .arg(curve_.back().probes)
-            .arg(std::llround(curve_.back().mean))
-            .arg(QString::fromStdString(error_text(curve_.back().error, curve_.back().probes)));
+    summary = QString(curve_.back().probes == 1 ? "Po %1 próbie: %2%3" : "Po %1 próbach: %2%3")
+                  .arg(QString::fromStdString(grouped(curve_.back().probes)))
+                  .arg(QString::fromStdString(grouped(curve_.back().mean)))
+                  .arg(QString::fromStdString(
+                      error_text(curve_.back().error, curve_.back().probes, Digits::Grouped)));
   if (exact_)
-    summary += QString("%1wartość dokładna: %2").arg(summary.isEmpty() ? "" : "; ").arg(*exact_);
+    summary += QString("%1wartość dokładna: %2")
+                   .arg(summary.isEmpty() ? "" : "; ")
+                   .arg(QString::fromStdString(grouped(*exact_)));
   setAccessibleDescription(summary);
   update();
 }
@@ -97,7 +100,7 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     const auto count = uint64_t(std::llround(value));
     painter.drawText(
         QRectF(0, y_of(value) - 7, area.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
-        count < 1'000'000 ? QString::number(count) : QString::fromStdString(short_count(count)));
+        QString::fromStdString(count < 1'000'000 ? grouped(count) : short_count(count)));
   }
   if (exact_) {
     const double y = y_of(double(*exact_));

@@ -1,9 +1,11 @@
 #include "side_column.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,7 +16,9 @@
 #include <algorithm>
 
 #include "form_rows.h"
+#include "number_texts.h"
 #include "polish_plural.h"
+#include "probe_pseudocode.h"
 #include "step_pseudocode.h"
 #include "step_walk.h"
 
@@ -24,6 +28,7 @@ QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
   auto* value = new QLabel("0");
   value->setObjectName(object_name);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  value->setWordWrap(true);
   form->addRow(name, value);
   static_cast<QLabel*>(form->labelForField(value))->setBuddy(value);
   return value;
@@ -32,8 +37,6 @@ QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
 }  // namespace
 
 SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
-  // Its texts change with the size and the step; its width does not, nor the window's.
-  setFixedWidth(400);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -46,16 +49,19 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   size_row->addRow("&Rozmiar szachownicy:", size_);
   layout->addLayout(size_row);
   connect(size_, &QSpinBox::valueChanged, this, &SideColumn::sizeChosen);
+  size_->installEventFilter(this);
 
-  auto* figures = new QGroupBox("Liczniki", this);
-  auto* form = new QFormLayout(figures);
+  figures_ = new QGroupBox("Liczniki", this);
+  auto* form = new QFormLayout(figures_);
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   checked_ = counter(form, "Liczba węzłów sprawdzonych:", "checked");
   promising_ = counter(form, "Liczba węzłów obiecujących:", "promising");
   non_promising_ = counter(form, "Liczba węzłów nieobiecujących:", "non_promising");
   solutions_ = counter(form, "Liczba znalezionych rozwiązań:", "solutions");
   depth_ = counter(form, "Głębokość węzła:", "depth");
-  node_ = counter(form, "Numer węzła:", "node");
-  layout->addWidget(figures);
+  call_ = counter(form, "Wywołanie:", "call");
+  test_ = counter(form, "Test obiecujący(i):", "test");
+  layout->addWidget(figures_);
   layout->addWidget(symmetry_box());
   layout->addWidget(pseudocode_box());
   layout->addWidget(jumps_box());
@@ -78,6 +84,7 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
 QWidget* SideColumn::symmetry_box() {
   auto* symmetry = new QGroupBox("Symetria", this);
   auto* form = new QFormLayout(symmetry);
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   fundamental_ = new QLabel(symmetry);
   fundamental_->setObjectName("fundamental");
   fundamental_->setWordWrap(true);
@@ -109,22 +116,79 @@ QWidget* SideColumn::pseudocode_box() {
   auto* layout = new QVBoxLayout(code);
   pseudocode_ = new QListWidget(code);
   pseudocode_->setObjectName("pseudocode");
-  pseudocode_->setAccessibleName("Algorytm z powrotami w pseudokodzie");
+  pseudocode_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pseudocode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(pseudocode_);
+  variables_ = new QLabel(code);
+  variables_->setObjectName("variables");
+  variables_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(variables_);
+  size_pseudocode();
+  return code;
+}
+
+// The size field takes digits and its arrows; the walk's keys pass it by, and Enter hands them
+// back to the board.
+bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != size_ ||
+      (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+    return QWidget::eventFilter(watched, event);
+  const auto* press = static_cast<QKeyEvent*>(event);
+  if (press->modifiers() & ~Qt::KeypadModifier) return false;
+  switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->type() != QEvent::KeyPress) return false;
+      size_->interpretText();
+      emit sizeEntered();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Equal:
+      if (event->type() == QEvent::ShortcutOverride) {
+        size_->interpretText();  // a size typed is taken before the walk's key
+        event->ignore();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SideColumn::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) size_pseudocode();
+  QWidget::changeEvent(event);
+}
+
+// In a smaller fixed font than the window's, and as large as the longer listing, so that
+// switching between them moves nothing.
+void SideColumn::size_pseudocode() {
   QFont fixed("DejaVu Sans Mono");
   fixed.setStyleHint(QFont::Monospace);
   fixed.setPointSizeF(font().pointSizeF() * 0.82);
   pseudocode_->setFont(fixed);
-  for (const std::string& line : pseudocode_lines())
-    pseudocode_->addItem(QString::fromStdString(line));
-  // Every line in view: the list is as large as its lines.
-  int height = 2 * pseudocode_->frameWidth() + 4;
-  for (int row = 0; row < pseudocode_->count(); ++row) height += pseudocode_->sizeHintForRow(row);
-  pseudocode_->setFixedSize(pseudocode_->sizeHintForColumn(0) + 2 * pseudocode_->frameWidth() + 8,
-                            height);
-  pseudocode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(pseudocode_);
-  return code;
+  variables_->setFont(fixed);
+  const QFontMetrics metrics(fixed);
+  size_t rows = 0;
+  int width = 0;
+  for (const auto* lines : {&pseudocode_lines(), &probe_pseudocode_lines()}) {
+    rows = std::max(rows, lines->size());
+    for (const std::string& line : *lines)
+      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
+  }
+  const int frame = 2 * pseudocode_->frameWidth();
+  if (pseudocode_->count() == 0) pseudocode_->addItem(QString());  // to measure a row by
+  const int row = pseudocode_->sizeHintForRow(0);
+  pseudocode_->setFixedSize(width + frame + 12, frame + 2 + int(rows) * row);
+  variables_->setMinimumHeight(metrics.lineSpacing() * 4);
 }
 
 QWidget* SideColumn::jumps_box() {
@@ -159,20 +223,45 @@ void SideColumn::SetSize(int32_t n) {
 }
 
 void SideColumn::ShowCounters(const StepWalk& walk, bool announce) {
-  const std::pair<QLabel*, uint64_t> figures[] = {{checked_, walk.node()},
-                                                  {promising_, walk.promising()},
-                                                  {non_promising_, walk.non_promising()},
-                                                  {solutions_, walk.solutions()},
-                                                  {depth_, uint64_t(walk.depth())},
-                                                  {node_, walk.node()}};
+  const std::pair<QLabel*, QString> figures[] = {
+      {checked_, QString::fromStdString(grouped(walk.node()))},
+      {promising_, QString::fromStdString(grouped(walk.promising()))},
+      {non_promising_, QString::fromStdString(grouped(walk.non_promising()))},
+      {solutions_, QString::fromStdString(grouped(walk.solutions()))},
+      {depth_, QString::number(walk.depth())},
+      {call_, QString::fromStdString(call_text(walk))},
+      {test_, QString::fromStdString(test_text(walk))}};
   for (const auto& [label, value] : figures) {
-    label->setText(QString::number(value));
-    if (announce) label->setAccessibleName(label->text());
+    label->setText(value);
+    if (announce) label->setAccessibleName(value);
   }
 }
 
-void SideColumn::ShowPseudocodeLine(int line) {
-  pseudocode_->setCurrentRow(line);
+void SideColumn::DimCounters(bool dimmed) {
+  figures_->setEnabled(!dimmed);
+  figures_->setTitle(dimmed ? "Liczniki przeszukiwania (próba ich nie zmienia)" : "Liczniki");
+}
+
+void SideColumn::ShowPseudocode(Listing listing, const PseudocodeStep& step,
+                                const QString& variables) {
+  const auto& lines = listing == Listing::Walk ? pseudocode_lines() : probe_pseudocode_lines();
+  if (listed_code_ != listing) {
+    listed_code_ = listing;
+    pseudocode_->clear();
+    for (const std::string& line : lines) pseudocode_->addItem(QString::fromStdString(line));
+    pseudocode_->setAccessibleName(listing == Listing::Walk
+                                       ? "Algorytm z powrotami w pseudokodzie"
+                                       : "Losowa próba oszacowania w pseudokodzie");
+  }
+  // The lines the step ran on a pale ground, the line it stopped at selected.
+  const QColor ran = palette().color(QPalette::Highlight).lighter(185);
+  for (int row = 0; row < pseudocode_->count(); ++row) {
+    const bool lit = std::find(step.ran.begin(), step.ran.end(), size_t(row)) != step.ran.end();
+    pseudocode_->item(row)->setBackground(lit ? QBrush(ran) : QBrush());
+  }
+  pseudocode_->setCurrentRow(int(step.last));
+  variables_->setText(variables);
+  variables_->setAccessibleName(QString(variables).replace('\n', ", "));
 }
 
 void SideColumn::ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,

@@ -7,12 +7,14 @@
 
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
 class StepWalk;
+struct PseudocodeStep;
 
 // The step window's side: the board's size, the counters, the solution's symmetry, the
 // pseudocode, the fields that go to a node or a solution, the message line, save and close.
@@ -25,7 +27,12 @@ class SideColumn : public QWidget {
   // The size shown, without telling of a choice.
   void SetSize(int32_t n);
   void ShowCounters(const StepWalk& walk, bool announce);
-  void ShowPseudocodeLine(int line);
+  // The walk's counters greyed while a probe is shown, which does not change them.
+  void DimCounters(bool dimmed);
+  // The listing of the walk or of a probe, the lines of the step lit and the last one current,
+  // with the variables of a probe under it.
+  enum class Listing { Walk, Probe };
+  void ShowPseudocode(Listing listing, const PseudocodeStep& step, const QString& variables);
   // `fundamental`: none until counted; `images`: the class of the solution shown, empty where
   // the node is none or the size is not counted.
   void ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,
@@ -34,6 +41,8 @@ class SideColumn : public QWidget {
 
  signals:
   void sizeChosen(int n);
+  // Enter in the size field: the walk's keys go back to the board.
+  void sizeEntered();
   void countTree();
   void imageChosen(int index);
   void nodeTyped(const QString& text);
@@ -41,9 +50,14 @@ class SideColumn : public QWidget {
   void saveImage();
   void closeWindow();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
  private:
   QWidget* symmetry_box();
   QWidget* pseudocode_box();
+  void size_pseudocode();
   QWidget* jumps_box();
   void add_jump_row(QFormLayout* form, const char* label, const char* name,
                     void (SideColumn::*typed)(const QString&));
@@ -54,12 +68,16 @@ class SideColumn : public QWidget {
   QLabel* non_promising_ = nullptr;
   QLabel* solutions_ = nullptr;
   QLabel* depth_ = nullptr;
-  QLabel* node_ = nullptr;
+  QLabel* call_ = nullptr;
+  QLabel* test_ = nullptr;
+  QGroupBox* figures_ = nullptr;
   QLabel* fundamental_ = nullptr;
   QPushButton* count_ = nullptr;
   QLabel* class_ = nullptr;
   QComboBox* images_ = nullptr;
   std::vector<uint64_t> listed_;  // the class the chooser lists
   QListWidget* pseudocode_ = nullptr;
+  std::optional<Listing> listed_code_;
+  QLabel* variables_ = nullptr;
   QLabel* message_ = nullptr;
 };

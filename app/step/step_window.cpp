@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "exceptions.h"
+#include "probe_pseudocode.h"
 #include "probe_texts.h"
 #include "program_icon.h"
 #include "progress_texts.h"
@@ -54,12 +58,22 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   board_column_ = new BoardColumn(this);
   tree_column_ = new TreeColumn(pace_, this);
   side_ = new SideColumn(this);
+  // The board and the tree share what the window gives them; the side scrolls where it is
+  // too low or too narrow for all of its panels.
+  side_scroll_ = new QScrollArea(this);
+  side_scroll_->setObjectName("side_scroll");
+  side_scroll_->setFrameShape(QFrame::NoFrame);
+  side_scroll_->setWidgetResizable(true);
+  side_scroll_->setWidget(side_);
+  side_scroll_->setFocusPolicy(Qt::NoFocus);
+  side_scroll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* columns = new QHBoxLayout(this);
-  for (QWidget* column : std::initializer_list<QWidget*>{board_column_, tree_column_, side_})
-    columns->addWidget(column, 0, Qt::AlignTop);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  columns->addWidget(board_column_, 4);
+  columns->addWidget(tree_column_, 3);
+  columns->addWidget(side_scroll_, 0);
   connect_panels();
   add_keys();
+  base_point_size_ = font().pointSizeF();
 
   // A frame at most at the screen's rate; the steps due in between are taken at once.
   const double rate = screen() ? screen()->refreshRate() : 0;
@@ -68,6 +82,41 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   // The main window's close takes this window with it, and ends a count running here.
   if (parent) parent->window()->installEventFilter(this);
   SetBoardSize(n);
+  fit_to_screen();
+}
+
+void StepWindow::fit_to_screen() {
+  QSize size = kPreferredSize;
+  if (const QScreen* shown = screen())
+    size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
+  resize(size);
+}
+
+void StepWindow::resizeEvent(QResizeEvent* event) {
+  fit_side();
+  QWidget::resizeEvent(event);
+}
+
+void StepWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fit_side();
+  QWidget::changeEvent(event);
+}
+
+// The side as wide as its panels ask, up to a share of the window; it scrolls across beyond
+// that, where the text is large on a small screen.
+void StepWindow::fit_side() {
+  const int wanted = side_->minimumSizeHint().width() +
+                     side_scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  side_scroll_->setFixedWidth(std::min(wanted, int(width() * 0.36)));
+}
+
+void StepWindow::SetTextScale(double scale) {
+  scale = std::clamp(scale, kSmallestScale, kLargestScale);
+  if (scale == text_scale_) return;
+  text_scale_ = scale;
+  QFont scaled = font();
+  scaled.setPointSizeF(base_point_size_ * scale);
+  setFont(scaled);
 }
 
 void StepWindow::connect_panels() {
@@ -97,6 +146,7 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::sizeChosen, this, [this](int n) {
     if (n != session_.n()) SetBoardSize(n);
   });
+  connect(side_, &SideColumn::sizeEntered, this, [this] { board()->setFocus(); });
   connect(side_, &SideColumn::countTree, this,
           [this] { run([this] { return session_.CountTree(); }); });
   connect(side_, &SideColumn::imageChosen, this, [this](int index) {
@@ -121,6 +171,16 @@ void StepWindow::add_keys() {
                      .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
                      .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
                      .close = [this] { close(); }});
+  // The window's text and marks larger for the back rows of a lecture hall, for this session.
+  const auto key = [this](QKeySequence sequence, double scale) {
+    auto* shortcut = new QShortcut(sequence, this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, scale] { SetTextScale(scale == 0 ? 1 : text_scale_ * scale); });
+  };
+  key(QKeySequence::ZoomIn, kScaleStep);
+  key(Qt::CTRL | Qt::Key_Equal, kScaleStep);  // "+" without Shift
+  key(QKeySequence::ZoomOut, 1 / kScaleStep);
+  key(Qt::CTRL | Qt::Key_0, 0);
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -238,6 +298,9 @@ void StepWindow::show_probe() {
   tree()->Show(scenes_.OfProbe(probe), true);
   board_column_->ShowTexts(text_of(probe_status_text(probe)),
                            text_of(probe_explanation_text(probe)), true);
+  side_->DimCounters(true);
+  side_->ShowPseudocode(SideColumn::Listing::Probe, probe_pseudocode_step(probe),
+                        text_of(probe_variables_text(probe)));
 }
 
 void StepWindow::show_state() {
@@ -258,10 +321,11 @@ void StepWindow::show_state() {
     exact = EstimatePanel::Exact{*session_.total(), total.promising, total.solutions};
   }
   estimate()->SetExact(exact);
-  board_column_->ShowTexts(text_of(node_text(walk, session_.total())),
+  board_column_->ShowTexts(text_of(node_text(walk, session_.total(), Digits::Grouped)),
                            text_of(explanation_text(walk)), announce);
+  side_->DimCounters(false);
   side_->ShowCounters(walk, announce);
-  side_->ShowPseudocodeLine(int(pseudocode_line(walk)));
+  side_->ShowPseudocode(SideColumn::Listing::Walk, pseudocode_step(walk), {});
   side_->ShowSymmetry(session_.fundamental(), walk.verdict() == StepWalk::Verdict::Solution,
                       session_.image_numbers(), walk.solutions());
   board_column_->ShowPlayer(walk.depth() == 0, session_.at_end(), Playing());

@@ -13,6 +13,7 @@
 class BoardColumn;
 class DepthTable;
 class EstimatePanel;
+class QScrollArea;
 class SideColumn;
 class StepBoardView;
 class StepTreeView;
@@ -59,9 +60,18 @@ class StepWindow : public QWidget {
   // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
   // where that fails.
   bool SaveImage(const QString& file_name);
+  // The window's text and marks at `scale` times their size, as Ctrl + and Ctrl − step it and
+  // Ctrl 0 puts it back.
+  void SetTextScale(double scale);
+  double TextScale() const { return text_scale_; }
+  static constexpr double kScaleStep = 1.25, kSmallestScale = 0.8, kLargestScale = 2.5;
+  // The size it opens at where the screen holds it.
+  static constexpr QSize kPreferredSize{1360, 780};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void connect_panels();
@@ -81,6 +91,9 @@ class StepWindow : public QWidget {
   void show_probe();
   bool probe_shown() const;
   void ask_for_image();
+  // The size its panels ask for, within the screen.
+  void fit_to_screen();
+  void fit_side();
 
   FastSearch& tables_;
   StepSession session_;
@@ -89,7 +102,10 @@ class StepWindow : public QWidget {
   QElapsedTimer announced_;
   TreeScenes scenes_;
   bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
+  double base_point_size_ = 0;
+  double text_scale_ = 1;
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;
+  QScrollArea* side_scroll_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,19 +13,23 @@
 #include "step_tree_view.h"
 
 TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
-  setFixedWidth(420);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* title_row = new QHBoxLayout;
+  // The zoom's buttons under the tree, so that a narrow column still holds the title whole.
+  auto* zoom_row = new QHBoxLayout;
+  zoom_row->addStretch(1);
   auto* title = new QLabel("Drzewo przeszukiwania", this);
   title->setToolTip("Przycięte drzewo przestrzeni stanów");
-  QFont bold = title->font();
+  QFont bold;
   bold.setBold(true);
   title->setFont(bold);
-  title_row->addWidget(title, 1);
+  title->setWordWrap(true);  // on two lines where the column is narrow
+
   tree_ = new StepTreeView(this);
   tree_->setObjectName("tree");
-  tree_->setFixedHeight(300);
+  tree_->setMinimumSize(220, 150);
+  tree_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  tree_->setFocusPolicy(Qt::ClickFocus);
   tree_->setToolTip(
       "Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
       "jeszcze niesprawdzony. Kółko myszy powiększa, przeciąganie przesuwa, kliknięcie "
@@ -37,20 +42,28 @@ TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
     button->setAccessibleName(accessible);
     button->setToolTip(accessible);
     connect(button, &QToolButton::clicked, this, std::move(action));
-    title_row->addWidget(button);
+    zoom_row->addWidget(button);
   };
   tool("−", "zoom_out", "Pomniejsz drzewo", [this] { tree_->ZoomBy(1 / 1.5); });
   tool("+", "zoom_in", "Powiększ drzewo", [this] { tree_->ZoomBy(1.5); });
   tool("Dopasuj", "fit", "Pokaż całe drzewo", [this] { tree_->Fit(); });
-  layout->addLayout(title_row);
-  layout->addWidget(tree_);
+  layout->addWidget(title);
+  layout->addWidget(tree_, 3);
+  layout->addLayout(zoom_row);
 
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName("tree_tabs");
   depths_ = new DepthTable(tabs);
   tabs->addTab(depths_, "&Głębokości");
-  estimate_ = new EstimatePanel(pace, tabs);
+  // The estimate scrolls where the window is too low for all of it.
+  auto* estimate_page = new QScrollArea(tabs);
+  estimate_page->setObjectName("estimate_page");
+  estimate_page->setFrameShape(QFrame::NoFrame);
+  estimate_page->setWidgetResizable(true);
+  estimate_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  estimate_ = new EstimatePanel(pace, estimate_page);
   estimate_->setObjectName("estimate_panel");
-  tabs->addTab(estimate_, "Osza&cowanie");
-  layout->addWidget(tabs, 1);
+  estimate_page->setWidget(estimate_);
+  tabs->addTab(estimate_page, "Osza&cowanie");
+  layout->addWidget(tabs, 4);
 }

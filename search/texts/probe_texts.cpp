@@ -4,14 +4,9 @@
 #include <cstdio>
 
 #include "decimal_separator.h"
+#include "number_texts.h"
 
 namespace {
-
-std::string whole(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.0f", std::round(value));
-  return text;
-}
 
 // "2", "2 i 5", "2, 5 i 7"
 std::string columns_list(uint32_t columns) {
@@ -25,8 +20,21 @@ std::string columns_list(uint32_t columns) {
 }
 
 std::string figures(const ProbeEstimate& estimate) {
-  return "sprawdzone " + whole(estimate.checked) + ", obiecujące " + whole(estimate.promising) +
-         ", rozwiązania " + whole(estimate.solutions);
+  return "sprawdzone " + grouped(estimate.checked) + ", obiecujące " + grouped(estimate.promising) +
+         ", rozwiązania " + grouped(estimate.solutions);
+}
+
+// The two terms that looking at the children adds, each with its running sum:
+// "do sprawdzonych dochodzi w · n = 8 · 4 = 32 (razem 53), do obiecujących w · m = 8 · 0 = 0
+// (razem 13)".
+std::string terms(const TreeProbe& probe, int m, const char* opening) {
+  const double w = probe.weight();
+  const auto term = [&](const std::string& what, const char* factor, int by, double sum) {
+    return std::string(what) + " w · " + factor + " = " + grouped(w) + " · " + std::to_string(by) +
+           " = " + grouped(w * by) + " (razem " + grouped(sum) + ")";
+  };
+  return term(opening, "n", probe.n(), probe.estimate().checked) + ", " +
+         term("do obiecujących", "m", m, probe.estimate().promising);
 }
 
 }  // namespace
@@ -36,17 +44,23 @@ std::string probe_status_text(const TreeProbe& probe) {
   const std::string place =
       d == 0 ? "korzeń"
              : "wiersz " + std::to_string(d) + ", kolumna " + std::to_string(probe.columns()[d]);
-  return "Próba losowa: " + place + ", waga w = " + whole(probe.weight());
+  return "Próba losowa: " + place + ", waga w = " + grouped(probe.weight());
 }
 
 std::string probe_explanation_text(const TreeProbe& probe) {
   const int d = probe.depth(), n = probe.n();
-  const std::string w = whole(probe.weight());
+  const std::string w = grouped(probe.weight());
   if (!probe.looked()) {
     if (d == 0) return "Próba zaczyna się w korzeniu, z wagą w = 1.";
-    return "Próba losowo wybiera kolumnę " + std::to_string(probe.columns()[d]) + " w wierszu " +
-           std::to_string(d) + "; waga w mnoży się przez liczbę obiecujących pól i wynosi " + w +
-           ".";
+    // The children looked at last are those of the parent, among which this one was chosen.
+    const int m = __builtin_popcount(probe.promising_children());
+    const std::string square =
+        "kolumnę " + std::to_string(probe.columns()[d]) + " w wierszu " + std::to_string(d);
+    if (m == 1)
+      return "Próba przechodzi do jedynego obiecującego pola: wybiera " + square +
+             " bez losowania. Przy m = 1 waga w się nie zmienia i wynosi " + w + ".";
+    return "Próba losowo wybiera " + square + "; w mnoży się przez m = " + std::to_string(m) +
+           " i wynosi " + w + ".";
   }
   const std::string total = " Oszacowanie z tej próby: " + figures(probe.estimate()) + ".";
   if (d == n)
@@ -57,24 +71,26 @@ std::string probe_explanation_text(const TreeProbe& probe) {
   const std::string row = std::to_string(d + 1);
   if (m == 0)
     return "Żadne z " + std::to_string(n) + " pól wiersza " + row +
-           " nie jest obiecujące, więc próba kończy się bez rozwiązania." + total;
+           " nie jest obiecujące (m = 0), ale wszystkie zostały sprawdzone: " +
+           terms(probe, m, "do sprawdzonych dochodzi") + ". Próba kończy się bez rozwiązania." +
+           total;
   const std::string found =
       m == 1
           ? "W wierszu " + row + " obiecujące jest tylko pole w kolumnie " + columns_list(children)
           : "W wierszu " + row + " obiecujące są pola w kolumnach " + columns_list(children);
-  return found + " (m = " + std::to_string(m) + "). Do oszacowania dochodzi w · n = " + w + " · " +
-         std::to_string(n) + " sprawdzonych i w · m = " + w + " · " + std::to_string(m) +
-         " obiecujących węzłów; próba " +
-         (m == 1 ? "przejdzie do tego pola."
-                 : "przejdzie do jednego z tych pól, wybranego losowo.");
+  const std::string next = m == 1
+                               ? "Próba przejdzie do tego pola bez losowania, a w się nie zmieni."
+                               : "Próba przejdzie do jednego z tych pól, wybranego losowo.";
+  return found + " (m = " + std::to_string(m) + "). " +
+         terms(probe, m, "Do sprawdzonych dochodzi") + ". " + next;
 }
 
-std::string error_text(double error, uint64_t probes) {
+std::string error_text(double error, uint64_t probes, Digits digits) {
   if (probes < 2) return "";
   if (error >= 10) {
     // Two significant digits of a whole number: 76, 240, 1200.
     const double unit = std::pow(10.0, std::floor(std::log10(error)) - 1);
-    return " ± " + whole(std::round(error / unit) * unit);
+    return " ± " + whole_text(std::round(error / unit) * unit, digits);
   }
   char text[40];
   const int decimals = error >= 1 ? 1 : error > 0 ? 1 - int(std::floor(std::log10(error))) : 0;
@@ -84,12 +100,13 @@ std::string error_text(double error, uint64_t probes) {
   return std::string(" ± ") + text;
 }
 
-std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed) {
-  const auto line = [](const char* what, const RunningMean& mean) {
-    return std::string(what) + ": " + whole(mean.mean()) +
-           error_text(mean.standard_error(), mean.count()) + "\n";
+std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed,
+                          Digits digits) {
+  const auto line = [digits](const char* what, const RunningMean& mean) {
+    return std::string(what) + ": " + whole_text(mean.mean(), digits) +
+           error_text(mean.standard_error(), mean.count(), digits) + "\n";
   };
-  return "Próby: " + std::to_string(probes) + ", ziarno: " + std::to_string(seed) + "\n" +
+  return "Próby: " + whole_text(probes, digits) + ", ziarno: " + std::to_string(seed) + "\n" +
          line("Sprawdzone", estimate.checked) + line("Obiecujące", estimate.promising) +
          line("Rozwiązania", estimate.solutions);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "number_texts.h"
 #include "tree_estimate.h"
 
 // A probe of the estimate in words, as the step-by-step window shows it step by step:
@@ -13,9 +14,10 @@ std::string probe_explanation_text(const TreeProbe& probe);
 
 // The estimate's figures after `probes` probes from `seed`, as the command line prints them:
 //   "Próby: 1000, ziarno: 1", "Sprawdzone: 15512 ± 240", "Obiecujące: 2031 ± 31",
-//   "Rozwiązania: 90 ± 6", each line ending with a newline.
-std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed);
+//   "Rozwiązania: 90 ± 6", each line ending with a newline; the window groups the digits.
+std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed,
+                          Digits digits = Digits::Plain);
 
 // " ± S" after a mean of `probes` probes: the standard error to two significant digits, with
 // the locale's decimal separator; nothing below two probes, where there is no spread to tell.
-std::string error_text(double error, uint64_t probes);
+std::string error_text(double error, uint64_t probes, Digits digits = Digits::Plain);

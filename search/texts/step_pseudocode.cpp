@@ -3,7 +3,21 @@
 namespace {
 
 // Indexes into the lines below.
-enum Line : size_t { kSolution = 5, kChildren = 7, kRefusingTest = 11 };
+enum Line : size_t {
+  kCall = 0,
+  kCount = 1,
+  kTest = 2,
+  kCountPromising = 3,
+  kIsSolution = 4,
+  kSolution = 5,
+  kLoop = 6,
+  kChild = 7,
+  kLoopEnd = 8,
+  kTestLoop = 11,
+  kTestRow = 12,
+  kFalse = 13,
+  kTrue = 14,
+};
 
 }  // namespace
 
@@ -17,6 +31,7 @@ const std::vector<std::string>& pseudocode_lines() {
       "    rozwiązania := rozwiązania + 1; wróć",
       "  dla j := 1, 2, …, n:",
       "    kol[i + 1] := j; królowe(i + 1)",
+      "  wróć (pętla skończona)",
       "",
       "obiecujący(i):",
       "  dla k := 1, 2, …, i − 1:",
@@ -27,14 +42,39 @@ const std::vector<std::string>& pseudocode_lines() {
   return lines;
 }
 
-size_t pseudocode_line(const StepWalk& walk) {
-  switch (walk.verdict()) {
-    case StepWalk::Verdict::NonPromising:
-      return kRefusingTest;
-    case StepWalk::Verdict::Solution:
-      return kSolution;
-    case StepWalk::Verdict::Promising:
-      break;
+PseudocodeStep pseudocode_step(const StepWalk& walk) {
+  PseudocodeStep step;
+  const int32_t i = walk.depth();
+  if (i > 0) step.ran.push_back(kChild);
+  for (size_t line : {kCall, kCount, kTest, kTestLoop}) step.ran.push_back(line);
+  const StepWalk::Verdict verdict = walk.verdict();
+  if (verdict == StepWalk::Verdict::NonPromising) {
+    for (size_t line : {kTestRow, kFalse, kTest}) step.ran.push_back(line);
+  } else {
+    if (i > 1) step.ran.push_back(kTestRow);
+    for (size_t line : {kTrue, kCountPromising, kIsSolution}) step.ran.push_back(line);
+    step.ran.push_back(verdict == StepWalk::Verdict::Solution ? kSolution : kLoop);
   }
-  return kChildren;
+  // A refused node or a solution whose row has no column left ends the loops above it.
+  if (verdict != StepWalk::Verdict::Promising && walk.next_row() < i) {
+    step.ran.push_back(kLoop);
+    step.ran.push_back(kLoopEnd);
+  }
+  step.last = step.ran.back();
+  return step;
+}
+
+std::string call_text(const StepWalk& walk) {
+  return "królowe(" + std::to_string(walk.depth()) + ")";
+}
+
+std::string test_text(const StepWalk& walk) {
+  const int32_t i = walk.depth();
+  if (walk.verdict() == StepWalk::Verdict::NonPromising)
+    return "k = " + std::to_string(walk.attacker()) + ": atak, fałsz";
+  if (i <= 1) return "pętla pusta, prawda";
+  std::string rows = "k = 1";
+  if (i == 3) rows += ", 2";
+  if (i > 3) rows += ", …, " + std::to_string(i - 1);
+  return rows + ": bez ataku, prawda";
 }

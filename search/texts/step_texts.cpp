@@ -1,8 +1,11 @@
 #include "step_texts.h"
 
-std::string node_text(const StepWalk& walk, std::optional<uint64_t> total) {
-  std::string text = "Węzeł " + std::to_string(walk.node()) + " z " +
-                     (total ? std::to_string(*total) : std::string("…")) + ": ";
+#include "number_texts.h"
+
+std::string node_text(const StepWalk& walk, std::optional<uint64_t> total, Digits digits) {
+  const auto number = [digits](uint64_t value) { return whole_text(value, digits); };
+  std::string text =
+      "Węzeł " + number(walk.node()) + " z " + (total ? number(*total) : std::string("…")) + ": ";
   if (walk.depth() == 0) return text + "korzeń";
   text += "wiersz " + std::to_string(walk.depth()) + ", kolumna " +
           std::to_string(walk.columns()[walk.depth()]) + ", ";
@@ -14,7 +17,7 @@ std::string node_text(const StepWalk& walk, std::optional<uint64_t> total) {
     case StepWalk::Verdict::Solution:
       break;
   }
-  return text + "rozwiązanie nr " + std::to_string(walk.solutions());
+  return text + "rozwiązanie nr " + number(walk.solutions());
 }
 
 std::string explanation_text(const StepWalk& walk) {
@@ -31,7 +34,7 @@ std::string explanation_text(const StepWalk& walk) {
              "przechodzimy do wiersza " + std::to_string(row + 1) + ".";
     case StepWalk::Verdict::Solution:
       text = square + " nie jest atakowane: stawiamy tu ostatnią królową. Znaleźliśmy " +
-             "rozwiązanie nr " + std::to_string(walk.solutions()) + ".";
+             "rozwiązanie nr " + grouped(walk.solutions()) + ".";
       break;
     case StepWalk::Verdict::NonPromising: {
       const int32_t by = walk.attacker();

@@ -202,7 +202,9 @@ TEST_F(LongRun, TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode) {
   window->ToEnd();
   EXPECT_EQ(window->Walk().node(), 134660516077u);
   EXPECT_EQ(window->findChild<QLabel*>("status")->text(),
-            "Węzeł 134660516077 z 134660516077: wiersz 2, kolumna 17, nieobiecujący");
+            "Węzeł 134\u00A0660\u00A0516\u00A0077 z 134\u00A0660\u00A0516\u00A0077: wiersz 2, "
+            "kolumna 17, "
+            "nieobiecujący");
   // The main window's run of the same size counts nothing again.
   draw(17);
   solve();

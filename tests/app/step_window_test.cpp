@@ -114,14 +114,14 @@ TEST_F(StepWindowTest, PlayingAtTopSpeedWalksToTheEndAndStops) {
   child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
   EXPECT_EQ(child<QLabel>("speed_label")->text(), "10000 węzłów/s");
   window->TogglePlay();
-  EXPECT_EQ(child<QPushButton>("play")->text(), "Wstrzymaj");
+  EXPECT_EQ(child<QPushButton>("play")->accessibleName(), "Wstrzymaj");
   // 15,721 nodes at 10,000 a second; the timeout only guards against a walk that never ends.
   QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 60'000);
   EXPECT_EQ(node(), 15721u);
   EXPECT_EQ(window->Walk().solutions(), 92u);
-  EXPECT_EQ(child<QPushButton>("play")->text(), "Odtwarzaj");
+  EXPECT_EQ(child<QPushButton>("play")->accessibleName(), "Odtwarzaj");
   EXPECT_FALSE(child<QPushButton>("play")->isEnabled());
-  EXPECT_EQ(status(), "Węzeł 15721 z 15721: wiersz 2, kolumna 8, nieobiecujący");
+  EXPECT_EQ(status(), "Węzeł 15\u00A0721 z 15\u00A0721: wiersz 2, kolumna 8, nieobiecujący");
 }
 
 TEST_F(StepWindowTest, GoingToANodeAndASolutionAndWrongNumbers) {
@@ -146,7 +146,7 @@ TEST_F(StepWindowTest, GoingToANodeAndASolutionAndWrongNumbers) {
 
   // A new size starts at its root, and its numbers are its own.
   child<QSpinBox>("size")->setValue(8);
-  EXPECT_EQ(status(), "Węzeł 1 z 15721: korzeń");
+  EXPECT_EQ(status(), "Węzeł 1 z 15\u00A0721: korzeń");
   type_into("solution_field", "92");
   EXPECT_EQ(queens_shown(8), (std::vector<int>{8, 4, 1, 3, 6, 2, 7, 5}));
 }
@@ -239,7 +239,7 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
   QTest::mouseClick(child<QPushButton>("count"), Qt::LeftButton);
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
-  EXPECT_EQ(status(), "Węzeł 1 z 377901399: korzeń");
+  EXPECT_EQ(status(), "Węzeł 1 z 377\u00A0901\u00A0399: korzeń");
 }
 
 // Each access key of the window leads to one control: Alt with a letter never has to choose.

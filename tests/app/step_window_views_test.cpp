@@ -182,12 +182,12 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
     ProbeRandom random(seed);
     TreeEstimate estimate;
     for (uint64_t k = 0; k < probes; ++k) estimate.Add(probe_tree(8, random));
-    return QString::fromStdString(estimate_text(estimate, probes, seed)).trimmed();
+    return QString::fromStdString(estimate_text(estimate, probes, seed, Digits::Grouped)).trimmed();
   };
   QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
   EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(1, 5));
   EXPECT_NE(child<QLabel>("explanation")->text().indexOf("Oszacowanie z tej próby"), -1);
-  EXPECT_NE(child<QLabel>("exact_figures")->text().indexOf("15721"), -1);
+  EXPECT_NE(child<QLabel>("exact_figures")->text().indexOf("15\u00A0721"), -1);
 
   // Many probes: the watched one, then the others; a step of the walk takes the board back.
   child<QLineEdit>("probes")->setText("20000");
@@ -207,6 +207,8 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   TreeEstimate again;
   for (int k = 0; k < 20000; ++k) again.Add(probe_tree(8, random));
   EXPECT_EQ(plot->Curve().back().mean, again.solutions.mean());
+  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);  // laid out once in view
+  QTRY_VERIFY(plot->width() > 300);
   const QImage drawn = plot->grab().toImage();
   ASSERT_TRUE(plot->ExactY());
   int green = 0;  // pixels of the exact count's dashed line, 92, along its row
@@ -218,7 +220,7 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
     }
   EXPECT_GT(green, 50);
   press(Qt::Key_Right);
-  EXPECT_EQ(status(), "Węzeł 2 z 15721: wiersz 1, kolumna 1, obiecujący");
+  EXPECT_EQ(status(), "Węzeł 2 z 15\u00A0721: wiersz 1, kolumna 1, obiecujący");
 
   child<QLineEdit>("probes")->setText("0");
   QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);

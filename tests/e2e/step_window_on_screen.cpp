@@ -33,6 +33,13 @@ QPoint board_corner(const QImage& image, const QRect& area) {
   return {-1, -1};
 }
 
+// The board's width from its top left corner: the run of squares' colours along its top row.
+int board_width(const QImage& image, QPoint corner) {
+  int x = corner.x();
+  while (x < image.width() && square_colour(image.pixel(x, corner.y() + 2) & 0xFFFFFF)) ++x;
+  return x - corner.x();
+}
+
 // The queens' columns row by row, 0 for a row without one, from the bottom left of each cell,
 // where no mark is drawn.
 std::vector<int> queens_at(const QImage& image, QPoint corner, int n, int side) {
@@ -93,16 +100,18 @@ int main(int argc, char** argv) {
   if (steps.isEmpty()) return 1;
   const QRect area = geometry_of(steps);
 
-  constexpr int n = 4, side = 480 / n;
+  constexpr int n = 4;
+  int side = 0;
   QPoint corner;
   QImage image = wait_for_screen([&](const QImage& shot) {
     corner = board_corner(shot, area);
-    return corner.x() >= 0 && queens_at(shot, corner, n, side) == std::vector<int>(n, 0);
+    side = corner.x() >= 0 ? board_width(shot, corner) / n : 0;
+    return side > 0 && queens_at(shot, corner, n, side) == std::vector<int>(n, 0);
   });
   check(corner.x() >= 0, "its board is on the screen");
   check(queens_at(image, corner, n, side) == std::vector<int>(n, 0), "with no queen at the root");
 
-  click_at(corner + QPoint(side / 2, side / 2));  // the board takes no focus; the window does
+  click_at(corner + QPoint(side / 2, side / 2));  // the board takes the focus and the walk's keys
   QStringList keys = {"key", "--delay", "20"};
   for (int k = 1; k < 27; ++k) keys << "Right";
   xdotool(keys);
@@ -134,14 +143,18 @@ int main(int argc, char** argv) {
   check(!steps_of_five.isEmpty(), "the step-by-step window of the 5 x 5 board opens");
   if (steps_of_five.isEmpty()) return 1;
   const QRect window_of_five = geometry_of(steps_of_five);
-  constexpr int side_of_five = 480 / 5;
+  int width_of_five = 0;
   image = wait_for_screen([&](const QImage& shot) {
     corner = board_corner(shot, window_of_five);
-    return corner.x() >= 0;
+    width_of_five = corner.x() >= 0 ? board_width(shot, corner) : 0;
+    return width_of_five > 0;
   });
-  click_at(corner + QPoint(side_of_five / 2, side_of_five / 2));
+  click_at(corner + QPoint(width_of_five / 10, width_of_five / 10));
   xdotool({"key", "End"});
-  const QRect tree(corner.x() + 480, corner.y(), 420, 340);
+  // The tree beside the board, over the upper half of the window.
+  const QRect tree(corner.x() + width_of_five, window_of_five.top(),
+                   window_of_five.right() - corner.x() - width_of_five,
+                   window_of_five.height() / 2);
   constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
   image =
       wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 10; });

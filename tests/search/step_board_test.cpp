@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "step_pseudocode.h"
@@ -91,12 +93,41 @@ TEST(StepBoard, SquaresInWords) {
             "Wiersz 4, kolumna 3, królowa, sprawdzane pole: rozwiązanie");
 }
 
-TEST(StepPseudocode, TheLineOfEachKindOfNode) {
+// The lines each kind of step runs, the last lit strongest: node 1 is the root, 2 and 5 are
+// promising, 3 is refused with a column left, 9 is refused as the last of its row, which ends
+// the loop of row 2, and 27 is the first solution.
+TEST(StepPseudocode, TheLinesOfEachKindOfStep) {
   const auto& lines = pseudocode_lines();
-  EXPECT_EQ(lines[pseudocode_line(at_node(4, 1))], "    kol[i + 1] := j; królowe(i + 1)");
-  EXPECT_EQ(lines[pseudocode_line(at_node(4, 3))],
-            "    jeżeli kol[k] = kol[i] lub |kol[i] − kol[k]| = i − k:");
-  EXPECT_EQ(lines[pseudocode_line(at_node(4, 27))], "    rozwiązania := rozwiązania + 1; wróć");
+  const auto lit = [&](uint64_t node) {
+    const PseudocodeStep step = pseudocode_step(at_node(4, node));
+    std::set<size_t> ran(step.ran.begin(), step.ran.end());
+    EXPECT_EQ(step.ran.back(), step.last);
+    return std::pair{ran, lines[step.last]};
+  };
+  using Lines = std::set<size_t>;
+  EXPECT_EQ(lit(1), std::pair(Lines{0, 1, 2, 3, 4, 6, 11, 14}, lines[6]));
+  EXPECT_EQ(lit(2), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 14}, lines[6]));
+  EXPECT_EQ(lit(3), std::pair(Lines{0, 1, 2, 7, 11, 12, 13}, lines[2]));
+  EXPECT_EQ(lit(5), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 12, 14}, lines[6]));
+  EXPECT_EQ(lit(9), std::pair(Lines{0, 1, 2, 6, 7, 8, 11, 12, 13},
+                              std::string("  wróć (pętla skończona)")));
+  EXPECT_EQ(lit(27), std::pair(Lines{0, 1, 2, 3, 4, 5, 7, 11, 12, 14},
+                               std::string("    rozwiązania := rozwiązania + 1; wróć")));
+}
+
+TEST(StepPseudocode, TheCallAndThePromisingTestInWords) {
+  const std::tuple<uint64_t, const char*, const char*> cases[] = {
+      {1, "królowe(0)", "pętla pusta, prawda"},
+      {2, "królowe(1)", "pętla pusta, prawda"},
+      {3, "królowe(2)", "k = 1: atak, fałsz"},
+      {5, "królowe(2)", "k = 1: bez ataku, prawda"},
+      {9, "królowe(3)", "k = 2: atak, fałsz"},
+      {27, "królowe(4)", "k = 1, …, 3: bez ataku, prawda"},
+  };
+  for (const auto& [node, call, test] : cases) {
+    EXPECT_EQ(call_text(at_node(4, node)), call) << node;
+    EXPECT_EQ(test_text(at_node(4, node)), test) << node;
+  }
 }
 
 // A probe's marks stand on the children it looked at: rings on the promising squares of the row

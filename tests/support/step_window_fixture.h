@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class StepWindowTest : public MainWindowTest<> {
   StepWindow* open(int n) {
     StepWindow* window = form->OpenStepWindow(n);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The size it opens at on a desktop's screen, larger than the offscreen one.
+    window->resize(StepWindow::kPreferredSize);
     return window;
   }
   template <class Widget>
@@ -49,16 +52,17 @@ class StepWindowTest : public MainWindowTest<> {
   }
   // Columns of the queens the board paints, row by row; 0 for a row without one. Looks at the
   // bottom left of each cell, where no mark is drawn, the cells placed from the picture's own
-  // width rather than from the view's geometry: n whole squares from the top left.
+  // size rather than from the view's geometry: n whole squares, centred across, from the top.
   std::vector<int> queens_shown(int n) {
     const QImage image = child<StepBoardView>("board")->grab().toImage();
-    const int side = image.width() / n;
+    const int side = std::min(image.width(), image.height()) / n;
+    const int left = (image.width() - side * n) / 2;
     std::vector<int> columns;
     for (int r = 1; r <= n; ++r) {
       int found = 0;
       for (int c = 1; c <= n; ++c) {
         const QRgb colour =
-            image.pixel((c - 1) * side + side / 6, r * side - 1 - side / 6) & 0xFFFFFF;
+            image.pixel(left + (c - 1) * side + side / 6, r * side - 1 - side / 6) & 0xFFFFFF;
         if (colour == PictureFolder::kWhiteQueen || colour == PictureFolder::kGreyQueen) found = c;
       }
       columns.push_back(found);

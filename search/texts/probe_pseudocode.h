@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "step_pseudocode.h"
+#include "tree_estimate.h"
+
+// One probe of the estimate as short Polish pseudocode, a line each.
+const std::vector<std::string>& probe_pseudocode_lines();
+// The lines of probe_pseudocode_lines() that the probe's last step ran.
+PseudocodeStep probe_pseudocode_step(const TreeProbe& probe);
+// The probe's variables after that step: "w = 8, m = 0\nsprawdzone = 53\nobiecujące = 13"; m
+// once the node's children are looked at, or the m the step chose by.
+std::string probe_variables_text(const TreeProbe& probe);

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+
+#include "estimate_panel.h"
+#include "step_board_view.h"
+#include "step_tree_view.h"
+#include "step_window.h"
+#include "step_window_fixture.h"
+
+namespace {
+
+// After a size is typed and entered, and after a click on the board or the tree, the walk's keys
+// step the walk rather than the field's text.
+TEST_F(StepWindowTest, TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick) {
+  StepWindow* window = open(4);
+  auto* size = child<QSpinBox>("size");
+  size->setFocus();
+  size->selectAll();
+  QTest::keyClicks(size, "5");
+  QTest::keyClick(size, Qt::Key_Return);
+  EXPECT_EQ(window->Walk().n(), 5);
+  press(Qt::Key_Right);
+  EXPECT_EQ(node(), 2u);
+  // Right typed straight after the size, without Enter, is the walk's too.
+  size->setFocus();
+  size->selectAll();
+  QTest::keyClicks(size, "6");
+  QTest::keyClick(size, Qt::Key_Right);
+  EXPECT_EQ(window->Walk().n(), 6);
+  EXPECT_EQ(node(), 2u);
+  QTest::keyClick(size, Qt::Key_End);
+  EXPECT_EQ(node(), 895u);
+
+  for (QWidget* clicked : {static_cast<QWidget*>(child<StepBoardView>("board")),
+                           static_cast<QWidget*>(child<StepTreeView>("tree"))}) {
+    child<QLineEdit>("node_field")->setFocus();
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(window->focusWidget(), clicked);
+    press(Qt::Key_Home);
+    EXPECT_EQ(node(), 1u) << clicked->objectName().toStdString();
+    press(Qt::Key_Right);
+    EXPECT_EQ(node(), 2u);
+  }
+}
+
+// The controls a user works with, in view: each whole within the window, or within the scroll
+// area that holds it, and none over another.
+void expect_laid_out(QWidget* window, const std::string& where) {
+  std::vector<QWidget*> controls;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(widget) ||
+                         qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                         qobject_cast<QAbstractSpinBox*>(widget) ||
+                         qobject_cast<QAbstractSlider*>(widget);
+    if (!control || !widget->isVisibleTo(window) || qobject_cast<QLineEdit*>(widget->parent()) ||
+        qobject_cast<QAbstractSpinBox*>(widget->parent()) || qobject_cast<QScrollBar*>(widget) ||
+        widget->parent()->inherits("QTabBar"))
+      continue;
+    controls.push_back(widget);
+  }
+  ASSERT_GT(controls.size(), 15u);
+  for (QWidget* widget : controls) {
+    const std::string name = widget->objectName().toStdString() + " " + where;
+    EXPECT_GT(widget->width(), 8) << name;
+    EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << name;
+    // Whole within whatever holds it in view: its scroll area's page, or the window.
+    QWidget* holder = window;
+    for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+      if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+        holder = scroll->widget();
+        break;
+      }
+    const QRect in_holder(widget->mapTo(holder, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(holder->rect().contains(in_holder)) << name;
+    for (QWidget* other : controls) {
+      if (other == widget || other->parentWidget() != widget->parentWidget()) continue;
+      EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+          << name << " / " << other->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(StepWindowTest, ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole) {
+  StepWindow* window = open(4);
+  window->resize(1024, 700);
+  for (int n : {4, 8, 19}) {
+    child<QSpinBox>("size")->setValue(n);
+    for (double scale : {1.0, StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+      window->SetTextScale(scale);
+      QTest::qWait(20);
+      EXPECT_EQ(window->size(), QSize(1024, 700)) << n;
+      const std::string where = "at n = " + std::to_string(n) + ", ×" + std::to_string(scale);
+      expect_laid_out(window, where + ", walk");
+      press(Qt::Key_Right);
+      QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+      expect_laid_out(window, where + ", probe");
+      window->findChild<EstimatePanel*>()->Stop();
+    }
+  }
+  // Ctrl + steps the text larger, Ctrl 0 back.
+  window->SetTextScale(1);
+  const double size = window->font().pointSizeF();
+  press(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size * StepWindow::kScaleStep);
+  press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size);
+}
+
+}  // namespace
