@@ -13,7 +13,9 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   LongRun.TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode
   StepWindowTest.PlayingAtTopSpeedWalksToTheEndAndStops
   StepWindowTest.TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures
-  WindowKeyboard.TabVisitsTheControlsInTheirOrderInEveryState)
+  WindowKeyboard.TabVisitsTheControlsInTheirOrderInEveryState
+  StepWindowTest.TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick
+  StepWindowTest.ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole)
 
 round() {  # label
   for test in "${tests[@]}"; do
