@@ -13,7 +13,12 @@
 namespace {
 
 constexpr double kMargin = 12;
-constexpr double kMaxRadius = 9;
+constexpr double kMaxRadius = 9;  // at the window's usual text size; the marks grow with it
+constexpr double kMinRadius = 2.5;
+// The least width a node's unit takes with its mark, the current node's ring included, clear of
+// its neighbours' (see MarkRect).
+constexpr double kReadableUnit = 10.5;
+constexpr double kRadiusOfUnit = 0.3;
 constexpr double kMaxZoom = 64;
 
 const QColor kPromising(0x1e, 0x5a, 0xc8);
@@ -36,6 +41,15 @@ QColor colour_of(TreeMark mark) {
       break;
   }
   return kToCome;
+}
+
+double cross_pen(double radius) {
+  return std::max(1.8, radius * 0.4);
+}
+
+// The few solutions stand out.
+double solution_radius(double radius) {
+  return radius * 1.25;
 }
 
 QColor faded(QColor colour, bool dimmed) {
@@ -103,8 +117,9 @@ QFont StepTreeView::small_font() const {
 double StepTreeView::bottom_band() const {
   const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
                                    [](const TreeFold& fold) { return fold.nodes.has_value(); });
-  const double ring = kMaxRadius * 1.25 + 6;
-  return counted ? ring : ring + 2 * QFontMetrics(small_font()).lineSpacing();
+  const double line = QFontMetrics(small_font()).lineSpacing();
+  const double ring = max_radius() * 1.25 + 6 + (scene_.whole ? line : 0);  // and the labels
+  return counted ? ring : ring + 2 * line;
 }
 
 double StepTreeView::x_of(double unit) const {
@@ -117,9 +132,47 @@ double StepTreeView::y_of(int32_t depth) const {
   return top + depth * (height() - top - bottom_band()) / rows;
 }
 
+double StepTreeView::max_radius() const {
+  return kMaxRadius * std::max(1.0, QFontInfo(font()).pixelSize() / 12.0);
+}
+
 double StepTreeView::NodeRadius() const {
   const double row = (height() - 2 * kMargin) / std::max(scene_.n, 1);
-  return std::clamp(0.38 * std::min(unit_scale(), row), 2.5, kMaxRadius);
+  return std::clamp(kRadiusOfUnit * std::min(unit_scale(), row), kMinRadius, max_radius());
+}
+
+double StepTreeView::ReadableUnits() const {
+  return (width() - 2 * kMargin) / kReadableUnit;
+}
+
+QRectF StepTreeView::MarkRect(size_t index) const {
+  const TreeNode& node = scene_.nodes[index];
+  const double r = NodeRadius();
+  double reach = r;
+  if (node.mark == TreeMark::NonPromising) reach = r * 0.9 + cross_pen(r) / 2;
+  if (node.mark == TreeMark::Solution) reach = solution_radius(r);
+  if (node.on_path && node.mark != TreeMark::NonPromising) reach = std::max(reach, r + 2.25);
+  if (node.current) reach = std::max(reach, r + 2.75);
+  const QPointF centre = NodeCentre(index);
+  return {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
+}
+
+void StepTreeView::resizeEvent(QResizeEvent*) {
+  emit Resized();
+}
+
+std::optional<QRectF> StepTreeView::LabelRect(size_t index) const {
+  const TreeNode& node = scene_.nodes[index];
+  if (!scene_.whole || node.depth == 0) return std::nullopt;
+  const QFontMetrics metrics(small_font());
+  const QString text = QString::number(node.column);
+  const double width = metrics.horizontalAdvance(text) + 2;
+  // Under the node, within its own unit and above the row below.
+  if (width > unit_scale() - 2) return std::nullopt;
+  const double top = y_of(node.depth) + NodeRadius() + 5;
+  if (node.depth < scene_.n && top + metrics.height() > y_of(node.depth + 1) - NodeRadius() - 1)
+    return std::nullopt;
+  return QRectF(x_of(node.x) - width / 2, top, width, metrics.height());
 }
 
 QPointF StepTreeView::NodeCentre(size_t index) const {
@@ -184,13 +237,13 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
       break;
     case TreeMark::NonPromising: {
       const double r = radius * 0.9;
-      painter.setPen(QPen(colour, std::max(2.2, radius * 0.45), Qt::SolidLine, Qt::RoundCap));
+      painter.setPen(QPen(colour, cross_pen(radius), Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
       painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
       break;
     }
     case TreeMark::Solution: {
-      const double r = std::max(radius * 1.25, 4.5);  // the few solutions stand out
+      const double r = solution_radius(radius);
       QPolygonF diamond;
       diamond << centre + QPointF(0, -r) << centre + QPointF(r, 0) << centre + QPointF(0, r)
               << centre + QPointF(-r, 0);
@@ -210,10 +263,11 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, radius + 1.5, radius + 1.5);
   }
+  // Close around the node, so that it covers no neighbour.
   if (node.current) {
-    painter.setPen(QPen(kCurrent, 3));
+    painter.setPen(QPen(kCurrent, 2.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius + 4, radius + 4);
+    painter.drawEllipse(centre, radius + 1.5, radius + 1.5);
   }
 }
 
@@ -292,6 +346,14 @@ void StepTreeView::paintEvent(QPaintEvent*) {
     for (size_t i = 0; i < scene_.nodes.size(); ++i)
       if (layer(scene_.nodes[i]) == level)
         paint_node(painter, scene_.nodes[i], NodeCentre(i), radius);
+  // Each node's column under it, where there is room: its row is its depth.
+  painter.setFont(small_font());
+  for (size_t i = 0; i < scene_.nodes.size(); ++i) {
+    const std::optional<QRectF> label = LabelRect(i);
+    if (!label) continue;
+    painter.setPen(faded(QColor(0x40, 0x40, 0x40), scene_.nodes[i].dimmed));
+    painter.drawText(*label, Qt::AlignCenter, QString::number(scene_.nodes[i].column));
+  }
   paint_side_texts(painter);
 }
 

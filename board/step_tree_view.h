@@ -30,10 +30,18 @@ class StepTreeView : public QWidget {
   std::optional<size_t> NodeAt(QPointF point) const;
   // The band of a fold's count: left of the columns for those walked, right for those to come.
   QRectF FoldRect(const TreeFold& fold) const;
+  // The square that node `index`'s mark and rings take.
+  QRectF MarkRect(size_t index) const;
+  // How many units of a scene's width the view shows with every mark apart and readable.
+  double ReadableUnits() const;
+  // Where node `index`'s column is written under it, if the view has room for it.
+  std::optional<QRectF> LabelRect(size_t index) const;
 
  signals:
   // The path of the node clicked: its columns row by row from the root's child.
   void NodeClicked(std::vector<int32_t> path);
+  // Its width changed, and with it how large a tree it shows whole.
+  void Resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +49,7 @@ class StepTreeView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   double x_of(double unit) const;
@@ -48,6 +57,7 @@ class StepTreeView : public QWidget {
   double unit_scale() const;
   double right_band() const;
   double bottom_band() const;
+  double max_radius() const;
   QFont small_font() const;
   double visible_units() const;
   void zoom_around(double factor, double pixel_x);

@@ -45,6 +45,8 @@ QLabel* board_text(QWidget* parent, const char* name, bool bold) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+  // Its height follows from its width (the scroll area asks), not from a guess at its width.
+  label->setMinimumSize(1, 1);
   return label;
 }
 

@@ -107,7 +107,7 @@ void StepWindow::changeEvent(QEvent* event) {
 void StepWindow::fit_side() {
   const int wanted = side_->minimumSizeHint().width() +
                      side_scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  side_scroll_->setFixedWidth(std::min(wanted, int(width() * 0.36)));
+  side_scroll_->setFixedWidth(std::min(wanted, int(width() * 0.4)));
 }
 
 void StepWindow::SetTextScale(double scale) {
@@ -134,6 +134,10 @@ void StepWindow::connect_panels() {
   connect(&player_, &StepPlayer::frame, this, &StepWindow::tick);
   connect(tree(), &StepTreeView::NodeClicked, this, [this](const std::vector<int32_t>& path) {
     run([&] { return session_.GoToPath(path); });
+  });
+  // A wider or narrower tree may show the walk whole or folded.
+  connect(tree(), &StepTreeView::Resized, this, [this] {
+    if (!Playing()) show_state();
   });
   connect(estimate(), &EstimatePanel::starting, this, [this] {
     pause();
@@ -295,7 +299,7 @@ bool StepWindow::probe_shown() const {
 void StepWindow::show_probe() {
   const TreeProbe& probe = estimate()->Run()->shown();
   board_column_->ShowBoard(StepBoard(probe), true);
-  tree()->Show(scenes_.OfProbe(probe), true);
+  tree()->Show(scenes_.OfProbe(probe, tree()->ReadableUnits()), true);
   board_column_->ShowTexts(text_of(probe_status_text(probe)),
                            text_of(probe_explanation_text(probe)), true);
   side_->DimCounters(true);
@@ -313,7 +317,7 @@ void StepWindow::show_state() {
   const StepWalk& walk = session_.walk();
   board_column_->ShowBoard(StepBoard(walk), announce);
   const std::optional<SubtreeSizes> sizes = session_.sizes();
-  tree()->Show(scenes_.OfWalk(walk, sizes ? &*sizes : nullptr), announce);
+  tree()->Show(scenes_.OfWalk(walk, sizes ? &*sizes : nullptr, tree()->ReadableUnits()), announce);
   if (announce) tree_column_->Depths()->Show(walk, session_.whole_depths());
   std::optional<EstimatePanel::Exact> exact;
   if (sizes) {

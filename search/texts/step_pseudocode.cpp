@@ -14,9 +14,10 @@ enum Line : size_t {
   kChild = 7,
   kLoopEnd = 8,
   kTestLoop = 11,
-  kTestRow = 12,
-  kFalse = 13,
-  kTrue = 14,
+  kTestRow = 12,  // the test of a row, on two lines
+  kTestRowEnd = 13,
+  kFalse = 14,
+  kTrue = 15,
 };
 
 }  // namespace
@@ -35,7 +36,8 @@ const std::vector<std::string>& pseudocode_lines() {
       "",
       "obiecujący(i):",
       "  dla k := 1, 2, …, i − 1:",
-      "    jeżeli kol[k] = kol[i] lub |kol[i] − kol[k]| = i − k:",
+      "    jeżeli kol[k] = kol[i] lub",
+      "        |kol[i] − kol[k]| = i − k:",
       "      zwróć fałsz",
       "  zwróć prawdę",
   };
@@ -49,9 +51,9 @@ PseudocodeStep pseudocode_step(const StepWalk& walk) {
   for (size_t line : {kCall, kCount, kTest, kTestLoop}) step.ran.push_back(line);
   const StepWalk::Verdict verdict = walk.verdict();
   if (verdict == StepWalk::Verdict::NonPromising) {
-    for (size_t line : {kTestRow, kFalse, kTest}) step.ran.push_back(line);
+    for (size_t line : {kTestRow, kTestRowEnd, kFalse, kTest}) step.ran.push_back(line);
   } else {
-    if (i > 1) step.ran.push_back(kTestRow);
+    if (i > 1) step.ran.insert(step.ran.end(), {kTestRow, kTestRowEnd});
     for (size_t line : {kTrue, kCountPromising, kIsSolution}) step.ran.push_back(line);
     step.ran.push_back(verdict == StepWalk::Verdict::Solution ? kSolution : kLoop);
   }

@@ -1,5 +1,6 @@
 #include "step_tree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,64 @@ int32_t promising_in_row(const TreeScene& scene, int32_t parent) {
   return m;
 }
 
+// The leftmost and rightmost place taken at each depth of a subtree, its root at 0.
+struct Contour {
+  std::vector<double> left, right;
+};
+
+// Between siblings one unit; between the children of different parents a wider gap, so that
+// each node's children read as a group.
+constexpr double kSiblingGap = 1, kGroupGap = 1.6;
+
+// Places the children of node `i` as close as their subtrees allow, depth by depth, and the
+// node midway above its first and last child; `offset` is each node's place from its parent.
+Contour place(size_t i, const std::vector<std::vector<size_t>>& children,
+              std::vector<double>& offset) {
+  const std::vector<size_t>& kids = children[i];
+  if (kids.empty()) return {{0}, {0}};
+  Contour row = place(kids[0], children, offset);
+  std::vector<double> at{0};
+  for (size_t k = 1; k < kids.size(); ++k) {
+    const Contour next = place(kids[k], children, offset);
+    double shift = std::numeric_limits<double>::lowest();
+    for (size_t d = 0; d < std::min(row.right.size(), next.left.size()); ++d)
+      shift = std::max(shift, row.right[d] - next.left[d] + (d == 0 ? kSiblingGap : kGroupGap));
+    at.push_back(shift);
+    for (size_t d = 0; d < next.left.size(); ++d) {
+      if (d < row.left.size()) {
+        row.right[d] = next.right[d] + shift;
+      } else {
+        row.left.push_back(next.left[d] + shift);
+        row.right.push_back(next.right[d] + shift);
+      }
+    }
+  }
+  const double middle = (at.front() + at.back()) / 2;
+  for (size_t k = 0; k < kids.size(); ++k) offset[kids[k]] = at[k] - middle;
+  Contour contour{{0}, {0}};
+  for (size_t d = 0; d < row.left.size(); ++d) {
+    contour.left.push_back(row.left[d] - middle);
+    contour.right.push_back(row.right[d] - middle);
+  }
+  return contour;
+}
+
+// The whole tree drawn tidily: no two nodes of a depth closer than a unit, sibling groups apart.
+void lay_out(std::vector<TreeNode>& nodes, double& width) {
+  std::vector<std::vector<size_t>> children(nodes.size());
+  for (size_t i = 1; i < nodes.size(); ++i) children[size_t(nodes[i].parent)].push_back(i);
+  std::vector<double> offset(nodes.size(), 0);
+  place(0, children, offset);
+  double low = 0, high = 0;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    nodes[i].x = i == 0 ? 0 : nodes[size_t(nodes[i].parent)].x + offset[i];
+    low = std::min(low, nodes[i].x);
+    high = std::max(high, nodes[i].x);
+  }
+  for (TreeNode& node : nodes) node.x += 0.5 - low;
+  width = high - low + 1;
+}
+
 }  // namespace
 
 std::vector<int32_t> TreeScene::path_of(size_t index) const {
@@ -42,8 +101,8 @@ std::vector<int32_t> TreeScene::path_of(size_t index) const {
   return path;
 }
 
-const TreeScenes::WholeTree* TreeScenes::whole(int32_t n) {
-  if (whole_ && whole_->n == n) return &*whole_;
+const TreeScenes::WholeTree* TreeScenes::whole(int32_t n, double room) {
+  if (whole_ && whole_->n == n) return whole_->width <= room ? &*whole_ : nullptr;
   if (too_large_ == n) return nullptr;
   WholeTree tree{n, 0, {}};
   StepWalk walk(n);
@@ -63,21 +122,9 @@ const TreeScenes::WholeTree* TreeScenes::whole(int32_t n) {
     path[d] = int32_t(tree.nodes.size());
     tree.nodes.push_back(node);
   } while (walk.Forward());
-  // Leaves side by side in the walk's order; a node above them midway between its first child
-  // and its last.
-  for (TreeNode& node : tree.nodes)
-    if (node.mark != TreeMark::Promising) node.x = tree.width++ + 0.5;
-  std::vector<double> first(tree.nodes.size(), std::numeric_limits<double>::max());
-  std::vector<double> last(tree.nodes.size(), std::numeric_limits<double>::lowest());
-  for (size_t i = tree.nodes.size(); i-- > 0;) {
-    TreeNode& node = tree.nodes[i];
-    if (node.mark == TreeMark::Promising) node.x = (first[i] + last[i]) / 2;
-    if (node.parent < 0) continue;
-    first[size_t(node.parent)] = std::min(first[size_t(node.parent)], node.x);
-    last[size_t(node.parent)] = std::max(last[size_t(node.parent)], node.x);
-  }
+  lay_out(tree.nodes, tree.width);
   whole_ = std::move(tree);
-  return &*whole_;
+  return whole_->width <= room ? &*whole_ : nullptr;
 }
 
 const TreeScenes::Row& TreeScenes::row(const int32_t* columns, int32_t depth, int32_t n,
@@ -131,9 +178,9 @@ TreeScene TreeScenes::folded(int32_t n, const int32_t* columns, int32_t depth,
   return scene;
 }
 
-TreeScene TreeScenes::OfWalk(const StepWalk& walk, const SubtreeSizes* sizes) {
+TreeScene TreeScenes::OfWalk(const StepWalk& walk, const SubtreeSizes* sizes, double room) {
   const int32_t n = walk.n();
-  if (const WholeTree* tree = whole(n)) {
+  if (const WholeTree* tree = whole(n, room)) {
     TreeScene scene{n, true, false, tree->width, {}, {}, {}};
     scene.nodes.assign(tree->nodes.begin(), tree->nodes.begin() + int64_t(walk.node()));
     for (auto i = int32_t(walk.node()) - 1; i >= 0; i = scene.nodes[size_t(i)].parent)
@@ -174,12 +221,12 @@ TreeScene TreeScenes::OfWalk(const StepWalk& walk, const SubtreeSizes* sizes) {
   return scene;
 }
 
-TreeScene TreeScenes::OfProbe(const TreeProbe& probe) {
+TreeScene TreeScenes::OfProbe(const TreeProbe& probe, double room) {
   const int32_t n = probe.n(), depth = probe.depth();
   const int32_t* columns = probe.columns();
   const bool children_shown = probe.looked() && depth < n;
   TreeScene scene;
-  if (const WholeTree* tree = whole(n)) {
+  if (const WholeTree* tree = whole(n, room)) {
     scene = TreeScene{n, true, true, tree->width, tree->nodes, {}, {}};
     for (TreeNode& node : scene.nodes) node.dimmed = true;
     size_t at = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,12 +58,14 @@ constexpr double kFoldMargin = 3;
 // path that it has asked for, so that a step recounts only the rows it changes.
 class TreeScenes {
  public:
-  // Trees of at most this many nodes are drawn whole (every board to 6 × 6).
+  // Trees of at most this many nodes can be drawn whole (every board to 6 × 6).
   static constexpr uint64_t kWholeLimit = 1000;
 
-  // `sizes`: the subtrees' sizes of the walk's board, where it has been counted.
-  TreeScene OfWalk(const StepWalk& walk, const SubtreeSizes* sizes);
-  TreeScene OfProbe(const TreeProbe& probe);
+  // `sizes`: the subtrees' sizes of the walk's board, where it has been counted. A tree is drawn
+  // whole where it is at most `room` units wide, the units the view can show readably.
+  TreeScene OfWalk(const StepWalk& walk, const SubtreeSizes* sizes,
+                   double room = std::numeric_limits<double>::infinity());
+  TreeScene OfProbe(const TreeProbe& probe, double room = std::numeric_limits<double>::infinity());
 
  private:
   struct WholeTree {
@@ -78,7 +81,7 @@ class TreeScenes {
     bool counted = false;
     BoardIndexed<uint64_t> size{};  // nodes of child j's subtree, the child included
   };
-  const WholeTree* whole(int32_t n);
+  const WholeTree* whole(int32_t n, double room);
   const Row& row(const int32_t* columns, int32_t depth, int32_t n, const SubtreeSizes* sizes);
   TreeScene folded(int32_t n, const int32_t* columns, int32_t depth, bool children_shown);
 

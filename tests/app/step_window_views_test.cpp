@@ -123,13 +123,37 @@ TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
             form->OpenedStepWindow()->Walk().walked_at(8).checked);
 }
 
-// The whole tree of n = 5 at the end of its walk: a green diamond for each of its 10 solutions,
-// none covered by the crosses beside it, counted in the painted pixels.
-TEST_F(StepWindowTest, EverySolutionOfTheCrowdedTreeOfFiveShows) {
-  open(5);
-  press(Qt::Key_End);
+// The whole tree is drawn only while its marks stay apart: n = 4 at the window's size, n = 5
+// only in a wider window; then no two marks of a row overlap, nor two labels, and each of the 10
+// solutions of n = 5 shows as a green diamond in the painted pixels.
+TEST_F(StepWindowTest, TheWholeTreeOnlyWhileItsMarksStayApart) {
+  StepWindow* window = open(4);
   auto* tree = child<StepTreeView>("tree");
-  ASSERT_TRUE(tree->Scene().whole);
+  const auto expect_apart = [&](const std::string& where) {
+    const TreeScene& scene = tree->Scene();
+    for (size_t i = 0; i < scene.nodes.size(); ++i)
+      for (size_t j = i + 1; j < scene.nodes.size(); ++j) {
+        if (scene.nodes[i].depth != scene.nodes[j].depth) continue;
+        ASSERT_FALSE(tree->MarkRect(i).intersects(tree->MarkRect(j))) << where << i << " " << j;
+        const auto left = tree->LabelRect(i), right = tree->LabelRect(j);
+        if (left && right) {
+          ASSERT_FALSE(left->intersects(*right)) << where << i << " " << j;
+        }
+      }
+  };
+  for (int k = 0; k < 60; ++k) {
+    ASSERT_TRUE(tree->Scene().whole);
+    expect_apart("n = 4, node " + std::to_string(k + 1) + ": ");
+    press(Qt::Key_Right);
+  }
+  EXPECT_TRUE(tree->LabelRect(1).has_value());  // room for the columns under the nodes
+
+  child<QSpinBox>("size")->setValue(5);
+  press(Qt::Key_End);
+  EXPECT_FALSE(tree->Scene().whole);
+  window->resize(2400, 800);
+  QTRY_VERIFY(tree->Scene().whole);
+  expect_apart("n = 5: ");
   const QImage image = tree->grab().toImage();
   EXPECT_EQ(patches_of(image, image.rect(), 0x1b7a2e), 10);
 }

@@ -1,7 +1,7 @@
 // Opens the step-by-step window of the real program in a real X server, steps to node 27 of the
 // 4 x 4 board with the keyboard, and checks the queens on the screen and the status line that a
 // screen reader reads against the command line's; then walks the 5 x 5 board to its end and
-// checks the whole tree beside the board by its nodes' colours.
+// checks the whole tree of 4 x 4 beside the board by its nodes' colours.
 //   step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -134,34 +134,34 @@ int main(int argc, char** argv) {
 
   check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
 
-  // The 5 x 5 board walked to its end: its whole tree of 221 nodes beside the board, a blue disc
-  // for each promising node, a red cross for each refused one, a green diamond for each of the
-  // 10 solutions.
-  QProcess five;
-  five.setProcessChannelMode(QProcess::ForwardedChannels);
-  const QString steps_of_five = step_window_of(five, program, folder.path(), 5, main_window);
-  check(!steps_of_five.isEmpty(), "the step-by-step window of the 5 x 5 board opens");
-  if (steps_of_five.isEmpty()) return 1;
-  const QRect window_of_five = geometry_of(steps_of_five);
-  int width_of_five = 0;
+  // The 4 x 4 board walked to its end: its whole tree of 61 nodes beside the board, a blue disc
+  // for each of the 15 promising nodes that are no solution, a red cross for each of the 44
+  // refused ones, a green diamond for each of the 2 solutions.
+  QProcess four;
+  four.setProcessChannelMode(QProcess::ForwardedChannels);
+  const QString steps_of_four = step_window_of(four, program, folder.path(), 4, main_window);
+  check(!steps_of_four.isEmpty(), "the step-by-step window opens again");
+  if (steps_of_four.isEmpty()) return 1;
+  const QRect window_of_four = geometry_of(steps_of_four);
+  int width_of_four = 0;
   image = wait_for_screen([&](const QImage& shot) {
-    corner = board_corner(shot, window_of_five);
-    width_of_five = corner.x() >= 0 ? board_width(shot, corner) : 0;
-    return width_of_five > 0;
+    corner = board_corner(shot, window_of_four);
+    width_of_four = corner.x() >= 0 ? board_width(shot, corner) : 0;
+    return width_of_four > 0;
   });
-  click_at(corner + QPoint(width_of_five / 10, width_of_five / 10));
+  click_at(corner + QPoint(width_of_four / 10, width_of_four / 10));
   xdotool({"key", "End"});
   // The tree beside the board, over the upper half of the window.
-  const QRect tree(corner.x() + width_of_five, window_of_five.top(),
-                   window_of_five.right() - corner.x() - width_of_five,
-                   window_of_five.height() / 2);
+  const QRect tree(corner.x() + width_of_four, window_of_four.top(),
+                   window_of_four.right() - corner.x() - width_of_four,
+                   window_of_four.height() / 2);
   constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
   image =
-      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 10; });
-  image.copy(window_of_five).save(shots + "/e2e-step-tree-5.png");
-  check(patches_of(image, tree, kSolution) == 10, "the tree shows the 10 solutions");
-  check(patches_of(image, tree, kPromising) >= 20, "and its promising nodes");
-  check(patches_of(image, tree, kRefused) >= 50, "and its refused nodes");
-  check(close_and_wait(five, main_window, 20), "closing the main window ends the program");
+      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 2; });
+  image.copy(window_of_four).save(shots + "/e2e-step-tree-4.png");
+  check(patches_of(image, tree, kSolution) == 2, "the tree shows the 2 solutions");
+  check(patches_of(image, tree, kPromising) >= 15, "and its promising nodes");
+  check(patches_of(image, tree, kRefused) >= 44, "and its refused nodes");
+  check(close_and_wait(four, main_window, 20), "closing the main window ends the program");
   return tally();
 }

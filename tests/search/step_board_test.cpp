@@ -105,13 +105,13 @@ TEST(StepPseudocode, TheLinesOfEachKindOfStep) {
     return std::pair{ran, lines[step.last]};
   };
   using Lines = std::set<size_t>;
-  EXPECT_EQ(lit(1), std::pair(Lines{0, 1, 2, 3, 4, 6, 11, 14}, lines[6]));
-  EXPECT_EQ(lit(2), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 14}, lines[6]));
-  EXPECT_EQ(lit(3), std::pair(Lines{0, 1, 2, 7, 11, 12, 13}, lines[2]));
-  EXPECT_EQ(lit(5), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 12, 14}, lines[6]));
-  EXPECT_EQ(lit(9), std::pair(Lines{0, 1, 2, 6, 7, 8, 11, 12, 13},
+  EXPECT_EQ(lit(1), std::pair(Lines{0, 1, 2, 3, 4, 6, 11, 15}, lines[6]));
+  EXPECT_EQ(lit(2), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 15}, lines[6]));
+  EXPECT_EQ(lit(3), std::pair(Lines{0, 1, 2, 7, 11, 12, 13, 14}, lines[2]));
+  EXPECT_EQ(lit(5), std::pair(Lines{0, 1, 2, 3, 4, 6, 7, 11, 12, 13, 15}, lines[6]));
+  EXPECT_EQ(lit(9), std::pair(Lines{0, 1, 2, 6, 7, 8, 11, 12, 13, 14},
                               std::string("  wróć (pętla skończona)")));
-  EXPECT_EQ(lit(27), std::pair(Lines{0, 1, 2, 3, 4, 5, 7, 11, 12, 14},
+  EXPECT_EQ(lit(27), std::pair(Lines{0, 1, 2, 3, 4, 5, 7, 11, 12, 13, 15},
                                std::string("    rozwiązania := rozwiązania + 1; wróć")));
 }
 

@@ -37,19 +37,32 @@ TEST(StepTree, SmallTreesAreDrawnWholeAsFarAsTheWalkHasGone) {
     ASSERT_EQ(scene.nodes.size(), size_t(known.checked()));
     EXPECT_EQ(count_marks(scene, TreeMark::Solution), size_t(known.solutions));
     EXPECT_EQ(count_marks(scene, TreeMark::Promising), size_t(known.promising - known.solutions));
-    // Leaves side by side in the walk's order, each node above its children.
-    double last_leaf = 0;
+    // Each depth in the walk's order, a unit between siblings and more between the children of
+    // different parents; each parent midway above its first and last child.
+    std::vector<const TreeNode*> last(size_t(n) + 1, nullptr);
+    std::vector<double> first_child(scene.nodes.size(), -1), last_child(scene.nodes.size(), -1);
     for (const TreeNode& node : scene.nodes) {
-      if (node.mark != TreeMark::Promising) {
-        ASSERT_GT(node.x, last_leaf);
-        last_leaf = node.x;
+      ASSERT_GT(node.x, 0);
+      ASSERT_LT(node.x, scene.width);
+      if (const TreeNode* left = last[size_t(node.depth)]) {
+        ASSERT_GE(node.x - left->x, left->parent == node.parent ? 1 - 1e-9 : 1.6 - 1e-9);
       }
+      last[size_t(node.depth)] = &node;
       if (node.parent < 0) continue;
       const TreeNode& parent = scene.nodes[size_t(node.parent)];
       ASSERT_EQ(parent.depth + 1, node.depth);
       ASSERT_EQ(parent.mark, TreeMark::Promising);
+      if (first_child[size_t(node.parent)] < 0) first_child[size_t(node.parent)] = node.x;
+      last_child[size_t(node.parent)] = node.x;
     }
-    EXPECT_LT(last_leaf, scene.width);
+    for (size_t i = 0; i < scene.nodes.size(); ++i) {
+      if (first_child[i] >= 0) {
+        ASSERT_NEAR(scene.nodes[i].x, (first_child[i] + last_child[i]) / 2, 1e-9);
+      }
+    }
+    // Drawn whole only where the view is wide enough for it.
+    EXPECT_FALSE(scenes.OfWalk(walk, nullptr, scene.width - 1).whole);
+    EXPECT_TRUE(scenes.OfWalk(walk, nullptr, scene.width).whole);
   }
   StepWalk seven(7);
   EXPECT_FALSE(scenes.OfWalk(seven, nullptr).whole);
