@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "form_rows.h"
 #include "number_texts.h"
 #include "probe_texts.h"
+#include "probes_table.h"
 #include "step_jump.h"
 
 namespace {
@@ -43,8 +45,15 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
   start_->setObjectName("estimate");
   start_->setToolTip(
       "Jedna losowa próba krok po kroku na szachownicy i w drzewie, potem pozostałe naraz");
-  top->addWidget(start_, 0, Qt::AlignBottom);
+  another_ = new QPushButton("&Nowa próba", this);
+  another_->setObjectName("another_probe");
+  another_->setToolTip("Jeszcze jedna losowa próba krok po kroku, dodana do oszacowania");
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(start_);
+  buttons->addWidget(another_);
+  top->addLayout(buttons);
   layout->addLayout(top);
+  connect(another_, &QPushButton::clicked, this, [this] { WatchAnother(); });
   connect(start_, &QPushButton::clicked, this, [this] { Running() ? Stop() : (void)Start(); });
   connect(probes_, &QLineEdit::returnPressed, this, [this] { Start(); });
   connect(seed_, &QLineEdit::returnPressed, this, [this] { Start(); });
@@ -66,6 +75,10 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
   layout->addLayout(numbers);
   message_ = message_line(this, "estimate_message", 1);
   layout->addWidget(message_);
+  taken_ = new ProbesTable(this);
+  taken_->setMinimumHeight(taken_->horizontalHeader()->sizeHint().height() +
+                           5 * (taken_->fontMetrics().height() + 2) + 2 * taken_->frameWidth());
+  layout->addWidget(taken_, 1);
   auto* figure_row = new QFormLayout;
   figure_ = new QComboBox(this);
   figure_->setObjectName("plotted_figure");
@@ -87,6 +100,7 @@ void EstimatePanel::SetBoardSize(int32_t n) {
   run_.reset();
   exact_.reset();
   message_->clear();
+  taken_->setRowCount(0);
   show_figures();
 }
 
@@ -104,19 +118,55 @@ bool EstimatePanel::Start() {
   if (!probes.number || !seed.number) return false;
   emit starting();
   run_.emplace(n_, *probes.number, *seed.number);
-  player_.Start();
-  start_->setText("Za&trzymaj");
+  taken_->setRowCount(0);
+  show_running(true);
   show_figures();
   emit probeStepped();
   return true;
 }
 
+bool EstimatePanel::WatchAnother() {
+  if (Running()) return false;
+  if (!run_) {
+    const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
+    message_->setText(QString::fromStdString(seed.error));
+    if (!seed.number) return false;
+    emit starting();
+    run_.emplace(n_, 1, *seed.number);
+    taken_->setRowCount(0);
+  } else {
+    emit starting();
+    message_->clear();
+    run_->WatchAnother();
+  }
+  show_running(true);
+  show_figures();
+  emit probeStepped();
+  return true;
+}
+
+void EstimatePanel::show_running(bool running) {
+  if (running) {
+    player_.Start();
+  } else {
+    player_.Stop();
+  }
+  start_->setText(running ? "Za&trzymaj" : "Oszac&uj");
+  another_->setEnabled(!running);
+}
+
 void EstimatePanel::Stop() {
   if (!Running()) return;
-  player_.Stop();
-  start_->setText("Oszac&uj");
-  // A probe stopped halfway is shown no longer.
-  if (run_ && run_->watching()) run_.reset();
+  show_running(false);
+  // A first probe stopped halfway is shown no longer; one more is taken whole, so that the
+  // figures stay those of the probes counted.
+  if (run_ && run_->watching()) {
+    if (run_->estimate().checked.count() == 0) {
+      run_.reset();
+    } else {
+      run_->Run(0);
+    }
+  }
   show_figures();
   emit probeStepped();
 }
@@ -133,10 +183,7 @@ void EstimatePanel::tick(uint64_t due) {
     while (run_->estimate().checked.count() < goal && work.elapsed() < kFrameWorkMs)
       run_->Run(std::min<uint64_t>(256, goal - run_->estimate().checked.count()));
   }
-  if (run_->done()) {
-    player_.Stop();
-    start_->setText("Oszac&uj");
-  }
+  if (run_->done()) show_running(false);
   show_figures();
 }
 
@@ -149,6 +196,7 @@ void EstimatePanel::show_figures() {
                 .trimmed()
           : "Próby: 0";
   figures_->setText(text);
+  if (run_) taken_->Show(run_->taken());
   figures_->setAccessibleName(text);
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")

@@ -8,6 +8,7 @@
 #include "step_player.h"
 
 class EstimatePlot;
+class ProbesTable;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,10 @@ class EstimatePanel : public QWidget {
   // As "Oszacuj" does: false, with a message, for a number of probes or a seed that is none.
   bool Start();
   void Stop();
+  // As "Nowa próba" does: one more probe, shown a step at a time and added to the estimate; the
+  // first of a new run where there is none of this size. False, with a message, for a seed
+  // that is none.
+  bool WatchAnother();
   // The most probes a run takes here.
   static constexpr uint64_t kMaxProbes = 10'000'000;
 
@@ -48,6 +53,7 @@ class EstimatePanel : public QWidget {
  private:
   void tick(uint64_t due);
   void show_figures();
+  void show_running(bool running);
 
   int32_t n_ = 4;
   std::optional<EstimateRun> run_;
@@ -56,6 +62,8 @@ class EstimatePanel : public QWidget {
   QLineEdit* probes_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QPushButton* start_ = nullptr;
+  QPushButton* another_ = nullptr;
+  ProbesTable* taken_ = nullptr;
   QLabel* figures_ = nullptr;
   QLabel* exact_label_ = nullptr;
   QLabel* message_ = nullptr;

@@ -59,8 +59,17 @@ void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uin
   update();
 }
 
+QFont EstimatePlot::small_font() const {
+  QFont small = font();
+  small.setPointSizeF(font().pointSizeF() * 0.8);
+  return small;
+}
+
+// Room left of it for the counts and below it for the probes, as large as the text.
 QRectF EstimatePlot::plot_area() const {
-  return QRectF(62, 8, width() - 62 - 26, height() - 8 - 22);
+  const QFontMetricsF metrics(small_font());
+  const double left = metrics.horizontalAdvance("15 878 000") + 8, bottom = metrics.height() + 8;
+  return QRectF(left, 8, width() - left - 26, height() - 8 - bottom);
 }
 
 double EstimatePlot::x_of(double probes) const {
@@ -82,9 +91,8 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area = plot_area();
-  QFont small = font();
-  small.setPixelSize(10);
-  painter.setFont(small);
+  painter.setFont(small_font());
+  const double line = painter.fontMetrics().height();
   painter.setPen(QColor(0x90, 0x90, 0x90));
   painter.drawRect(area);
   // The probes at each power of ten, the counts at the bottom and the top.
@@ -92,34 +100,36 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
   for (double p = 1; p <= last_probes_ * 1.0001; p *= 10) {
     const double x = x_of(p);
     painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
-    painter.drawText(QRectF(x - 30, area.bottom() + 4, 60, 14), Qt::AlignCenter,
+    painter.drawText(QRectF(x - 4 * line, area.bottom() + 4, 8 * line, line), Qt::AlignCenter,
                      QString::fromStdString(short_count(uint64_t(p))));
   }
-  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, 14), Qt::AlignRight, "próby:");
+  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight, "próby:");
   for (const double value : {low_, high_}) {
     const auto count = uint64_t(std::llround(value));
     painter.drawText(
-        QRectF(0, y_of(value) - 7, area.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
+        QRectF(0, y_of(value) - line / 2, area.left() - 4, line), Qt::AlignRight | Qt::AlignVCenter,
         QString::fromStdString(count < 1'000'000 ? grouped(count) : short_count(count)));
   }
+  if (!curve_.empty()) {
+    QPolygonF band, mean;
+    for (const auto& point : curve_)
+      band << QPointF(x_of(double(point.probes)), y_of(point.mean + point.error));
+    for (auto point = curve_.rbegin(); point != curve_.rend(); ++point)
+      band << QPointF(x_of(double(point->probes)), y_of(point->mean - point->error));
+    for (const auto& point : curve_) mean << QPointF(x_of(double(point.probes)), y_of(point.mean));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1e, 0x5a, 0xc8, 50));
+    painter.drawPolygon(band);
+    painter.setPen(QPen(kMean, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(mean);
+  }
+  // Over the curve, which converges on it.
   if (exact_) {
     const double y = y_of(double(*exact_));
     painter.setPen(QPen(kExact, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-    painter.drawText(QRectF(area.left() + 4, y - 15, area.width() - 8, 14), Qt::AlignRight,
-                     QString("wartość dokładna: %1").arg(*exact_));
+    painter.drawText(QRectF(area.left() + 4, y - line - 1, area.width() - 8, line), Qt::AlignRight,
+                     QString::fromStdString("wartość dokładna: " + grouped(*exact_)));
   }
-  if (curve_.empty()) return;
-  QPolygonF band, mean;
-  for (const auto& point : curve_)
-    band << QPointF(x_of(double(point.probes)), y_of(point.mean + point.error));
-  for (auto point = curve_.rbegin(); point != curve_.rend(); ++point)
-    band << QPointF(x_of(double(point->probes)), y_of(point->mean - point->error));
-  for (const auto& point : curve_) mean << QPointF(x_of(double(point.probes)), y_of(point.mean));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x1e, 0x5a, 0xc8, 50));
-  painter.drawPolygon(band);
-  painter.setPen(QPen(kMean, 2));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(mean);
 }

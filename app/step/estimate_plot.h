@@ -25,6 +25,7 @@ class EstimatePlot : public QWidget {
 
  private:
   QRectF plot_area() const;
+  QFont small_font() const;
   double x_of(double probes) const;
   double y_of(double value) const;
 

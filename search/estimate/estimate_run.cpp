@@ -11,16 +11,24 @@ void EstimateRun::Step() {
     probe_.Choose(random_);
   } else {
     probe_.Look();
-    if (probe_.done()) add(probe_.estimate());
+    if (probe_.done()) add(probe_);
   }
 }
 
 void EstimateRun::Run(uint64_t count) {
   while (watching()) Step();
-  for (; count > 0 && !done(); --count) add(probe_tree(n(), random_));
+  for (; count > 0 && !done(); --count) add(finished_probe(n(), random_));
 }
 
-void EstimateRun::add(const ProbeEstimate& figures) {
+void EstimateRun::WatchAnother() {
+  Run(0);
+  probe_ = TreeProbe(n());
+  probes_ = estimate_.checked.count() + 1;
+}
+
+void EstimateRun::add(const TreeProbe& probe) {
+  const ProbeEstimate& figures = probe.estimate();
+  if (taken_.size() < kKeptProbes) taken_.push_back({probe.depth(), probe.weight(), figures});
   estimate_.Add(figures);
   const uint64_t count = estimate_.checked.count();
   if (count < next_point_ && count != probes_) return;

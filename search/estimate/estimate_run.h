@@ -7,8 +7,8 @@
 
 // The estimate as the step-by-step window runs it: the first probe a step at a time, so that it
 // can be watched, then the others many at a time, with the running means kept at points of a
-// curve. The probes and their figures are those of `krolowe-cli N --oszacuj
-// P --ziarno S`.
+// curve; and, on request, one more probe a step at a time. The probes and their figures are
+// those of `krolowe-cli N --oszacuj P --ziarno S`, P counting every probe taken.
 class EstimateRun {
  public:
   EstimateRun(int n, uint64_t probes, uint64_t seed);
@@ -23,8 +23,20 @@ class EstimateRun {
   void Step();
   // Up to `count` more probes after the one shown.
   void Run(uint64_t count);
+  // One more probe after those taken so far, shown a step at a time: the run now asks for those
+  // and this one. The probe shown before it is taken first.
+  void WatchAnother();
   bool done() const { return estimate_.checked.count() == probes_; }
   const TreeEstimate& estimate() const { return estimate_; }
+
+  // The first probes taken, for a class to check by hand: where each ended and what it adds.
+  struct Taken {
+    int depth;
+    double weight;
+    ProbeEstimate figures;
+  };
+  static constexpr size_t kKeptProbes = 200;
+  const std::vector<Taken>& taken() const { return taken_; }
 
   enum class Figure { Checked, Promising, Solutions };
   struct Point {
@@ -36,7 +48,7 @@ class EstimateRun {
   const std::vector<Point>& curve(Figure figure) const { return curves_[int(figure)]; }
 
  private:
-  void add(const ProbeEstimate& figures);
+  void add(const TreeProbe& probe);
 
   uint64_t probes_;
   uint64_t seed_;
@@ -44,5 +56,6 @@ class EstimateRun {
   TreeProbe probe_;
   TreeEstimate estimate_;
   std::vector<Point> curves_[3];
+  std::vector<Taken> taken_;
   uint64_t next_point_ = 1;
 };

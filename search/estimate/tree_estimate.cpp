@@ -28,13 +28,17 @@ void TreeProbe::Choose(ProbeRandom& random) {
   looked_ = false;
 }
 
-ProbeEstimate probe_tree(int n, ProbeRandom& random) {
+TreeProbe finished_probe(int n, ProbeRandom& random) {
   TreeProbe probe(n);
   for (;;) {
     probe.Look();
-    if (probe.done()) return probe.estimate();
+    if (probe.done()) return probe;
     probe.Choose(random);
   }
+}
+
+ProbeEstimate probe_tree(int n, ProbeRandom& random) {
+  return finished_probe(n, random).estimate();
 }
 
 void RunningMean::Add(double value) {

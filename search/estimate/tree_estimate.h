@@ -74,6 +74,8 @@ class TreeProbe {
   ProbeEstimate estimate_{1, 1, 0};
 };
 
+// One probe walked to its end: a solution or a node without a promising child.
+TreeProbe finished_probe(int n, ProbeRandom& random);
 ProbeEstimate probe_tree(int n, ProbeRandom& random);
 
 // The running mean of one figure over the probes and its standard error.

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -212,6 +214,19 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(1, 5));
   EXPECT_NE(child<QLabel>("explanation")->text().indexOf("Oszacowanie z tej próby"), -1);
   EXPECT_NE(child<QLabel>("exact_figures")->text().indexOf("15\u00A0721"), -1);
+  // While a probe is shown, the walk's counters are greyed and the listing is the probe's.
+  EXPECT_FALSE(child<QLabel>("checked")->isEnabled());
+  EXPECT_EQ(child<QListWidget>("pseudocode")->item(0)->text(), "próba(n):");
+
+  // One more probe, watched and added: the figures of two probes, and both in the table.
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  QTest::mouseClick(child<QPushButton>("another_probe"), Qt::LeftButton);
+  EXPECT_EQ(status(), "Próba losowa: korzeń, waga w = 1");
+  EXPECT_FALSE(child<QPushButton>("another_probe")->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(2, 5));
+  EXPECT_EQ(child<QTableWidget>("probes_table")->rowCount(), 2);
+  EXPECT_TRUE(child<QPushButton>("another_probe")->isEnabled());
 
   // Many probes: the watched one, then the others; a step of the walk takes the board back.
   child<QLineEdit>("probes")->setText("20000");
@@ -245,6 +260,8 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   EXPECT_GT(green, 50);
   press(Qt::Key_Right);
   EXPECT_EQ(status(), "Węzeł 2 z 15\u00A0721: wiersz 1, kolumna 1, obiecujący");
+  EXPECT_TRUE(child<QLabel>("checked")->isEnabled());
+  EXPECT_EQ(child<QListWidget>("pseudocode")->item(0)->text(), "królowe(i):");
 
   child<QLineEdit>("probes")->setText("0");
   QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);

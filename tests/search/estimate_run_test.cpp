@@ -38,6 +38,43 @@ TEST(EstimateRun, TheProbeWatchedAndTheRestGiveTheFiguresOfPlainProbes) {
   }
 }
 
+// One more probe, watched, continues the same random numbers: the figures are those of one probe
+// more on the command line, and the first probes are kept with where they ended.
+TEST(EstimateRun, OneMoreProbeIsWatchedAndAddedAsTheCommandLineWouldTakeIt) {
+  EstimateRun run(8, 3, 5);
+  run.Run(3);
+  ASSERT_TRUE(run.done());
+  run.WatchAnother();
+  EXPECT_TRUE(run.watching());
+  EXPECT_EQ(run.shown().depth(), 0);
+  EXPECT_FALSE(run.done());
+  while (run.watching()) run.Step();
+  EXPECT_TRUE(run.done());
+  EXPECT_EQ(run.probes(), 4u);
+  ProbeRandom random(5);
+  TreeEstimate plain;
+  ASSERT_EQ(run.taken().size(), 4u);
+  for (const EstimateRun::Taken& taken : run.taken()) {
+    const TreeProbe probe = finished_probe(8, random);
+    plain.Add(probe.estimate());
+    EXPECT_EQ(taken.depth, probe.depth());
+    EXPECT_EQ(taken.weight, probe.weight());
+    EXPECT_EQ(taken.figures.checked, probe.estimate().checked);
+    EXPECT_EQ(taken.figures.solutions, taken.depth == 8 ? taken.weight : 0);
+  }
+  EXPECT_EQ(estimate_text(run.estimate(), 4, 5), estimate_text(plain, 4, 5));
+  // A probe being watched is taken whole before the next one starts.
+  run.WatchAnother();
+  run.Step();
+  run.WatchAnother();
+  EXPECT_EQ(run.estimate().checked.count(), 5u);
+  EXPECT_EQ(run.probes(), 6u);
+
+  EstimateRun many(8, 1000, 1);
+  many.Run(1000);
+  EXPECT_EQ(many.taken().size(), EstimateRun::kKeptProbes);
+}
+
 TEST(EstimateRun, TheCurveHasAFewHundredPointsHoweverManyTheProbes) {
   EstimateRun run(8, 1'000'000, 1);
   run.Run(1'000'000);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTableWidget>
+#include <vector>
+
+#include "estimate_run.h"
+
+// The first probes of the estimate, a row each: where it ended, its weight there and the three
+// figures it adds, for a class to check by hand.
+class ProbesTable : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProbesTable(QWidget* parent = nullptr);
+
+  // Adds the rows of the probes taken since the last call; the panel empties it for a new run.
+  void Show(const std::vector<EstimateRun::Taken>& taken);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};
