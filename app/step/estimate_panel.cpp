@@ -126,7 +126,8 @@ bool EstimatePanel::Start() {
 }
 
 bool EstimatePanel::WatchAnother() {
-  if (Running()) return false;
+  // A run still going is stopped, keeping the probes it has taken.
+  Stop();
   if (!run_) {
     const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
     message_->setText(QString::fromStdString(seed.error));
@@ -152,7 +153,6 @@ void EstimatePanel::show_running(bool running) {
     player_.Stop();
   }
   start_->setText(running ? "Za&trzymaj" : "Oszac&uj");
-  another_->setEnabled(!running);
 }
 
 void EstimatePanel::Stop() {

@@ -37,9 +37,9 @@ class EstimatePanel : public QWidget {
   // As "Oszacuj" does: false, with a message, for a number of probes or a seed that is none.
   bool Start();
   void Stop();
-  // As "Nowa próba" does: one more probe, shown a step at a time and added to the estimate; the
-  // first of a new run where there is none of this size. False, with a message, for a seed
-  // that is none.
+  // As "Nowa próba" does: one more probe, shown a step at a time and added to the estimate, after
+  // stopping a run still going; the first of a new run where there is none of this size. False,
+  // with a message, for a seed that is none.
   bool WatchAnother();
   // The most probes a run takes here.
   static constexpr uint64_t kMaxProbes = 10'000'000;

@@ -222,11 +222,15 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
   QTest::mouseClick(child<QPushButton>("another_probe"), Qt::LeftButton);
   EXPECT_EQ(status(), "Próba losowa: korzeń, waga w = 1");
-  EXPECT_FALSE(child<QPushButton>("another_probe")->isEnabled());
   QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
   EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(2, 5));
   EXPECT_EQ(child<QTableWidget>("probes_table")->rowCount(), 2);
-  EXPECT_TRUE(child<QPushButton>("another_probe")->isEnabled());
+  // Pressed again while a probe is watched, it takes that one whole and watches the next.
+  QTest::mouseClick(child<QPushButton>("another_probe"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>("another_probe"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(), plain(4, 5));
+  EXPECT_EQ(child<QTableWidget>("probes_table")->rowCount(), 4);
 
   // Many probes: the watched one, then the others; a step of the walk takes the board back.
   child<QLineEdit>("probes")->setText("20000");
