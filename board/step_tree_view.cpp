@@ -43,6 +43,14 @@ QColor colour_of(TreeMark mark) {
   return kToCome;
 }
 
+// The rings around a node of the path and the current node: their gap from the mark, and pens.
+constexpr double kRingGap = 1.5, kPathPen = 1.5, kCurrentPen = 2.5;
+
+bool folds_counted(const TreeScene& scene) {
+  return std::all_of(scene.folds.begin(), scene.folds.end(),
+                     [](const TreeFold& fold) { return fold.nodes.has_value(); });
+}
+
 double cross_pen(double radius) {
   return std::max(1.8, radius * 0.4);
 }
@@ -115,11 +123,9 @@ QFont StepTreeView::small_font() const {
 // Room below the deepest row for the current node's ring, and for the line that says when the
 // folds' counts will be known.
 double StepTreeView::bottom_band() const {
-  const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
-                                   [](const TreeFold& fold) { return fold.nodes.has_value(); });
   const double line = QFontMetrics(small_font()).lineSpacing();
-  const double ring = max_radius() * 1.25 + 6 + (scene_.whole ? line : 0);  // and the labels
-  return counted ? ring : ring + 2 * line;
+  const double ring = solution_radius(max_radius()) + 6 + (scene_.whole ? line : 0);  // and labels
+  return folds_counted(scene_) ? ring : ring + 2 * line;
 }
 
 double StepTreeView::x_of(double unit) const {
@@ -151,8 +157,9 @@ QRectF StepTreeView::MarkRect(size_t index) const {
   double reach = r;
   if (node.mark == TreeMark::NonPromising) reach = r * 0.9 + cross_pen(r) / 2;
   if (node.mark == TreeMark::Solution) reach = solution_radius(r);
-  if (node.on_path && node.mark != TreeMark::NonPromising) reach = std::max(reach, r + 2.25);
-  if (node.current) reach = std::max(reach, r + 2.75);
+  if (node.on_path && node.mark != TreeMark::NonPromising)
+    reach = std::max(reach, r + kRingGap + kPathPen / 2);
+  if (node.current) reach = std::max(reach, r + kRingGap + kCurrentPen / 2);
   const QPointF centre = NodeCentre(index);
   return {centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach};
 }
@@ -259,15 +266,15 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
       break;
   }
   if (node.on_path && node.mark != TreeMark::NonPromising) {
-    painter.setPen(QPen(faded(scene_.probe ? kProbePath : kPath, node.dimmed), 1.5));
+    painter.setPen(QPen(faded(scene_.probe ? kProbePath : kPath, node.dimmed), kPathPen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius + 1.5, radius + 1.5);
+    painter.drawEllipse(centre, radius + kRingGap, radius + kRingGap);
   }
   // Close around the node, so that it covers no neighbour.
   if (node.current) {
-    painter.setPen(QPen(kCurrent, 2.5));
+    painter.setPen(QPen(kCurrent, kCurrentPen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius + 1.5, radius + 1.5);
+    painter.drawEllipse(centre, radius + kRingGap, radius + kRingGap);
   }
 }
 
@@ -288,9 +295,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   }
   painter.setPen(QColor(0x30, 0x30, 0x30));
   // Folds whose counts are not known yet are left out, and a line says when they will be.
-  const bool counted = std::all_of(scene_.folds.begin(), scene_.folds.end(),
-                                   [](const TreeFold& fold) { return fold.nodes.has_value(); });
-  if (!counted)
+  if (!folds_counted(scene_))
     painter.drawText(QRectF(4, height() - 2 * line - 2, width() - 8, 2 * line),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
                      "Liczby węzłów w zwiniętych poddrzewach będą znane po policzeniu drzewa.");

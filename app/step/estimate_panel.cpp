@@ -100,7 +100,6 @@ void EstimatePanel::SetBoardSize(int32_t n) {
   run_.reset();
   exact_.reset();
   message_->clear();
-  taken_->setRowCount(0);
   show_figures();
 }
 
@@ -118,7 +117,6 @@ bool EstimatePanel::Start() {
   if (!probes.number || !seed.number) return false;
   emit starting();
   run_.emplace(n_, *probes.number, *seed.number);
-  taken_->setRowCount(0);
   show_running(true);
   show_figures();
   emit probeStepped();
@@ -134,7 +132,6 @@ bool EstimatePanel::WatchAnother() {
     if (!seed.number) return false;
     emit starting();
     run_.emplace(n_, 1, *seed.number);
-    taken_->setRowCount(0);
   } else {
     emit starting();
     message_->clear();
@@ -196,8 +193,8 @@ void EstimatePanel::show_figures() {
                 .trimmed()
           : "Próby: 0";
   figures_->setText(text);
-  if (run_) taken_->Show(run_->taken());
   figures_->setAccessibleName(text);
+  taken_->Show(run_ ? run_->taken() : std::vector<EstimateRun::Taken>{});
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
                    .arg(QString::fromStdString(grouped(exact_->checked)),

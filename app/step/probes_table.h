@@ -13,7 +13,8 @@ class ProbesTable : public QTableWidget {
  public:
   explicit ProbesTable(QWidget* parent = nullptr);
 
-  // Adds the rows of the probes taken since the last call; the panel empties it for a new run.
+  // Adds the rows of the probes taken since the last call. A new run starts with none taken,
+  // which empties the table.
   void Show(const std::vector<EstimateRun::Taken>& taken);
 
  protected:
