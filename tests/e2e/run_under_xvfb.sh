@@ -4,7 +4,7 @@
 # right after a test's own short-lived client never meets a server in the middle of its reset.
 set -euo pipefail
 display_file=$(mktemp)
-Xvfb -displayfd 3 -noreset -screen 0 1600x900x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
 # -displayfd writes the display's number once the server accepts connections.

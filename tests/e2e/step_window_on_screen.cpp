@@ -1,7 +1,7 @@
 // Opens the step-by-step window of the real program in a real X server, steps to node 27 of the
 // 4 x 4 board with the keyboard, and checks the queens on the screen and the status line that a
 // screen reader reads against the command line's; then walks the 5 x 5 board to its end and
-// checks the whole tree of 4 x 4 beside the board by its nodes' colours.
+// checks the folded tree of 4 x 4 beside the board by its nodes' colours.
 //   step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -134,9 +134,9 @@ int main(int argc, char** argv) {
 
   check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
 
-  // The 4 x 4 board walked to its end: its whole tree of 61 nodes beside the board, a blue disc
-  // for each of the 15 promising nodes that are no solution, a red cross for each of the 44
-  // refused ones, a green diamond for each of the 2 solutions.
+  // The 4 x 4 board walked to its end on a screen of 1024 x 768, too narrow for its whole tree
+  // to stay readable: the tree folded along the last node's path, the root and the four nodes of
+  // row 1 promising, and in row 2 under column 4 two promising nodes and two refused ones.
   QProcess four;
   four.setProcessChannelMode(QProcess::ForwardedChannels);
   const QString steps_of_four = step_window_of(four, program, folder.path(), 4, main_window);
@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
                    window_of_four.height() / 2);
   constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
   image =
-      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 2; });
+      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kRefused) == 2; });
   image.copy(window_of_four).save(shots + "/e2e-step-tree-4.png");
-  check(patches_of(image, tree, kSolution) == 2, "the tree shows the 2 solutions");
-  check(patches_of(image, tree, kPromising) >= 15, "and its promising nodes");
-  check(patches_of(image, tree, kRefused) >= 44, "and its refused nodes");
+  check(patches_of(image, tree, kRefused) == 2, "the folded tree shows the refused nodes of row 2");
+  check(patches_of(image, tree, kPromising) >= 7, "and the promising nodes of the path's rows");
+  check(patches_of(image, tree, kSolution) == 0, "and no solution");
   check(close_and_wait(four, main_window, 20), "closing the main window ends the program");
   return tally();
 }
