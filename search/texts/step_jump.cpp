@@ -20,26 +20,31 @@ bool all_digits(std::string_view text) {
   return true;
 }
 
-std::optional<uint64_t> in_range(std::string_view text, uint64_t last) {
-  const std::optional<uint64_t> number = whole_number(text);
+std::optional<BigCount> in_range(std::string_view text, BigCount last) {
+  const std::optional<BigCount> number = big_number(text);
   if (!number || *number < 1 || *number > last) return std::nullopt;
   return number;
 }
 
 // `what` is the genitive of the thing numbered, `range` says what the numbers are.
-JumpRequest request(std::string_view typed, uint64_t last, const std::string& what,
-                    const std::string& range) {
+CheckRequest request(std::string_view typed, BigCount last, const std::string& what,
+                     const std::string& range) {
   const std::string_view text = trimmed(typed);
-  const std::string hint = "Wpisz numer od 1 do " + std::to_string(last) + ".";
+  const std::string hint = "Wpisz numer od 1 do " + decimal_text(last) + ".";
   if (text.empty())
-    return {std::nullopt, "Wpisz numer " + what + " od 1 do " + std::to_string(last) + "."};
+    return {std::nullopt, "Wpisz numer " + what + " od 1 do " + decimal_text(last) + "."};
   if (!all_digits(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
-  const std::optional<uint64_t> number = in_range(text, last);
+  const std::optional<BigCount> number = in_range(text, last);
   if (!number)
     return {std::nullopt,
             range + ", więc nie ma " + what + " o numerze " + std::string(text) + ". " + hint};
   return {number, ""};
+}
+
+JumpRequest narrowed(const CheckRequest& request) {
+  if (!request.number) return {std::nullopt, request.error};
+  return {uint64_t(*request.number), ""};
 }
 
 }  // namespace
@@ -52,16 +57,37 @@ std::optional<uint64_t> whole_number(std::string_view digits) {
   return number;
 }
 
+std::optional<BigCount> big_number(std::string_view digits) {
+  if (!all_digits(digits)) return std::nullopt;
+  BigCount number = 0;
+  for (char c : digits) {
+    const auto digit = unsigned(c - '0');
+    if (number > (~BigCount(0) - digit) / 10) return std::nullopt;
+    number = number * 10 + digit;
+  }
+  return number;
+}
+
 JumpRequest node_request(std::string_view typed, uint64_t nodes) {
-  return request(typed, nodes, "węzła",
-                 "Drzewo ma " + counted_noun(nodes, "węzeł", "węzły", "węzłów"));
+  return narrowed(request(typed, nodes, "węzła",
+                          "Drzewo ma " + counted_noun(nodes, "węzeł", "węzły", "węzłów")));
+}
+
+CheckRequest check_request(std::string_view typed, const ExhaustiveWalk& walk) {
+  const BigCount total = walk.total();
+  if (walk.method() == SearchMethod::Arrangements)
+    return request(typed, total, "ustawienia",
+                   "Ustawień jest " + decimal_text(total) + " (" + std::to_string(walk.n()) + "!)");
+  return request(typed, total, "węzła",
+                 "Drzewo ma " + counted_big_noun(total, "węzeł", "węzły", "węzłów"));
 }
 
 JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions) {
   const std::string size = std::to_string(n);
-  return request(typed, solutions, "rozwiązania",
-                 "Szachownica " + size + " × " + size + " ma " +
-                     counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań"));
+  return narrowed(
+      request(typed, solutions, "rozwiązania",
+              "Szachownica " + size + " × " + size + " ma " +
+                  counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań")));
 }
 
 JumpRequest number_request(std::string_view typed, uint64_t last, const std::string& what) {
@@ -70,8 +96,8 @@ JumpRequest number_request(std::string_view typed, uint64_t last, const std::str
   if (text.empty()) return {std::nullopt, hint};
   if (!all_digits(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
-  const std::optional<uint64_t> number = in_range(text, last);
+  const std::optional<BigCount> number = in_range(text, last);
   if (!number)
     return {std::nullopt, "Liczba " + std::string(text) + " jest poza zakresem. " + hint};
-  return {number, ""};
+  return {uint64_t(*number), ""};
 }
