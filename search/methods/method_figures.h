@@ -12,9 +12,9 @@
 // first solution, and backtracking's promising nodes.
 struct MethodFigures {
   SearchMethod method = SearchMethod::Backtracking;
-  std::optional<BigCount> checks;           // backtracking's once the size is counted
-  BigCount checks_to_first = 0;             // up to and with the check that finds it
-  std::optional<uint64_t> promising;        // backtracking's, once counted
+  std::optional<BigCount> checks;     // backtracking's once the size is counted
+  BigCount checks_to_first = 0;       // up to and with the check that finds it
+  std::optional<uint64_t> promising;  // backtracking's, once counted
 };
 
 // The rows in the order the table shows them: without backtracking, the arrangements, then

@@ -18,20 +18,31 @@ const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił
 StepSession::StepSession(FastSearch& tables, CountTable count, int32_t n)
     : tables_(tables), count_(std::move(count)), walk_(n) {}
 
-StepSession::Outcome StepSession::moved_from(uint64_t node, Outcome outcome) const {
-  // A node's number is its place in the walk: the same number is the same node.
-  outcome.moved = walk_.node() != node;
+StepSession::Outcome StepSession::moved_from(BigCount before, Outcome outcome) const {
+  outcome.moved = place() != before;
   return outcome;
 }
 
 StepSession::Outcome StepSession::SetSize(int32_t n) {
   walk_ = StepWalk(n);
+  if (other_) other_ = ExhaustiveWalk(other_->method(), n);
   if (n <= kCountedAtOnce && !table()) return CountTree();
   return {};
 }
 
+StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
+  walk_ = StepWalk(walk_.n());
+  if (method == SearchMethod::Backtracking) {
+    other_.reset();
+  } else {
+    other_ = ExhaustiveWalk(method, walk_.n());
+  }
+  return {true, ""};
+}
+
 StepSession::Outcome StepSession::Step(bool forward) {
-  const uint64_t node = walk_.node();
+  if (other_) return other_step(forward);
+  const BigCount before = place();
   switch (step_size_) {
     case StepSize::Node:
       forward ? walk_.Forward() : walk_.Back();
@@ -42,16 +53,27 @@ StepSession::Outcome StepSession::Step(bool forward) {
     case StepSize::Solution:
       return forward ? NextSolution() : PreviousSolution();
   }
-  return moved_from(node, Outcome{});
+  return moved_from(before, Outcome{});
 }
 
 StepSession::Outcome StepSession::ToStart() {
-  const uint64_t node = walk_.node();
+  if (other_) {
+    const BigCount before = place();
+    other_ = ExhaustiveWalk(other_->method(), n());
+    return moved_from(before, {});
+  }
+  const BigCount before = place();
   walk_ = StepWalk(walk_.n());
-  return moved_from(node, Outcome{});
+  return moved_from(before, Outcome{});
 }
 
 StepSession::Outcome StepSession::ToEnd() {
+  if (other_) {
+    const BigCount before = place();
+    std::optional<SubtreeSizes> holder;
+    other_->GoTo(other_->total(), known_sizes(holder));
+    return moved_from(before, {});
+  }
   return with_sizes([this](const SubtreeSizes& sizes) {
     walk_.GoToNode(sizes.checked(sizes.of(walk_.columns(), 0)), sizes);
     return Outcome{};
@@ -73,6 +95,7 @@ StepSession::Nearby StepSession::walk_to_solution(bool forward) {
 }
 
 StepSession::Outcome StepSession::NextSolution() {
+  if (other_) return other_next_solution();
   if (!table()) {
     const Nearby nearby = walk_to_solution(true);
     if (nearby == Nearby::Found) return {true, ""};
@@ -84,6 +107,7 @@ StepSession::Outcome StepSession::NextSolution() {
 }
 
 StepSession::Outcome StepSession::PreviousSolution() {
+  if (other_) return other_previous_solution();
   if (walk_.solutions() == 0 ||
       (walk_.solutions() == 1 && walk_.verdict() == StepWalk::Verdict::Solution))
     return {false, kNoneBefore};
@@ -95,6 +119,14 @@ StepSession::Outcome StepSession::PreviousSolution() {
 }
 
 StepSession::Outcome StepSession::GoToTypedNode(std::string_view typed) {
+  if (other_) {
+    const CheckRequest request = check_request(typed, *other_);
+    if (!request.number) return {false, request.error};
+    const BigCount before = place();
+    std::optional<SubtreeSizes> holder;
+    other_->GoTo(*request.number, known_sizes(holder));
+    return moved_from(before, {});
+  }
   return with_sizes([&](const SubtreeSizes& sizes) {
     const JumpRequest request = node_request(typed, sizes.checked(sizes.of(walk_.columns(), 0)));
     if (!request.number) return Outcome{false, request.error};
@@ -108,6 +140,7 @@ StepSession::Outcome StepSession::GoToTypedSolution(std::string_view typed) {
     const JumpRequest request =
         solution_request(typed, walk_.n(), sizes.of(walk_.columns(), 0).solutions);
     if (!request.number) return Outcome{false, request.error};
+    if (other_) return other_to_solution(*request.number);
     walk_.GoToSolution(*request.number, sizes);
     return Outcome{};
   });
@@ -117,6 +150,12 @@ StepSession::Outcome StepSession::GoToPath(const std::vector<int32_t>& columns) 
   if (columns.size() > size_t(walk_.n())) return {};
   std::vector<int32_t> path(1, 0);
   path.insert(path.end(), columns.begin(), columns.end());
+  if (other_) {
+    const BigCount before = place();
+    other_->GoToColumns(path.data(), int32_t(columns.size()), std::nullopt);
+    if (const std::optional<SubtreeSizes> known = sizes()) other_->Recount(*known);
+    return moved_from(before, {});
+  }
   return with_sizes([&](const SubtreeSizes& sizes) {
     walk_.GoToNode(node_number(path.data(), int32_t(columns.size()), sizes), sizes);
     return Outcome{};
@@ -127,6 +166,7 @@ StepSession::Outcome StepSession::GoToImage(size_t index) {
   const std::vector<uint64_t>& numbers = image_numbers();
   if (index >= numbers.size()) return {};
   const uint64_t number = numbers[index];
+  if (other_) return other_to_solution(number);
   return with_sizes([&](const SubtreeSizes& sizes) {
     walk_.GoToSolution(number, sizes);
     return Outcome{};
@@ -134,12 +174,15 @@ StepSession::Outcome StepSession::GoToImage(size_t index) {
 }
 
 StepSession::Outcome StepSession::CountTree() {
-  return with_sizes([](const SubtreeSizes&) { return Outcome{}; });
+  return with_sizes([this](const SubtreeSizes& sizes) {
+    if (other_ && !other_->solutions()) other_->Recount(sizes);
+    return Outcome{};
+  });
 }
 
 bool StepSession::Play(uint64_t due) {
   while (due-- > 0)
-    if (!walk_.Forward()) break;
+    if (!(other_ ? other_->Forward() : walk_.Forward())) break;
   return !at_end();
 }
 
@@ -149,8 +192,8 @@ StepSession::Outcome StepSession::with_sizes(
   const SubtreeTable* counted = table();
   if (!counted) counted = count_(n);
   if (!counted) return {false, kCountStopped};
-  const uint64_t node = walk_.node();
-  return moved_from(node, jump(SubtreeSizes(n, counted)));
+  const BigCount before = place();
+  return moved_from(before, jump(SubtreeSizes(n, counted)));
 }
 
 std::optional<SubtreeSizes> StepSession::sizes() const {
@@ -160,7 +203,7 @@ std::optional<SubtreeSizes> StepSession::sizes() const {
 
 std::optional<uint64_t> StepSession::total() const {
   if (const std::optional<SubtreeSizes> known = sizes()) return known->checked(table()->total());
-  if (at_end()) return walk_.node();
+  if (!other_ && at_end()) return walk_.node();
   return std::nullopt;
 }
 
@@ -187,14 +230,21 @@ std::optional<uint64_t> StepSession::fundamental() {
   return found->second;
 }
 
+bool StepSession::solution_shown(std::vector<int32_t>& columns) const {
+  const bool shown = other_ ? other_->solution() : walk_.verdict() == StepWalk::Verdict::Solution;
+  const int32_t* at = other_ ? other_->columns() : walk_.columns();
+  if (shown) columns.assign(at + 1, at + 1 + n());
+  return shown;
+}
+
 const std::vector<uint64_t>& StepSession::image_numbers() {
   const std::optional<SubtreeSizes> known = sizes();
-  if (!known || walk_.verdict() != StepWalk::Verdict::Solution) {
+  std::vector<int32_t> columns;
+  if (!known || !solution_shown(columns)) {
     images_.clear();
     images_of_.clear();
     return images_;
   }
-  const std::vector<int32_t> columns(walk_.columns() + 1, walk_.columns() + 1 + walk_.n());
   if (columns != images_of_) {
     images_of_ = columns;
     images_ = class_numbers(std::vector<int>(columns.begin(), columns.end()), *known);

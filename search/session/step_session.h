@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "depth_profile.h"
+#include "exhaustive_walk.h"
 #include "fast_search.h"
 #include "step_walk.h"
 #include "subtree_sizes.h"
 
-// The step-by-step window's decisions, free of the toolkit: the walk of one board size, the size
-// of a step, and what the window would otherwise count again at every step (the whole walk's
-// depths, the fundamental solutions, a solution's images). Each command says whether the node
-// moved and, where it did not, the message to show.
+// The step-by-step window's decisions, free of the toolkit: the walk of one board size by one of
+// the search's methods, the size of a step, and what the window would otherwise count again at
+// every step (the whole walk's depths, the fundamental solutions, a solution's images). Each
+// command says whether the place moved and, where it did not, the message to show. The methods
+// without backtracking take the same commands, their steps a check each.
 class StepSession {
  public:
   // The sizes of a step, in the order the window offers them.
@@ -41,6 +43,11 @@ class StepSession {
 
   const StepWalk& walk() const { return walk_; }
   int32_t n() const { return walk_.n(); }
+  SearchMethod method() const { return other_ ? other_->method() : SearchMethod::Backtracking; }
+  // The place of a method without backtracking; none for backtracking, whose place is walk().
+  const ExhaustiveWalk* other() const { return other_ ? &*other_ : nullptr; }
+  // The same size by another method, at its first check.
+  Outcome SetMethod(SearchMethod method);
   StepSize step_size() const { return step_size_; }
   void set_step_size(StepSize size) { step_size_ = size; }
 
@@ -63,7 +70,9 @@ class StepSession {
   Outcome CountTree();
   // Up to `due` nodes forward, as playing takes them; false once the walk has ended.
   bool Play(uint64_t due);
-  bool at_end() const { return walk_.next_row() == 0; }
+  bool at_end() const {
+    return other_ ? other_->check() == other_->total() : walk_.next_row() == 0;
+  }
 
   // The size's table where it has been counted, else none.
   const SubtreeTable* table() const { return tables_.counted_table(walk_.n()); }
@@ -74,7 +83,7 @@ class StepSession {
   const std::vector<DepthFigures>* whole_depths();
   // The solutions distinct under rotations and reflections, once counted.
   std::optional<uint64_t> fundamental();
-  // The numbers of the solution shown and its images, in increasing order; none where the node
+  // The numbers of the solution shown and its images, in increasing order; none where the place
   // is no solution or the size is not counted.
   const std::vector<uint64_t>& image_numbers();
 
@@ -84,11 +93,23 @@ class StepSession {
   // Runs `jump` with the subtree sizes of the board, counting its tree first where needed; a
   // stopped count leaves the node as it was.
   Outcome with_sizes(const std::function<Outcome(const SubtreeSizes&)>& jump);
-  Outcome moved_from(uint64_t node, Outcome outcome) const;
+  // The number of the place in its method's order: the same number is the same place.
+  BigCount place() const { return other_ ? other_->check() : BigCount(walk_.node()); }
+  Outcome moved_from(BigCount place, Outcome outcome) const;
+  // Whether the place shows a solution, and its columns in `columns`.
+  bool solution_shown(std::vector<int32_t>& columns) const;
+
+  // The commands of a method without backtracking, on other_.
+  Outcome other_step(bool forward);
+  Outcome other_next_solution();
+  Outcome other_previous_solution();
+  Outcome other_to_solution(uint64_t s);
+  const SubtreeSizes* known_sizes(std::optional<SubtreeSizes>& holder) const;
 
   FastSearch& tables_;
   CountTable count_;
   StepWalk walk_;
+  std::optional<ExhaustiveWalk> other_;
   StepSize step_size_ = StepSize::Node;
   std::map<int32_t, std::vector<DepthFigures>> whole_depths_;
   std::map<int32_t, uint64_t> fundamental_;

@@ -73,8 +73,9 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
   const std::optional<std::pair<int32_t, int32_t>> attack = walk.attack();
   std::string text;
   if (walk.method() == SearchMethod::Arrangements) {
-    text = "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy tylko "
-           "przekątne. ";
+    text =
+        "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy tylko "
+        "przekątne. ";
     text += attack ? "Królowa z wiersza " + std::to_string(attack->second) + " stoi " +
                          attack_words(walk, *attack) + ": to ustawienie nie jest rozwiązaniem."
                    : "Żadne dwie królowe nie stoją na jednej przekątnej: to " +

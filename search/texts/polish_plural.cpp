@@ -4,9 +4,7 @@ namespace {
 
 const char* noun_of(BigCount count, const char* one, const char* few, const char* many) {
   const auto units = unsigned(count % 10), tens = unsigned(count % 100);
-  return count == 1                                             ? one
-         : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few
-                                                                : many;
+  return count == 1 ? one : units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? few : many;
 }
 
 }  // namespace

@@ -84,10 +84,9 @@ CheckRequest check_request(std::string_view typed, const ExhaustiveWalk& walk) {
 
 JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions) {
   const std::string size = std::to_string(n);
-  return narrowed(
-      request(typed, solutions, "rozwiązania",
-              "Szachownica " + size + " × " + size + " ma " +
-                  counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań")));
+  return narrowed(request(typed, solutions, "rozwiązania",
+                          "Szachownica " + size + " × " + size + " ma " +
+                              counted_noun(solutions, "rozwiązanie", "rozwiązania", "rozwiązań")));
 }
 
 JumpRequest number_request(std::string_view typed, uint64_t last, const std::string& what) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fast_search.h"
-#include "search_recorder.h"
 #include "method_figures.h"
+#include "search_recorder.h"
 #include "solution_search.h"
 #include "walk_solutions.h"
 
@@ -126,7 +126,8 @@ uint64_t solutions_up_to(const std::vector<Columns>& solutions, const Columns& p
   uint64_t count = 0;
   for (const Columns& s : solutions) {
     const auto differ = std::mismatch(place.begin(), place.end(), s.begin());
-    count += differ.first == place.end() ? s.size() == place.size() : *differ.second < *differ.first;
+    count +=
+        differ.first == place.end() ? s.size() == place.size() : *differ.second < *differ.first;
   }
   return count;
 }

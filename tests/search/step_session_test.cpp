@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "method_texts.h"
 #include "search_recorder.h"
 #include "step_texts.h"
 
@@ -209,6 +210,92 @@ TEST(StepSession, TheEndOfAnUncountedWalkSaysItsTotal) {
   }
   EXPECT_EQ(node_text(session.walk(), session.total()),
             "Węzeł 221 z 221: wiersz 2, kolumna 5, nieobiecujący");
+}
+
+// The methods without backtracking take the walk's commands, a check a step.
+TEST(StepSession, TheMethodsWithoutBacktrackingTakeTheSameCommands) {
+  struct Case {
+    SearchMethod method;
+    const char* first_solution;   // its status
+    const char* second_solution;  // the next one's
+    const char* last;             // the last check's
+    const char* after_last;       // the message past the last solution
+    const char* before_first;     // and before the first
+  };
+  for (const Case& c :
+       {Case{SearchMethod::WholeTree, "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1",
+             "Węzeł 191 z 341: wiersz 4, kolumna 2, rozwiązanie nr 2",
+             "Węzeł 341 z 341: wiersz 4, kolumna 4, nie jest rozwiązaniem",
+             "Po tym węźle nie ma już rozwiązań.", "Przed tym węzłem nie ma rozwiązań."},
+        Case{SearchMethod::Arrangements, "Ustawienie 11 z 24: rozwiązanie nr 1",
+             "Ustawienie 14 z 24: rozwiązanie nr 2", "Ustawienie 24 z 24: nie jest rozwiązaniem",
+             "Po tym ustawieniu nie ma już rozwiązań.",
+             "Przed tym ustawieniem nie ma rozwiązań."}}) {
+    SCOPED_TRACE(method_name(c.method));
+    Session s(4);
+    StepSession& session = s.session;
+    session.Step(true);
+    EXPECT_TRUE(session.SetMethod(c.method).moved);
+    ASSERT_TRUE(session.other());
+    const auto status = [&] { return check_text(*session.other()); };
+    EXPECT_EQ(session.n(), 4);
+    EXPECT_EQ(session.other()->check(), 1u);
+    EXPECT_FALSE(session.Step(false).moved);
+    while (!session.other()->solution()) ASSERT_TRUE(session.Step(true).moved);
+    EXPECT_EQ(status(), c.first_solution);
+    EXPECT_EQ(session.PreviousSolution().message, c.before_first);
+    EXPECT_EQ(status(), c.first_solution);
+    EXPECT_TRUE(session.NextSolution().moved);
+    EXPECT_EQ(status(), c.second_solution);
+    EXPECT_TRUE(session.PreviousSolution().moved);
+    EXPECT_EQ(status(), c.first_solution);
+    EXPECT_TRUE(session.ToEnd().moved);
+    EXPECT_TRUE(session.at_end());
+    EXPECT_EQ(status(), c.last);
+    EXPECT_EQ(session.NextSolution().message, c.after_last);
+    EXPECT_TRUE(session.PreviousSolution().moved);
+    EXPECT_EQ(session.other()->solutions(), 2u);
+    EXPECT_TRUE(session.GoToTypedSolution("1").moved);
+    EXPECT_EQ(status(), c.first_solution);
+    EXPECT_TRUE(session.GoToTypedNode("2").moved);
+    EXPECT_EQ(session.other()->check(), 2u);
+    EXPECT_FALSE(session.GoToTypedNode("400").moved);
+    EXPECT_TRUE(session.ToStart().moved);
+    session.set_step_size(StepSession::StepSize::Solution);
+    EXPECT_TRUE(session.Step(true).moved);
+    EXPECT_EQ(status(), c.first_solution);
+    EXPECT_FALSE(session.Play(1000));
+    EXPECT_EQ(status(), c.last);
+    EXPECT_EQ(session.other()->solutions(), 2u);
+    session.SetSize(5);
+    EXPECT_EQ(session.method(), c.method);
+    EXPECT_EQ(session.other()->check(), 1u);
+    EXPECT_TRUE(session.SetMethod(SearchMethod::Backtracking).moved);
+    EXPECT_FALSE(session.other());
+    EXPECT_EQ(s.status(), "Węzeł 1 z 221: korzeń");
+  }
+}
+
+TEST(StepSession, ABigBoardsTreeTellsItsSolutionsOnceCounted) {
+  Session s(14);
+  StepSession& session = s.session;
+  session.SetMethod(SearchMethod::WholeTree);
+  EXPECT_EQ(session.GoToTypedNode("2088331858752553232964200").message,
+            "Drzewo ma 11966776581370171 węzłów, więc nie ma węzła o numerze "
+            "2088331858752553232964200. Wpisz numer od 1 do 11966776581370171.");
+  EXPECT_TRUE(session.ToEnd().moved);
+  EXPECT_EQ(check_counters_text(*session.other()),
+            "Sprawdzone węzły: 11966776581370171, rozwiązania: będą znane po policzeniu drzewa");
+  EXPECT_EQ(s.counts, 0);
+  // The first solution is found by a search from the root, numbered by the count kept along.
+  EXPECT_TRUE(session.ToStart().moved);
+  EXPECT_TRUE(session.NextSolution().moved);
+  EXPECT_EQ(session.other()->solutions(), 1u);
+  EXPECT_EQ(s.counts, 0);
+  session.CountTree();
+  EXPECT_EQ(s.counts, 1);
+  session.ToEnd();
+  EXPECT_EQ(session.other()->solutions(), 365596u);
 }
 
 }  // namespace
