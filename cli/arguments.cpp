@@ -1,13 +1,14 @@
 #include "arguments.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "polish_plural.h"
 #include "step_jump.h"
 
 const char* const kUsage =
-    "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--json]\n"
-    "       krolowe-cli N --wezel K\n"
+    "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--porownaj] [--json]\n"
+    "       krolowe-cli N --wezel K [--metoda M]\n"
     "       krolowe-cli N --oszacuj P [--ziarno S]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
     "       krolowe-cli N K --klasa\n"
@@ -20,6 +21,10 @@ const char* const kUsage =
     "             niezmiennych przy obrotach o 180° i o 90°\n"
     "  --glebokosci  oprócz wyników przebiegu węzły sprawdzone i obiecujące na każdej\n"
     "             głębokości drzewa, od korzenia (0) do N\n"
+    "  --porownaj  oprócz wyników przebiegu porównanie z metodami bez powrotów: węzły\n"
+    "             sprawdzane przez przeszukanie całego drzewa i liczba wszystkich N! ustawień\n"
+    "             (po jednej królowej w każdym wierszu i kolumnie), w całości i do pierwszego\n"
+    "             rozwiązania\n"
     "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
     "  --klasa    klasa rozwiązania K: numery jego różnych obrazów przy obrotach i odbiciach\n"
@@ -27,6 +32,9 @@ const char* const kUsage =
     "  --wszystkie  wszystkie rozwiązania po kolei, po jednym w wierszu: \"K: C1 ... CN\"\n"
     "  --wezel K  stan przeszukiwania po sprawdzeniu K-tego węzła (korzeń to węzeł 1):\n"
     "             sprawdzane pole i ocena węzła, królowe na ścieżce, liczniki węzłów\n"
+    "  --metoda M  z --wezel: metoda przeszukiwania, z-powrotami (domyślnie), bez-powrotow\n"
+    "             (całe drzewo, K-ty odwiedzony węzeł) lub permutacje (K-te z N! ustawień\n"
+    "             w porządku leksykograficznym)\n"
     "  --oszacuj P  oszacowanie metodą Monte Carlo (Knuth) liczby węzłów sprawdzanych\n"
     "             (przyciętego drzewa przestrzeni stanów): P losowych prób od korzenia w dół;\n"
     "             średnie i ich błędy standardowe\n"
@@ -56,6 +64,35 @@ ParsedArguments estimate(Arguments arguments, int argc, const char* const* argv)
   arguments.command = Command::Estimate;
   arguments.probes = *probes;
   arguments.seed = *seed;
+  return {arguments, ""};
+}
+
+// "--wezel K" or "--wezel K --metoda M"; argv[2] is "--wezel".
+ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
+  const bool with_method = argc == 6 && std::string_view(argv[4]) == "--metoda";
+  if (argc != 4 && !with_method) {
+    if (argc >= 5 && std::string_view(argv[argc - 1]) == "--metoda")
+      return failed("po --metoda podaj z-powrotami, bez-powrotow lub permutacje");
+    return failed("po --wezel podaj numer węzła K i opcjonalnie --metoda M");
+  }
+  if (with_method) {
+    const std::string_view name = argv[5];
+    if (name == "bez-powrotow") {
+      arguments.method = SearchMethod::WholeTree;
+    } else if (name == "permutacje") {
+      arguments.method = SearchMethod::Arrangements;
+    } else if (name != "z-powrotami") {
+      return failed("nieznana metoda „" + std::string(name) +
+                    "”: podaj z-powrotami, bez-powrotow lub permutacje");
+    }
+  }
+  // The walk's numbers fit 64 bits; the whole tree of n = 19 needs more.
+  const std::optional<BigCount> k = big_number(argv[3]);
+  if (!k || *k < 1 || (arguments.method == SearchMethod::Backtracking && *k > UINT64_MAX))
+    return failed("numer węzła K musi być liczbą od 1 wzwyż");
+  arguments.command = Command::Node;
+  arguments.check = *k;
+  arguments.k = uint64_t(std::min(*k, BigCount(UINT64_MAX)));
   return {arguments, ""};
 }
 
@@ -109,28 +146,24 @@ ParsedArguments parse_arguments(int argc, const char* const* argv) {
     arguments.k = *k;
     return {arguments, ""};
   }
-  // --podstawowe, --glebokosci and --json come after the figures' arguments, in any order.
+  // --podstawowe, --glebokosci, --porownaj and --json come after the figures' arguments, in any
+  // order.
   for (; argc >= 3; --argc) {
     const std::string_view last = argv[argc - 1];
     bool* flag = last == "--podstawowe"   ? &arguments.fundamental
                  : last == "--glebokosci" ? &arguments.depths
+                 : last == "--porownaj"   ? &arguments.compare
                  : last == "--json"       ? &arguments.json
                                           : nullptr;
     if (!flag || *flag) break;
     *flag = true;
   }
-  const bool node = option == "--wezel";
-  if ((arguments.fundamental || arguments.depths || arguments.json) && node)
-    return failed("--podstawowe, --glebokosci i --json nie łączą się z --wezel");
-  if (node ? argc != 4 : argc > 3)
-    return failed(node ? "po --wezel podaj numer węzła K" : kSizeAndK);
-  if (node) {
-    const std::optional<uint64_t> k = number_argument(argv[3], 1, UINT64_MAX);
-    if (!k) return failed("numer węzła K musi być liczbą od 1 wzwyż");
-    arguments.command = Command::Node;
-    arguments.k = *k;
-    return {arguments, ""};
+  if (option == "--wezel") {
+    if (arguments.fundamental || arguments.depths || arguments.compare || arguments.json)
+      return failed("--podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel");
+    return node(arguments, argc, argv);
   }
+  if (argc > 3) return failed(kSizeAndK);
   if (argc == 3) {
     const std::optional<uint64_t> k = number_argument(argv[2], 1, kLargestK);
     if (!k) return failed(kKFromOne);

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "big_count.h"
+#include "exhaustive_walk.h"
+
 // What krolowe-cli is asked to do, read from its arguments.
 
 extern const char* const kUsage;
@@ -18,7 +21,10 @@ struct Arguments {
   Command command = Command::Figures;
   int32_t n = 0;
   uint64_t k = 1;  // the solution's number; for Node, the node's
-  bool fundamental = false, depths = false, json = false;
+  bool fundamental = false, depths = false, json = false, compare = false;
+  // For Node: the method walked and, for those without backtracking, the check's number.
+  SearchMethod method = SearchMethod::Backtracking;
+  BigCount check = 1;
   uint64_t probes = 0, seed = 1;
   std::vector<int> columns;  // for Number
 };

@@ -32,7 +32,8 @@ int run(CliSearch& search, const Arguments& arguments) {
     return 1;
   }
   if (interrupted) return 128 + SIGINT;
-  const RunExtras extras = run_extras(search, arguments.fundamental, arguments.depths);
+  const RunExtras extras =
+      run_extras(search, arguments.fundamental, arguments.depths, arguments.compare);
   (arguments.json ? print_json : print_figures)(search, arguments.k, timing.czas_sek, extras);
   return 0;
 }
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     case Command::Class:
       return print_class(search, arguments.n, arguments.k);
     case Command::Node:
-      return print_node(search, arguments.n, arguments.k);
+      return print_node(search, arguments.n, arguments.method, arguments.check);
     default:
       return run(search, arguments);
   }

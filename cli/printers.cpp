@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "decimal_separator.h"
+#include "exhaustive_walk.h"
+#include "method_texts.h"
 #include "polish_plural.h"
 #include "probe_texts.h"
 #include "run_texts.h"
@@ -20,18 +22,6 @@ std::string columns_text(const std::vector<int>& columns, const char* separator 
   return text;
 }
 
-// Wide enough for the whole tree of n = 19, 19^20 nodes and more.
-__extension__ typedef unsigned __int128 Wide;
-
-std::string decimal(Wide value) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), char('0' + int(value % 10)));
-    value /= 10;
-  } while (value);
-  return digits;
-}
-
 unsigned long long ull(uint64_t value) {
   return static_cast<unsigned long long>(value);
 }
@@ -43,7 +33,7 @@ int fail(const std::string& message) {
   return 2;
 }
 
-RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths) {
+RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths, bool compare) {
   RunExtras extras;
   if (fundamental) {
     extras.symmetric = count_symmetric_solutions(search.n);
@@ -51,6 +41,10 @@ RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths) {
         fundamental_solutions(uint64_t(search.liczba_rozwiazan), *extras.symmetric);
   }
   if (depths) extras.depths = depth_figures(*search.counted_table(search.n));
+  if (compare) {
+    const SubtreeSizes sizes(search.n, search.counted_table(search.n));
+    extras.methods = method_figures(search.n, &sizes);
+  }
   return extras;
 }
 
@@ -74,20 +68,22 @@ void print_figures(const CliSearch& search, uint64_t k, float seconds, const Run
   for (size_t d = 0; d < extras.depths.size(); ++d)
     std::printf("Głębokość %zu: sprawdzone %llu, obiecujące %llu\n", d,
                 ull(extras.depths[d].checked), ull(extras.depths[d].promising));
+  if (!extras.methods.empty())
+    for (const std::string& line : comparison_lines(extras.methods))
+      std::printf("%s\n", line.c_str());
 }
 
 // One JSON object, with keys in English and every count an exact integer: the tree of n = 19 has
 // more nodes than 64 bits hold.
 void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExtras& extras) {
   const int n = search.n;
-  Wide tree = 0, level = 1;
-  for (int d = 0; d <= n; ++d, level *= unsigned(n)) tree += level;
+  const BigCount tree = full_tree_nodes(n, n);
   const auto checked = static_cast<uint64_t>(search.liczba_sprawdzonych);
   const auto promising = static_cast<uint64_t>(search.liczba_obiecujacych);
   std::printf(
       "{\"n\": %d, \"tree_size\": %s, \"checked\": %llu, \"promising\": %llu, "
       "\"non_promising\": %llu, \"solutions\": %lld, \"duration_s\": %.6f, ",
-      n, decimal(tree).c_str(), ull(checked), ull(promising), ull(checked - promising),
+      n, decimal_text(tree).c_str(), ull(checked), ull(promising), ull(checked - promising),
       static_cast<long long>(search.liczba_rozwiazan), seconds);
   if (search.columns.empty()) {
     std::printf("\"solution\": null");
@@ -108,6 +104,18 @@ void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExt
                   ull(extras.depths[d].checked), ull(extras.depths[d].promising));
     std::printf("]");
   }
+  // Counts past 64 bits are written whole too: readers must keep them as integers.
+  for (size_t m = 0; m < extras.methods.size(); ++m) {
+    const MethodFigures& row = extras.methods[m];
+    const char* key = row.method == SearchMethod::WholeTree      ? "whole_tree"
+                      : row.method == SearchMethod::Arrangements ? "permutations"
+                                                                 : "backtracking";
+    std::printf("%s\"%s\": {\"checked\": %s, ", m ? ", " : ", \"methods\": {", key,
+                decimal_text(*row.checks).c_str());
+    if (row.promising) std::printf("\"promising\": %llu, ", ull(*row.promising));
+    std::printf("\"checked_to_first_solution\": %s}", decimal_text(row.checks_to_first).c_str());
+  }
+  if (!extras.methods.empty()) std::printf("}");
   std::printf("}\n");
 }
 
@@ -144,14 +152,24 @@ int print_class(CliSearch& search, int32_t n, uint64_t k) {
   return 0;
 }
 
-int print_node(CliSearch& search, int32_t n, uint64_t k) {
+int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
   int code = 0;
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
   const SubtreeSizes sizes(n, table);
+  if (method != SearchMethod::Backtracking) {
+    ExhaustiveWalk walk(method, n);
+    if (!walk.GoTo(k, &sizes))
+      return fail(
+          std::string(method == SearchMethod::WholeTree ? "numer węzła" : "numer ustawienia") +
+          " K musi być liczbą od 1 do " + decimal_text(walk.total()));
+    std::printf("%s\n%s\n%s\n", check_text(walk).c_str(), check_queens_text(walk).c_str(),
+                check_counters_text(walk).c_str());
+    return 0;
+  }
   const uint64_t total = sizes.checked(table->total());
   StepWalk walk(n);
-  if (!walk.GoToNode(k, sizes))
+  if (!walk.GoToNode(uint64_t(k), sizes))
     return fail("numer węzła K musi być liczbą od 1 do " + std::to_string(total));
   std::printf("%s\n%s\n%s\n", node_text(walk, total).c_str(), queens_text(walk).c_str(),
               counters_text(walk).c_str());

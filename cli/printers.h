@@ -7,6 +7,7 @@
 
 #include "cli_search.h"
 #include "depth_profile.h"
+#include "method_figures.h"
 #include "symmetric_solutions.h"
 
 // What krolowe-cli prints: the figures of a run, as text or JSON, and its other answers. Each
@@ -20,8 +21,9 @@ struct RunExtras {
   std::optional<SymmetricSolutions> symmetric;
   uint64_t fundamental = 0;
   std::vector<DepthFigures> depths;
+  std::vector<MethodFigures> methods;  // the comparison with the methods without backtracking
 };
-RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths);
+RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths, bool compare);
 
 // The figures of the run just done, solution k's columns in search.columns.
 void print_figures(const CliSearch& search, uint64_t k, float seconds, const RunExtras& extras);
@@ -31,7 +33,7 @@ void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExt
 int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns);
 // Solution k's class: its distinct images under the board's rotations and reflections.
 int print_class(CliSearch& search, int32_t n, uint64_t k);
-// The state of the walk right after node k of board n.
-int print_node(CliSearch& search, int32_t n, uint64_t k);
+// The state of the walk right after node k of board n, or of another method after its check k.
+int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k);
 // The Monte Carlo estimate of board n's tree from `probes` random probes.
 int print_estimate(int32_t n, uint64_t probes, uint64_t seed);

@@ -172,7 +172,36 @@ Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci
 expect "--glebokosci after --podstawowe's lines" 0 "*Niezmienne przy obrocie o 90°: 0
 Głębokość 0: sprawdzone 1, obiecujące 1
 *Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci --podstawowe
-expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci i --json nie łączą się z --wezel*" \
+expect "--porownaj: the table of what backtracking saves" 0 "*
+Rozwiązanie 1: 2 4 1 3
+Bez powrotów: sprawdzone 341, do pierwszego rozwiązania 155
+Permutacje: sprawdzone 24, do pierwszego rozwiązania 11
+Z powrotami: sprawdzone 61, obiecujące 17, do pierwszego rozwiązania 27" "$cli" 4 --porownaj
+json_check=$("$cli" 17 1 --porownaj --json 2>/dev/null | /usr/bin/python3 -c '
+import json, math, sys
+m = json.load(sys.stdin)["methods"]
+ok = (m["whole_tree"]["checked"] == sum(17 ** k for k in range(18))
+      and m["permutations"]["checked"] == math.factorial(17)
+      and m["backtracking"]["checked"] == 1 + 17 * (m["backtracking"]["promising"] - 95815104))
+print("ok" if ok else m)')
+check "--porownaj --json of n = 17: exact integers past 64 bits ($json_check)" test "$json_check" = ok
+expect "--wezel --metoda bez-powrotow at the first solution" 0 "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1
+Królowe: 2 4 1 3
+Sprawdzone węzły: 155, rozwiązania: 1" "$cli" 4 --wezel 155 --metoda bez-powrotow
+expect "--wezel --metoda bez-powrotow above the leaves" 0 "Węzeł 2 z 341: wiersz 1, kolumna 1, bez sprawdzania
+Królowe: 1
+Sprawdzone węzły: 2, rozwiązania: 0" "$cli" 4 --wezel 2 --metoda bez-powrotow
+expect "--wezel --metoda permutacje" 0 "Ustawienie 12 z 24: nie jest rozwiązaniem
+Królowe: 2 4 3 1
+Sprawdzone ustawienia: 12, rozwiązania: 1" "$cli" 4 --wezel 12 --metoda permutacje
+expect "--wezel --metoda z-powrotami is the walk" 0 "Węzeł 27 z 61: *" "$cli" 4 --wezel 27 --metoda z-powrotami
+expect "--wezel past the last arrangement" 2 "krolowe-cli: numer ustawienia K musi być liczbą od 1 do 24*" \
+  "$cli" 4 --wezel 25 --metoda permutacje
+expect "--wezel past the whole tree" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 341*" \
+  "$cli" 4 --wezel 342 --metoda bez-powrotow
+expect "an unknown method" 2 "krolowe-cli: nieznana metoda „wszerz”*" "$cli" 4 --wezel 2 --metoda wszerz
+expect "--metoda without a name" 2 "krolowe-cli: po --metoda podaj*" "$cli" 4 --wezel 2 --metoda
+expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
   "$cli" 8 --wezel 3 --glebokosci
 depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '
 import json, sys

@@ -18,7 +18,7 @@ Printed print_run(int32_t n, float seconds) {
   search.n = n;
   search.prepare_re_run(0);
   search.krolowe(0);
-  const RunExtras extras = run_extras(search, true, false);
+  const RunExtras extras = run_extras(search, true, false, false);
   testing::internal::CaptureStdout();
   print_figures(search, 1, seconds, extras);
   Printed printed;
