@@ -28,6 +28,7 @@ const QColor kToCome(0x8a, 0x8a, 0x8a);
 const QColor kPath(0x20, 0x20, 0x20);
 const QColor kProbePath(0xe0, 0x7a, 0x00);
 const QColor kCurrent(0xff, 0xb3, 0x00);
+const QColor kVisited(0x6f, 0x7c, 0x8f);
 
 QColor colour_of(TreeMark mark) {
   switch (mark) {
@@ -37,6 +38,8 @@ QColor colour_of(TreeMark mark) {
       return kNonPromising;
     case TreeMark::Solution:
       return kSolution;
+    case TreeMark::Visited:
+      return kVisited;
     case TreeMark::ToCome:
       break;
   }
@@ -238,6 +241,7 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
   painter.setBrush(Qt::NoBrush);
   switch (node.mark) {
     case TreeMark::Promising:
+    case TreeMark::Visited:
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour);
       painter.drawEllipse(centre, radius, radius);

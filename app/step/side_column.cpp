@@ -15,14 +15,47 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "counter_texts.h"
 #include "form_rows.h"
+#include "method_pseudocode.h"
+#include "method_texts.h"
 #include "number_texts.h"
 #include "polish_plural.h"
 #include "probe_pseudocode.h"
 #include "step_pseudocode.h"
-#include "step_walk.h"
 
 namespace {
+
+const SearchMethod kMethods[] = {SearchMethod::Backtracking, SearchMethod::WholeTree,
+                                 SearchMethod::Arrangements};
+
+const std::vector<std::string>& lines_of(SideColumn::Listing listing) {
+  switch (listing) {
+    case SideColumn::Listing::Walk:
+      return pseudocode_lines();
+    case SideColumn::Listing::Probe:
+      return probe_pseudocode_lines();
+    case SideColumn::Listing::WholeTree:
+      return method_pseudocode_lines(SearchMethod::WholeTree);
+    case SideColumn::Listing::Arrangements:
+      break;
+  }
+  return method_pseudocode_lines(SearchMethod::Arrangements);
+}
+
+const char* name_of(SideColumn::Listing listing) {
+  switch (listing) {
+    case SideColumn::Listing::Walk:
+      return "Algorytm z powrotami w pseudokodzie";
+    case SideColumn::Listing::Probe:
+      return "Losowa próba oszacowania w pseudokodzie";
+    case SideColumn::Listing::WholeTree:
+      return "Przeszukanie całego drzewa bez powrotów w pseudokodzie";
+    case SideColumn::Listing::Arrangements:
+      break;
+  }
+  return "Sprawdzanie wszystkich permutacji w pseudokodzie";
+}
 
 QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
   auto* value = new QLabel("0");
@@ -47,8 +80,18 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   size_->setAccessibleName("Rozmiar szachownicy");
   size_->setMaximumWidth(80);
   size_row->addRow("&Rozmiar szachownicy:", size_);
+  method_ = new QComboBox(this);
+  method_->setObjectName("method");
+  method_->setAccessibleName("Metoda przeszukiwania");
+  method_->setToolTip("Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
+                      "powrotów sprawdzają każde ustawienie w całości");
+  for (SearchMethod method : kMethods)
+    method_->addItem(QString::fromStdString(method_name(method)));
+  size_row->addRow("&Metoda:", method_);
   layout->addLayout(size_row);
   connect(size_, &QSpinBox::valueChanged, this, &SideColumn::sizeChosen);
+  connect(method_, &QComboBox::activated, this,
+          [this](int index) { emit methodChosen(kMethods[index]); });
   size_->installEventFilter(this);
 
   figures_ = new QGroupBox("Liczniki", this);
@@ -179,9 +222,11 @@ void SideColumn::size_pseudocode() {
   const QFontMetrics metrics(fixed);
   size_t rows = 0;
   int width = 0;
-  for (const auto* lines : {&pseudocode_lines(), &probe_pseudocode_lines()}) {
-    rows = std::max(rows, lines->size());
-    for (const std::string& line : *lines)
+  for (Listing listing :
+       {Listing::Walk, Listing::Probe, Listing::WholeTree, Listing::Arrangements}) {
+    const std::vector<std::string>& lines = lines_of(listing);
+    rows = std::max(rows, lines.size());
+    for (const std::string& line : lines)
       width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
   }
   const int frame = 2 * pseudocode_->frameWidth();
@@ -222,18 +267,25 @@ void SideColumn::SetSize(int32_t n) {
   size_->setValue(n);
 }
 
-void SideColumn::ShowCounters(const StepWalk& walk, bool announce) {
-  const std::pair<QLabel*, QString> figures[] = {
-      {checked_, QString::fromStdString(grouped(walk.node()))},
-      {promising_, QString::fromStdString(grouped(walk.promising()))},
-      {non_promising_, QString::fromStdString(grouped(walk.non_promising()))},
-      {solutions_, QString::fromStdString(grouped(walk.solutions()))},
-      {depth_, QString::number(walk.depth())},
-      {call_, QString::fromStdString(call_text(walk))},
-      {test_, QString::fromStdString(test_text(walk))}};
+void SideColumn::SetMethod(SearchMethod method) {
+  const QSignalBlocker quiet(method_);
+  method_->setCurrentIndex(int(std::find(std::begin(kMethods), std::end(kMethods), method) -
+                               std::begin(kMethods)));
+}
+
+void SideColumn::ShowCounters(const CounterTexts& texts, bool announce) {
+  const auto form = static_cast<QFormLayout*>(figures_->layout());
+  static_cast<QLabel*>(form->labelForField(checked_))
+      ->setText(QString::fromStdString(texts.checked_label));
+  static_cast<QLabel*>(form->labelForField(test_))
+      ->setText(QString::fromStdString(texts.test_label));
+  const std::pair<QLabel*, const std::string&> figures[] = {
+      {checked_, texts.checked}, {promising_, texts.promising},
+      {non_promising_, texts.non_promising}, {solutions_, texts.solutions},
+      {depth_, texts.depth}, {call_, texts.call}, {test_, texts.test}};
   for (const auto& [label, value] : figures) {
-    label->setText(value);
-    if (announce) label->setAccessibleName(value);
+    label->setText(QString::fromStdString(value));
+    if (announce) label->setAccessibleName(label->text());
   }
 }
 
@@ -244,14 +296,12 @@ void SideColumn::DimCounters(bool dimmed) {
 
 void SideColumn::ShowPseudocode(Listing listing, const PseudocodeStep& step,
                                 const QString& variables) {
-  const auto& lines = listing == Listing::Walk ? pseudocode_lines() : probe_pseudocode_lines();
   if (listed_code_ != listing) {
     listed_code_ = listing;
     pseudocode_->clear();
-    for (const std::string& line : lines) pseudocode_->addItem(QString::fromStdString(line));
-    pseudocode_->setAccessibleName(listing == Listing::Walk
-                                       ? "Algorytm z powrotami w pseudokodzie"
-                                       : "Losowa próba oszacowania w pseudokodzie");
+    for (const std::string& line : lines_of(listing))
+      pseudocode_->addItem(QString::fromStdString(line));
+    pseudocode_->setAccessibleName(name_of(listing));
   }
   // The lines the step ran on a pale ground, the line it stopped at selected.
   const QColor ran = palette().color(QPalette::Highlight).lighter(185);

@@ -13,10 +13,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class StepWalk;
+struct CounterTexts;
 struct PseudocodeStep;
+enum class SearchMethod;
 
-// The step window's side: the board's size, the counters, the solution's symmetry, the
+// The step window's side: the board's size and the method of search, the counters, the solution's symmetry, the
 // pseudocode, the fields that go to a node or a solution, the message line, save and close.
 class SideColumn : public QWidget {
   Q_OBJECT
@@ -26,12 +27,14 @@ class SideColumn : public QWidget {
 
   // The size shown, without telling of a choice.
   void SetSize(int32_t n);
-  void ShowCounters(const StepWalk& walk, bool announce);
+  // The method shown, without telling of a choice.
+  void SetMethod(SearchMethod method);
+  void ShowCounters(const CounterTexts& texts, bool announce);
   // The walk's counters greyed while a probe is shown, which does not change them.
   void DimCounters(bool dimmed);
   // The listing of the walk or of a probe, the lines of the step lit and the last one current,
   // with the variables of a probe under it.
-  enum class Listing { Walk, Probe };
+  enum class Listing { Walk, Probe, WholeTree, Arrangements };
   void ShowPseudocode(Listing listing, const PseudocodeStep& step, const QString& variables);
   // `fundamental`: none until counted; `images`: the class of the solution shown, empty where
   // the node is none or the size is not counted.
@@ -41,6 +44,7 @@ class SideColumn : public QWidget {
 
  signals:
   void sizeChosen(int n);
+  void methodChosen(SearchMethod method);
   // Enter in the size field: the walk's keys go back to the board.
   void sizeEntered();
   void countTree();
@@ -63,6 +67,7 @@ class SideColumn : public QWidget {
                     void (SideColumn::*typed)(const QString&));
 
   QSpinBox* size_ = nullptr;
+  QComboBox* method_ = nullptr;
   QLabel* checked_ = nullptr;
   QLabel* promising_ = nullptr;
   QLabel* non_promising_ = nullptr;

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "board_column.h"
+#include "comparison_panel.h"
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "exceptions.h"
@@ -35,8 +36,6 @@
 #include "tree_column.h"
 
 namespace {
-
-constexpr qint64 kAnnounceWhilePlayingMs = 500;
 
 QString text_of(const std::string& text) {
   return QString::fromStdString(text);
@@ -151,6 +150,9 @@ void StepWindow::connect_panels() {
     if (n != session_.n()) SetBoardSize(n);
   });
   connect(side_, &SideColumn::sizeEntered, this, [this] { board()->setFocus(); });
+  connect(side_, &SideColumn::methodChosen, this, &StepWindow::SetMethod);
+  connect(tree_column_->Comparison(), &ComparisonPanel::countTree, this,
+          [this] { run([this] { return session_.CountTree(); }); });
   connect(side_, &SideColumn::countTree, this,
           [this] { run([this] { return session_.CountTree(); }); });
   connect(side_, &SideColumn::imageChosen, this, [this](int index) {
@@ -236,6 +238,12 @@ void StepWindow::SetBoardSize(int32_t n) {
   if (failure && Application) Application->ShowException(*failure);
 }
 
+void StepWindow::SetMethod(SearchMethod method) {
+  side_->SetMethod(method);
+  tree_column_->ShowMethod(method);
+  run([&] { return session_.SetMethod(method); });
+}
+
 void StepWindow::run(const std::function<StepSession::Outcome()>& command) {
   pause();
   side_->ShowMessage({});
@@ -269,7 +277,7 @@ void StepWindow::TogglePlay() {
     show_state();
   }
   player_.Start();
-  board_column_->ShowPlayer(Walk().depth() == 0, false, true);
+  board_column_->ShowPlayer(session_.at_start(), false, true);
 }
 
 void StepWindow::pause() {
@@ -284,7 +292,7 @@ void StepWindow::pause() {
   }
   if (!Playing()) return;
   player_.Stop();
-  board_column_->ShowPlayer(Walk().depth() == 0, session_.at_end(), false);
+  board_column_->ShowPlayer(session_.at_start(), session_.at_end(), false);
 }
 
 void StepWindow::tick(uint64_t due) {
@@ -292,53 +300,15 @@ void StepWindow::tick(uint64_t due) {
   show_state();
 }
 
-bool StepWindow::probe_shown() const {
-  return probe_on_board_ && estimate()->Run();
-}
-
-void StepWindow::show_probe() {
-  const TreeProbe& probe = estimate()->Run()->shown();
-  board_column_->ShowBoard(StepBoard(probe), true);
-  tree()->Show(scenes_.OfProbe(probe, tree()->ReadableUnits()), true);
-  board_column_->ShowTexts(text_of(probe_status_text(probe)),
-                           text_of(probe_explanation_text(probe)), true);
-  side_->DimCounters(true);
-  side_->ShowPseudocode(SideColumn::Listing::Probe, probe_pseudocode_step(probe),
-                        text_of(probe_variables_text(probe)));
-}
-
-void StepWindow::show_state() {
-  if (probe_shown()) return show_probe();
-  // A screen reader hears of each step, and while playing twice a second at most: the texts it
-  // reads change only then, so that the accessibility bus is not flooded at the painting's rate.
-  const bool announce =
-      !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
-  if (announce) announced_.start();
-  const StepWalk& walk = session_.walk();
-  board_column_->ShowBoard(StepBoard(walk), announce);
-  const std::optional<SubtreeSizes> sizes = session_.sizes();
-  tree()->Show(scenes_.OfWalk(walk, sizes ? &*sizes : nullptr, tree()->ReadableUnits()), announce);
-  if (announce) tree_column_->Depths()->Show(walk, session_.whole_depths());
-  std::optional<EstimatePanel::Exact> exact;
-  if (sizes) {
-    const SubtreeCounts total = session_.table()->total();
-    exact = EstimatePanel::Exact{*session_.total(), total.promising, total.solutions};
-  }
-  estimate()->SetExact(exact);
-  board_column_->ShowTexts(text_of(node_text(walk, session_.total(), Digits::Grouped)),
-                           text_of(explanation_text(walk)), announce);
-  side_->DimCounters(false);
-  side_->ShowCounters(walk, announce);
-  side_->ShowPseudocode(SideColumn::Listing::Walk, pseudocode_step(walk), {});
-  side_->ShowSymmetry(session_.fundamental(), walk.verdict() == StepWalk::Verdict::Solution,
-                      session_.image_numbers(), walk.solutions());
-  board_column_->ShowPlayer(walk.depth() == 0, session_.at_end(), Playing());
-}
-
 void StepWindow::ask_for_image() {
   pause();
-  const QString suggested =
-      QString("szachownica-%1-wezel-%2.png").arg(Walk().n()).arg(Walk().node());
+  const ExhaustiveWalk* other = session_.other();
+  const QString place =
+      !other ? QString("wezel-%1").arg(Walk().node())
+             : QString(other->method() == SearchMethod::WholeTree ? "bez-powrotow-%1"
+                                                                   : "permutacja-%1")
+                   .arg(QString::fromStdString(decimal_text(other->check())));
+  const QString suggested = QString("szachownica-%1-%2.png").arg(Walk().n()).arg(place);
   QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
                                               "Obrazy PNG (*.png)");
   if (file.isEmpty()) return;

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "step_pace.h"
 #include "step_player.h"
@@ -40,6 +42,8 @@ class StepWindow : public QWidget {
   std::chrono::milliseconds progress_delay{500};
 
   void SetBoardSize(int32_t n);
+  // The same size walked by another method, from its first check.
+  void SetMethod(SearchMethod method);
   void StepForward() { step(true); }
   void StepBack() { step(false); }
   void ToStart() {
@@ -87,6 +91,9 @@ class StepWindow : public QWidget {
   void pause();
   void tick(uint64_t due);
   void show_state();
+  // The place of a method without backtracking.
+  void show_check(bool announce);
+  void show_comparison();
   // The probe that the estimate shows step by step, in place of the walk.
   void show_probe();
   bool probe_shown() const;
@@ -104,6 +111,8 @@ class StepWindow : public QWidget {
   bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
   double base_point_size_ = 0;
   double text_scale_ = 1;
+  std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
+  double check_rate_ = 0;                             // measured once, when first shown
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

@@ -70,6 +70,7 @@ class StepSession {
   Outcome CountTree();
   // Up to `due` nodes forward, as playing takes them; false once the walk has ended.
   bool Play(uint64_t due);
+  bool at_start() const { return place() == 1; }
   bool at_end() const {
     return other_ ? other_->check() == other_->total() : walk_.next_row() == 0;
   }

@@ -129,6 +129,36 @@ std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows
   return lines;
 }
 
+namespace {
+
+std::string exact_and_readable(BigCount count) {
+  const std::string exact = big_text(count, Digits::Grouped);
+  return count < 1'000'000 ? exact : exact + " (" + readable_count(count) + ")";
+}
+
+const char* const kAfterCount = "znane po policzeniu drzewa";
+
+}  // namespace
+
+std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& rows, double rate) {
+  std::vector<ComparisonRow> texts;
+  for (const MethodFigures& row : rows) {
+    const bool backtracking = row.method == SearchMethod::Backtracking;
+    texts.push_back(
+        {method_name(row.method), row.checks ? exact_and_readable(*row.checks) : kAfterCount,
+         exact_and_readable(row.checks_to_first),
+         !backtracking  ? "nie dotyczy"
+         : row.promising ? exact_and_readable(*row.promising)
+                         : kAfterCount,
+         row.checks ? time_of_checks(*row.checks, rate) : kAfterCount});
+  }
+  return texts;
+}
+
+std::string rate_text(double rate) {
+  return "około " + short_count(BigCount(rate)) + " sprawdzeń na sekundę";
+}
+
 std::string time_of_checks(BigCount checks, double rate) {
   const double seconds = double(checks) / rate;
   if (seconds < 0.001) return "poniżej 1 ms";

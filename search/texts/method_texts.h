@@ -29,6 +29,16 @@ std::string check_explanation_text(const ExhaustiveWalk& walk);
 //   "Permutacje: sprawdzone 24, do pierwszego rozwiązania 11"
 //   "Z powrotami: sprawdzone 61, obiecujące 17, do pierwszego rozwiązania 27"
 std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows);
+// One row of the step window's table, each count in exact digits with its readable form beside
+// from a million on: "19 173 961 (1,92 · 10⁷)".
+struct ComparisonRow {
+  std::string method, checks, to_first, promising, time;
+};
+// `rate`: the checks a second the times are reckoned at.
+std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& rows, double rate);
+// The rate in words: "około 120 mln sprawdzeń na sekundę".
+std::string rate_text(double rate);
+
 // How long `checks` take at `rate` checks a second, said plainly: "poniżej 1 ms", "12,3 s",
 // "25 min", "3 godz.", "12 dni", "420 lat", "3,4 mln lat".
 std::string time_of_checks(BigCount checks, double rate);

@@ -3,10 +3,11 @@
 #include <cctype>
 #include <cstdio>
 
+#include "number_texts.h"
 #include "polish_plural.h"
 
 std::string tree_node_text(const TreeNode& node) {
-  std::string text = node.number ? "Węzeł " + std::to_string(node.number) + ": " : "";
+  std::string text = node.number ? "Węzeł " + decimal_text(node.number) + ": " : "";
   std::string place = node.depth == 0 ? "korzeń"
                                       : "wiersz " + std::to_string(node.depth) + ", kolumna " +
                                             std::to_string(node.column);
@@ -25,6 +26,9 @@ std::string tree_node_text(const TreeNode& node) {
     case TreeMark::ToCome:
       text += ", jeszcze niesprawdzony";
       break;
+    case TreeMark::Visited:
+      text += ", odwiedzony bez sprawdzania";
+      break;
   }
   if (node.current) text += " (bieżący)";
   return text;
@@ -35,12 +39,14 @@ std::string tree_fold_text(const TreeFold& fold) {
   std::string text = fold.walked ? "Poniżej węzłów wiersza " + row + " na lewo od ścieżki: "
                                  : "Poniżej niesprawdzonych jeszcze węzłów wiersza " + row + ": ";
   if (!fold.nodes) return text + "liczba węzłów będzie znana po policzeniu drzewa";
-  text += counted_noun(*fold.nodes, "węzeł", "węzły", "węzłów");
+  text += fold.arrangements ? counted_big_noun(*fold.nodes, "ustawienie", "ustawienia", "ustawień")
+                            : counted_big_noun(*fold.nodes, "węzeł", "węzły", "węzłów");
   return text + (fold.walked ? ", już sprawdzone" : " do sprawdzenia");
 }
 
-std::string short_count(uint64_t count) {
-  if (count < 10'000) return std::to_string(count);
+std::string short_count(BigCount count) {
+  if (count < 10'000) return decimal_text(count);
+  if (count >= BigCount(999'500'000'000'000'000)) return readable_count(count);
   static const char* const units[] = {"tys.", "mln", "mld", "bln", "bld"};
   double value = double(count);
   int unit = -1;

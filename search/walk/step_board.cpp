@@ -8,6 +8,7 @@ StepBoard::StepBoard(const StepWalk& walk)
       depth_(walk.depth()),
       standing_(walk.queens_standing()),
       attacker_(walk.attacker()),
+      marked_row_(walk.depth()),
       verdict_(walk.verdict()) {
   for (int32_t r = 1; r <= depth_; ++r) columns_[r] = walk.columns()[r];
 }
@@ -17,6 +18,7 @@ StepBoard::StepBoard(const TreeProbe& probe)
       depth_(probe.depth()),
       standing_(probe.depth()),
       attacker_(0),
+      marked_row_(probe.depth()),
       verdict_(probe.depth() == probe.n() ? StepWalk::Verdict::Solution
                                           : StepWalk::Verdict::Promising) {
   for (int32_t r = 1; r <= depth_; ++r) columns_[r] = probe.columns()[r];
@@ -26,6 +28,27 @@ StepBoard::StepBoard(const TreeProbe& probe)
   }
   // A probe marks only the solution it ends at, not each queen it puts.
   marks_tested_ = verdict_ == StepWalk::Verdict::Solution && probe.looked();
+}
+
+StepBoard StepBoard::Placed(int32_t n, const int32_t* columns, int32_t depth) {
+  StepWalk root(n);
+  StepBoard board(root);
+  board.depth_ = board.standing_ = depth;
+  for (int32_t r = 1; r <= depth; ++r) board.columns_[r] = columns[r];
+  board.marks_tested_ = false;
+  for (int32_t r = 2; r <= depth && !board.marks_tested_; ++r) {
+    if ((board.attacker_ = first_attacker(columns, r))) {
+      board.marks_tested_ = true;
+      board.marked_row_ = r;
+      board.verdict_ = StepWalk::Verdict::NonPromising;
+    }
+  }
+  if (!board.marks_tested_ && depth == n) {
+    board.marks_tested_ = true;
+    board.marked_row_ = n;
+    board.verdict_ = StepWalk::Verdict::Solution;
+  }
+  return board;
 }
 
 bool StepBoard::queen(int32_t row, int32_t column) const {
@@ -58,7 +81,8 @@ bool StepBoard::attacked(int32_t row, int32_t column) const {
 
 std::optional<std::pair<StepBoard::Square, StepBoard::Square>> StepBoard::attack_line() const {
   if (attacker_ == 0) return std::nullopt;
-  return std::pair{Square{attacker_, columns_[attacker_]}, Square{depth_, columns_[depth_]}};
+  return std::pair{Square{attacker_, columns_[attacker_]},
+                   Square{marked_row_, columns_[marked_row_]}};
 }
 
 int32_t StepBoard::attacker_of(int32_t row, int32_t column) const {

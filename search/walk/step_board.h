@@ -23,6 +23,11 @@ class StepBoard {
   // A probe of the estimate: the queens of its path and, once it has looked at them, the squares
   // of its children in the row below, rings where promising and crosses where not.
   explicit StepBoard(const TreeProbe& probe);
+  // Queens placed in rows 1 to depth at columns[1..], none refused, as the methods without
+  // backtracking place them: the lower queen of the first pair of rows that attack each other is
+  // crossed, with the line of the attack; a full board with no such pair has its last queen
+  // starred.
+  static StepBoard Placed(int32_t n, const int32_t* columns, int32_t depth);
 
   int32_t n() const { return n_; }
   bool queen(int32_t row, int32_t column) const;
@@ -36,7 +41,7 @@ class StepBoard {
 
  private:
   bool tested(int32_t row, int32_t column) const {
-    return marks_tested_ && row == depth_ && row > 0 && columns_[row] == column;
+    return marks_tested_ && row == marked_row_ && row > 0 && columns_[row] == column;
   }
   // The first row whose queen attacks that square.
   int32_t attacker_of(int32_t row, int32_t column) const;
@@ -45,6 +50,7 @@ class StepBoard {
   int32_t depth_;
   int32_t standing_;
   int32_t attacker_;
+  int32_t marked_row_;  // of the tested square: the node's row, or the crossed queen's
   StepWalk::Verdict verdict_;
   BoardPath columns_{};
   bool marks_tested_ = true;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "big_count.h"
 #include "board_path.h"
 #include "step_walk.h"
 #include "subtree_sizes.h"
@@ -15,7 +16,8 @@
 // each is marked. Small trees are drawn whole; larger ones as the current path with the siblings
 // of each of its nodes, their subtrees folded into counts.
 
-enum class TreeMark { Promising, NonPromising, Solution, ToCome };
+// Visited: a node of the whole tree walked without backtracking, passed without a test.
+enum class TreeMark { Promising, NonPromising, Solution, ToCome, Visited };
 
 struct TreeNode {
   double x = 0;        // across, in units of the scene's width
@@ -26,7 +28,7 @@ struct TreeNode {
   bool on_path = false;  // the current node or one above it
   bool current = false;
   bool dimmed = false;  // drawn faintly: not looked at by the probe shown
-  uint64_t number = 0;  // its place in the walk's order; 0 where not known yet
+  BigCount number = 0;  // its place in the walk's order; 0 where not known yet
 };
 
 // The nodes below the siblings of one row that the folded tree does not draw: those walked
@@ -34,7 +36,8 @@ struct TreeNode {
 struct TreeFold {
   int32_t depth = 0;
   bool walked = false;
-  std::optional<uint64_t> nodes;  // unknown until the size is counted
+  std::optional<BigCount> nodes;  // unknown until the size is counted
+  bool arrangements = false;      // counts whole arrangements, not nodes
 };
 
 struct TreeScene {

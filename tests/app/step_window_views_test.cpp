@@ -75,7 +75,7 @@ TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) 
   for (size_t i = 0; i < folded.nodes.size(); ++i)
     if (folded.nodes[i].mark == TreeMark::ToCome && folded.nodes[i].depth == 3) ahead = i;
   ASSERT_NE(ahead, 0u);
-  const uint64_t number = folded.nodes[ahead].number;
+  const auto number = uint64_t(folded.nodes[ahead].number);
   const std::vector<int32_t> path = folded.path_of(ahead);
   QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(ahead).toPoint());
   EXPECT_EQ(node(), number);

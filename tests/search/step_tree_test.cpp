@@ -20,7 +20,7 @@ size_t count_marks(const TreeScene& scene, TreeMark mark) {
 std::vector<uint64_t> path_numbers(const TreeScene& scene) {
   std::vector<uint64_t> numbers;
   for (const TreeNode& node : scene.nodes)
-    if (node.on_path) numbers.push_back(node.number);
+    if (node.on_path) numbers.push_back(uint64_t(node.number));
   return numbers;
 }
 
@@ -111,7 +111,7 @@ TEST(StepTree, TheFoldedTreeNumbersItsNodesAndCountsItsFolds) {
           ASSERT_EQ(node.number, k);
         }
       }
-      uint64_t folded = 0, folded_walked = 0;
+      BigCount folded = 0, folded_walked = 0;
       for (const TreeFold& fold : scene.folds) {
         ASSERT_TRUE(fold.nodes);
         folded += *fold.nodes;

@@ -1,0 +1,82 @@
+#include "comparison_panel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kColumns[] = {"Metoda", "Sprawdzenia", "Do pierwszego rozwiązania",
+                                "Węzły obiecujące", "Czas całości"};
+
+}  // namespace
+
+ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  title_ = new QLabel(this);
+  title_->setObjectName("comparison_title");
+  title_->setWordWrap(true);
+  layout->addWidget(title_);
+  table_ = new QTableWidget(3, 5, this);
+  table_->setObjectName("comparison");
+  table_->setAccessibleName("Porównanie metod przeszukiwania");
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setWordWrap(true);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int column = 0; column < 5; ++column)
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumns[column]));
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem);
+  layout->addWidget(table_);
+  pace_ = new QLabel(this);
+  pace_->setObjectName("comparison_pace");
+  pace_->setWordWrap(true);
+  layout->addWidget(pace_);
+  count_ = new QPushButton("Policz drzewo", this);
+  count_->setObjectName("comparison_count");
+  count_->setToolTip("Liczy węzły całego drzewa z powrotami tej szachownicy");
+  connect(count_, &QPushButton::clicked, this, &ComparisonPanel::countTree);
+  auto* count_row = new QHBoxLayout;
+  count_row->addWidget(count_);
+  count_row->addStretch(1);
+  layout->addLayout(count_row);
+  layout->addStretch(1);
+}
+
+void ComparisonPanel::Show(int32_t n, const std::vector<ComparisonRow>& rows, double rate,
+                           bool counted) {
+  const QString size = QString::number(n);
+  title_->setText(QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1 × %1").arg(size));
+  for (int row = 0; row < int(rows.size()) && row < 3; ++row) {
+    const ComparisonRow& texts = rows[size_t(row)];
+    const std::string* cells[] = {&texts.method, &texts.checks, &texts.to_first, &texts.promising,
+                                  &texts.time};
+    for (int column = 0; column < 5; ++column)
+      table_->item(row, column)->setText(QString::fromStdString(*cells[column]));
+  }
+  pace_->setText(QString::fromStdString("Czas przy tempie tego komputera: " + rate_text(rate) +
+                                        " (liczenie z powrotami na wszystkich rdzeniach)."));
+  count_->setVisible(!counted);
+  fit_rows();
+}
+
+void ComparisonPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) fit_rows();
+  QWidget::changeEvent(event);
+}
+
+// Every row whole, so that the table needs no scrolling of its own.
+void ComparisonPanel::fit_rows() {
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
+  for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
+  table_->setFixedHeight(height);
+}

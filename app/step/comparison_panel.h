@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "method_texts.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The table of what backtracking saves, for the size shown: each method's checks in all and to
+// its first solution, backtracking's promising nodes, and how long each takes at this machine's
+// pace. Backtracking's figures wait for the size to be counted, with a button that counts it.
+class ComparisonPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ComparisonPanel(QWidget* parent);
+
+  // `rate`: the checks a second the times are reckoned at.
+  void Show(int32_t n, const std::vector<ComparisonRow>& rows, double rate, bool counted);
+
+ signals:
+  void countTree();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fit_rows();
+
+  QLabel* title_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QLabel* pace_ = nullptr;
+  QPushButton* count_ = nullptr;
+};
