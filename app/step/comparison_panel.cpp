@@ -10,8 +10,10 @@
 
 namespace {
 
-const char* const kColumns[] = {"Metoda", "Sprawdzenia", "Do pierwszego rozwiązania",
-                                "Węzły obiecujące", "Czas całości"};
+// A column a method, as the textbooks' table sets them side by side; a row a figure.
+const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły obiecujące",
+                             "Czas całości"};
+constexpr int kFigures = 4, kMethods = 3;
 
 }  // namespace
 
@@ -21,20 +23,25 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   title_->setObjectName("comparison_title");
   title_->setWordWrap(true);
   layout->addWidget(title_);
-  table_ = new QTableWidget(3, 5, this);
+  table_ = new QTableWidget(kFigures, kMethods, this);
   table_->setObjectName("comparison");
   table_->setAccessibleName("Porównanie metod przeszukiwania");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setWordWrap(true);
-  table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int column = 0; column < 5; ++column)
-    table_->setHorizontalHeaderItem(column, new QTableWidgetItem(kColumns[column]));
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 5; ++column) table_->setItem(row, column, new QTableWidgetItem);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int row = 0; row < kFigures; ++row) {
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(kRows[row]));
+    for (int column = 0; column < kMethods; ++column)
+      table_->setItem(row, column, new QTableWidgetItem);
+  }
+  for (int column = 0; column < kMethods; ++column)
+    table_->setHorizontalHeaderItem(column, new QTableWidgetItem);
   layout->addWidget(table_);
   pace_ = new QLabel(this);
   pace_->setObjectName("comparison_pace");
@@ -55,15 +62,20 @@ void ComparisonPanel::Show(int32_t n, const std::vector<ComparisonRow>& rows, do
                            bool counted) {
   const QString size = QString::number(n);
   title_->setText(QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1 × %1").arg(size));
-  for (int row = 0; row < int(rows.size()) && row < 3; ++row) {
-    const ComparisonRow& texts = rows[size_t(row)];
-    const std::string* cells[] = {&texts.method, &texts.checks, &texts.to_first, &texts.promising,
-                                  &texts.time};
-    for (int column = 0; column < 5; ++column)
-      table_->item(row, column)->setText(QString::fromStdString(*cells[column]));
+  for (int column = 0; column < int(rows.size()) && column < kMethods; ++column) {
+    const ComparisonRow& texts = rows[size_t(column)];
+    table_->horizontalHeaderItem(column)->setText(QString::fromStdString(texts.method));
+    const std::string* cells[] = {&texts.checks, &texts.to_first, &texts.promising, &texts.time};
+    for (int row = 0; row < kFigures; ++row) {
+      QTableWidgetItem* cell = table_->item(row, column);
+      cell->setText(QString::fromStdString(*cells[row]));
+      // A screen reader hears what a cell holds, not the dash or the break between the forms.
+      const QString heard = cell->text() == "—" ? "nie dotyczy" : cell->text().replace('\n', ' ');
+      cell->setData(Qt::AccessibleTextRole, heard);
+    }
   }
   pace_->setText(QString::fromStdString("Czas przy tempie tego komputera: " + rate_text(rate) +
-                                        " (liczenie z powrotami na wszystkich rdzeniach)."));
+                                        " (przeszukiwanie węzeł po węźle na jednym rdzeniu)."));
   count_->setVisible(!counted);
   fit_rows();
 }
@@ -71,6 +83,11 @@ void ComparisonPanel::Show(int32_t n, const std::vector<ComparisonRow>& rows, do
 void ComparisonPanel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) fit_rows();
   QWidget::changeEvent(event);
+}
+
+void ComparisonPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fit_rows();
 }
 
 // Every row whole, so that the table needs no scrolling of its own.

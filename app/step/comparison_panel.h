@@ -12,7 +12,8 @@ class QTableWidget;
 
 // The table of what backtracking saves, for the size shown: each method's checks in all and to
 // its first solution, backtracking's promising nodes, and how long each takes at this machine's
-// pace. Backtracking's figures wait for the size to be counted, with a button that counts it.
+// pace; the methods side by side. Backtracking's figures wait for the size to be counted, with a
+// button that counts it.
 class ComparisonPanel : public QWidget {
   Q_OBJECT
 
@@ -27,6 +28,7 @@ class ComparisonPanel : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void fit_rows();

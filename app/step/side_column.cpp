@@ -83,8 +83,9 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   method_ = new QComboBox(this);
   method_->setObjectName("method");
   method_->setAccessibleName("Metoda przeszukiwania");
-  method_->setToolTip("Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
-                      "powrotów sprawdzają każde ustawienie w całości");
+  method_->setToolTip(
+      "Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
+      "powrotów sprawdzają każde ustawienie w całości");
   for (SearchMethod method : kMethods)
     method_->addItem(QString::fromStdString(method_name(method)));
   size_row->addRow("&Metoda:", method_);
@@ -239,13 +240,13 @@ void SideColumn::size_pseudocode() {
 QWidget* SideColumn::jumps_box() {
   auto* jumps = new QGroupBox("Przejdź", this);
   auto* form = new QFormLayout(jumps);
-  add_jump_row(form, "Do &węzła:", "node_field", &SideColumn::nodeTyped);
+  node_label_ = add_jump_row(form, "Do &węzła:", "node_field", &SideColumn::nodeTyped);
   add_jump_row(form, "Do rozwiązani&a:", "solution_field", &SideColumn::solutionTyped);
   return jumps;
 }
 
-void SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* name,
-                              void (SideColumn::*typed)(const QString&)) {
+QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* name,
+                                 void (SideColumn::*typed)(const QString&)) {
   const QString what = QString(label).remove('&').chopped(1);
   auto* field = new QLineEdit(form->parentWidget());
   field->setObjectName(name);
@@ -260,6 +261,7 @@ void SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* 
   const auto go = [this, field, typed] { emit(this->*typed)(field->text()); };
   connect(field, &QLineEdit::returnPressed, this, go);
   connect(button, &QPushButton::clicked, this, go);
+  return static_cast<QLabel*>(form->labelForField(row));
 }
 
 void SideColumn::SetSize(int32_t n) {
@@ -269,8 +271,14 @@ void SideColumn::SetSize(int32_t n) {
 
 void SideColumn::SetMethod(SearchMethod method) {
   const QSignalBlocker quiet(method_);
-  method_->setCurrentIndex(int(std::find(std::begin(kMethods), std::end(kMethods), method) -
-                               std::begin(kMethods)));
+  method_->setCurrentIndex(
+      int(std::find(std::begin(kMethods), std::end(kMethods), method) - std::begin(kMethods)));
+  // The arrangements are numbered, not their tree's nodes.
+  const bool arrangements = method == SearchMethod::Arrangements;
+  node_label_->setText(arrangements ? "Do usta&wienia:" : "Do &węzła:");
+  const QString what = arrangements ? "Do ustawienia" : "Do węzła";
+  node_label_->buddy()->setAccessibleName(what);
+  findChild<QPushButton*>("node_field_go")->setAccessibleName("Przejdź " + what.toLower());
 }
 
 void SideColumn::ShowCounters(const CounterTexts& texts, bool announce) {
@@ -279,10 +287,13 @@ void SideColumn::ShowCounters(const CounterTexts& texts, bool announce) {
       ->setText(QString::fromStdString(texts.checked_label));
   static_cast<QLabel*>(form->labelForField(test_))
       ->setText(QString::fromStdString(texts.test_label));
-  const std::pair<QLabel*, const std::string&> figures[] = {
-      {checked_, texts.checked}, {promising_, texts.promising},
-      {non_promising_, texts.non_promising}, {solutions_, texts.solutions},
-      {depth_, texts.depth}, {call_, texts.call}, {test_, texts.test}};
+  const std::pair<QLabel*, const std::string&> figures[] = {{checked_, texts.checked},
+                                                            {promising_, texts.promising},
+                                                            {non_promising_, texts.non_promising},
+                                                            {solutions_, texts.solutions},
+                                                            {depth_, texts.depth},
+                                                            {call_, texts.call},
+                                                            {test_, texts.test}};
   for (const auto& [label, value] : figures) {
     label->setText(QString::fromStdString(value));
     if (announce) label->setAccessibleName(label->text());

@@ -17,8 +17,9 @@ struct CounterTexts;
 struct PseudocodeStep;
 enum class SearchMethod;
 
-// The step window's side: the board's size and the method of search, the counters, the solution's symmetry, the
-// pseudocode, the fields that go to a node or a solution, the message line, save and close.
+// The step window's side: the board's size and the method of search, the counters, the solution's
+// symmetry, the pseudocode, the fields that go to a node or a solution, the message line, save and
+// close.
 class SideColumn : public QWidget {
   Q_OBJECT
 
@@ -63,8 +64,9 @@ class SideColumn : public QWidget {
   QWidget* pseudocode_box();
   void size_pseudocode();
   QWidget* jumps_box();
-  void add_jump_row(QFormLayout* form, const char* label, const char* name,
-                    void (SideColumn::*typed)(const QString&));
+  // The row's label.
+  QLabel* add_jump_row(QFormLayout* form, const char* label, const char* name,
+                       void (SideColumn::*typed)(const QString&));
 
   QSpinBox* size_ = nullptr;
   QComboBox* method_ = nullptr;
@@ -85,4 +87,5 @@ class SideColumn : public QWidget {
   std::optional<Listing> listed_code_;
   QLabel* variables_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* node_label_ = nullptr;
 };

@@ -303,11 +303,11 @@ void StepWindow::tick(uint64_t due) {
 void StepWindow::ask_for_image() {
   pause();
   const ExhaustiveWalk* other = session_.other();
-  const QString place =
-      !other ? QString("wezel-%1").arg(Walk().node())
-             : QString(other->method() == SearchMethod::WholeTree ? "bez-powrotow-%1"
-                                                                   : "permutacja-%1")
-                   .arg(QString::fromStdString(decimal_text(other->check())));
+  const QString place = !other
+                            ? QString("wezel-%1").arg(Walk().node())
+                            : QString(other->method() == SearchMethod::WholeTree ? "bez-powrotow-%1"
+                                                                                 : "permutacja-%1")
+                                  .arg(QString::fromStdString(decimal_text(other->check())));
   const QString suggested = QString("szachownica-%1-%2.png").arg(Walk().n()).arg(place);
   QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
                                               "Obrazy PNG (*.png)");

@@ -94,6 +94,7 @@ class StepWindow : public QWidget {
   // The place of a method without backtracking.
   void show_check(bool announce);
   void show_comparison();
+  void show_exact();
   // The probe that the estimate shows step by step, in place of the walk.
   void show_probe();
   bool probe_shown() const;

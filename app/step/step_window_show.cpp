@@ -31,7 +31,6 @@ bool StepWindow::probe_shown() const {
   return probe_on_board_ && estimate()->Run();
 }
 
-
 void StepWindow::show_probe() {
   const TreeProbe& probe = estimate()->Run()->shown();
   board_column_->ShowBoard(StepBoard(probe), true);
@@ -57,12 +56,7 @@ void StepWindow::show_state() {
   const std::optional<SubtreeSizes> sizes = session_.sizes();
   tree()->Show(scenes_.OfWalk(walk, sizes ? &*sizes : nullptr, tree()->ReadableUnits()), announce);
   if (announce) tree_column_->Depths()->Show(walk, session_.whole_depths());
-  std::optional<EstimatePanel::Exact> exact;
-  if (sizes) {
-    const SubtreeCounts total = session_.table()->total();
-    exact = EstimatePanel::Exact{*session_.total(), total.promising, total.solutions};
-  }
-  estimate()->SetExact(exact);
+  show_exact();
   board_column_->ShowTexts(text_of(node_text(walk, session_.total(), Digits::Grouped)),
                            text_of(explanation_text(walk)), announce);
   side_->DimCounters(false);
@@ -77,17 +71,28 @@ void StepWindow::show_check(bool announce) {
   const ExhaustiveWalk& walk = *session_.other();
   board_column_->ShowBoard(StepBoard::Placed(walk.n(), walk.columns(), walk.depth()), announce);
   tree()->Show(check_tree_scene(walk), announce);
-  estimate()->SetExact(std::nullopt);
+  show_exact();
   board_column_->ShowTexts(text_of(check_text(walk, Digits::Grouped)),
                            text_of(check_explanation_text(walk)), announce);
   side_->DimCounters(false);
   side_->ShowCounters(counter_texts(walk), announce);
-  side_->ShowPseudocode(walk.method() == SearchMethod::WholeTree ? SideColumn::Listing::WholeTree
-                                                                 : SideColumn::Listing::Arrangements,
+  side_->ShowPseudocode(walk.method() == SearchMethod::WholeTree
+                            ? SideColumn::Listing::WholeTree
+                            : SideColumn::Listing::Arrangements,
                         method_pseudocode_step(walk), {});
   side_->ShowSymmetry(session_.fundamental(), walk.solution(), session_.image_numbers(),
                       walk.solutions().value_or(0));
   board_column_->ShowPlayer(session_.at_start(), session_.at_end(), Playing());
+}
+
+// The estimate is of the walk's tree, whichever method is shown.
+void StepWindow::show_exact() {
+  std::optional<EstimatePanel::Exact> exact;
+  if (const std::optional<SubtreeSizes> sizes = session_.sizes()) {
+    const SubtreeCounts total = session_.table()->total();
+    exact = EstimatePanel::Exact{sizes->checked(total), total.promising, total.solutions};
+  }
+  estimate()->SetExact(exact);
 }
 
 // Made again only when the size or its count changes: the table does not follow the steps.
@@ -101,4 +106,3 @@ void StepWindow::show_comparison() {
   tree_column_->Comparison()->Show(session_.n(), comparison_rows(rows, check_rate_), check_rate_,
                                    counted);
 }
-

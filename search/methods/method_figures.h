@@ -21,5 +21,6 @@ struct MethodFigures {
 // backtracking. `sizes` where the board has been counted.
 std::vector<MethodFigures> method_figures(int32_t n, const SubtreeSizes* sizes);
 
-// The checks a second this machine's walk makes on all its cores, measured over a short count.
+// The checks a second this machine makes walking node by node on one core, each node with its
+// promising test, measured over a few walks of a small board.
 double measured_check_rate();

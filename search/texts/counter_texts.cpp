@@ -20,8 +20,8 @@ CounterTexts counter_texts(const ExhaustiveWalk& walk) {
   CounterTexts texts{
       arrangements ? "Liczba sprawdzonych ustawień:" : "Liczba węzłów sprawdzonych:",
       big_text(walk.check(), Digits::Grouped),
-      "nie dotyczy tej metody",
-      "nie dotyczy tej metody",
+      "nie dotyczy",
+      "nie dotyczy",
       walk.solutions() ? grouped(*walk.solutions()) : "będzie znana po policzeniu drzewa",
       std::to_string(walk.depth()),
       arrangements ? "permutacje()" : "wszystkie(" + std::to_string(walk.depth()) + ")",

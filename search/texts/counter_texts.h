@@ -9,9 +9,9 @@
 struct CounterTexts {
   std::string checked_label;  // "Liczba węzłów sprawdzonych:", "… ustawień …" for arrangements
   std::string checked, promising, non_promising, solutions, depth;
-  std::string call;           // "królowe(3)", "wszystkie(3)", "permutacje()"
-  std::string test_label;     // the test the method runs
-  std::string test;           // "k = 2: atak, fałsz", "wiersze 1 i 2: atak, fałsz", …
+  std::string call;        // "królowe(3)", "wszystkie(3)", "permutacje()"
+  std::string test_label;  // the test the method runs
+  std::string test;        // "k = 2: atak, fałsz", "wiersze 1 i 2: atak, fałsz", …
 };
 
 CounterTexts counter_texts(const StepWalk& walk);

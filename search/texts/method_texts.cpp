@@ -131,9 +131,24 @@ std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows
 
 namespace {
 
+// The digits grouped by plain spaces, so that a long count may wrap in its cell, and the readable
+// form under them.
 std::string exact_and_readable(BigCount count) {
-  const std::string exact = big_text(count, Digits::Grouped);
-  return count < 1'000'000 ? exact : exact + " (" + readable_count(count) + ")";
+  std::string exact = big_text(count, Digits::Grouped);
+  for (size_t at; (at = exact.find("\u00A0")) != std::string::npos;) exact.replace(at, 2, " ");
+  return count < 1'000'000 ? exact : exact + "\n≈\u00A0" + readable_count(count);
+}
+
+const char* short_name(SearchMethod method) {
+  switch (method) {
+    case SearchMethod::Backtracking:
+      return "Z powrotami";
+    case SearchMethod::WholeTree:
+      return "Bez powrotów";
+    case SearchMethod::Arrangements:
+      break;
+  }
+  return "Permutacje";
 }
 
 const char* const kAfterCount = "znane po policzeniu drzewa";
@@ -144,13 +159,13 @@ std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& row
   std::vector<ComparisonRow> texts;
   for (const MethodFigures& row : rows) {
     const bool backtracking = row.method == SearchMethod::Backtracking;
-    texts.push_back(
-        {method_name(row.method), row.checks ? exact_and_readable(*row.checks) : kAfterCount,
-         exact_and_readable(row.checks_to_first),
-         !backtracking  ? "nie dotyczy"
-         : row.promising ? exact_and_readable(*row.promising)
-                         : kAfterCount,
-         row.checks ? time_of_checks(*row.checks, rate) : kAfterCount});
+    texts.push_back({short_name(row.method),
+                     row.checks ? exact_and_readable(*row.checks) : kAfterCount,
+                     exact_and_readable(row.checks_to_first),
+                     !backtracking   ? "—"
+                     : row.promising ? exact_and_readable(*row.promising)
+                                     : kAfterCount,
+                     row.checks ? time_of_checks(*row.checks, rate) : kAfterCount});
   }
   return texts;
 }

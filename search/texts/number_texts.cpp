@@ -55,5 +55,5 @@ std::string readable_count(BigCount value) {
   const std::string three = std::to_string(lead);
   std::string power;
   for (char c : std::to_string(exponent)) power += kSuperscripts[c - '0'];
-  return three.substr(0, 1) + "," + three.substr(1) + " · 10" + power;
+  return three.substr(0, 1) + "," + three.substr(1) + "\u00A0·\u00A010" + power;
 }
