@@ -102,6 +102,9 @@ void TreeColumn::ShowMethod(SearchMethod method) {
                         kMoves);
       break;
   }
-  // The depths count the walk's nodes; the other methods have no such profile.
-  tabs_->setTabEnabled(0, method == SearchMethod::Backtracking);
+  // The depths count the walk's nodes; the other methods have no such profile, and their
+  // comparison with the walk takes the depths' place.
+  const bool backtracking = method == SearchMethod::Backtracking;
+  if (!backtracking && tabs_->currentIndex() == 0) tabs_->setCurrentIndex(2);
+  tabs_->setTabEnabled(0, backtracking);
 }
