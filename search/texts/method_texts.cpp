@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "polish_plural.h"
+#include "step_texts.h"
 #include "tree_texts.h"
 
 namespace {
@@ -54,10 +55,7 @@ std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
 }
 
 std::string check_queens_text(const ExhaustiveWalk& walk) {
-  if (walk.depth() == 0) return "Królowe: brak";
-  std::string text = "Królowe:";
-  for (int32_t r = 1; r <= walk.depth(); ++r) text += " " + std::to_string(walk.columns()[r]);
-  return text;
+  return queens_text(walk.columns(), walk.depth());
 }
 
 std::string check_counters_text(const ExhaustiveWalk& walk, Digits digits) {

@@ -57,9 +57,13 @@ std::string explanation_text(const StepWalk& walk) {
 }
 
 std::string queens_text(const StepWalk& walk) {
-  if (walk.depth() == 0) return "Królowe: brak";
+  return queens_text(walk.columns(), walk.depth());
+}
+
+std::string queens_text(const int32_t* columns, int32_t depth) {
+  if (depth == 0) return "Królowe: brak";
   std::string text = "Królowe:";
-  for (int32_t r = 1; r <= walk.depth(); ++r) text += " " + std::to_string(walk.columns()[r]);
+  for (int32_t r = 1; r <= depth; ++r) text += " " + std::to_string(columns[r]);
   return text;
 }
 

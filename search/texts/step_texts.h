@@ -22,4 +22,6 @@ std::string node_text(const StepWalk& walk, std::optional<uint64_t> total,
 // found, and that rows without a column left send the walk back.
 std::string explanation_text(const StepWalk& walk);
 std::string queens_text(const StepWalk& walk);
+// The same of any queens placed in rows 1 to depth.
+std::string queens_text(const int32_t* columns, int32_t depth);
 std::string counters_text(const StepWalk& walk);
