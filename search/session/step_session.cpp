@@ -42,6 +42,9 @@ StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
 
 StepSession::Outcome StepSession::Step(bool forward) {
   if (other_) return other_step(forward);
+  if (quiz_on_ && forward && step_size_ != StepSize::Solution &&
+      quiz_.Ask(walk_, step_size_ == StepSize::Queen))
+    return {};
   const BigCount before = place();
   switch (step_size_) {
     case StepSize::Node:
@@ -54,6 +57,18 @@ StepSession::Outcome StepSession::Step(bool forward) {
       return forward ? NextSolution() : PreviousSolution();
   }
   return moved_from(before, Outcome{});
+}
+
+void StepSession::SetQuiz(bool on) {
+  quiz_on_ = on;
+  quiz_.Restart();
+}
+
+StepQuiz::Graded StepSession::Answer(const StepQuiz::Answer& answer) {
+  if (!quiz_.waiting()) return {};
+  const StepQuiz::Graded graded = quiz_.Grade(answer);
+  if (graded.step_shown) walk_ = quiz_.after();
+  return graded;
 }
 
 StepSession::Outcome StepSession::ToStart() {

@@ -11,6 +11,7 @@
 #include "depth_profile.h"
 #include "exhaustive_walk.h"
 #include "fast_search.h"
+#include "step_quiz.h"
 #include "step_walk.h"
 #include "subtree_sizes.h"
 
@@ -53,8 +54,19 @@ class StepSession {
 
   // A new board size, at its root; small boards are counted at once.
   Outcome SetSize(int32_t n);
-  // A step of the chosen size.
+  // A step of the chosen size. With the quiz on, a step forward of a node or a queen of the walk
+  // asks its question first and does not move.
   Outcome Step(bool forward);
+
+  // "Sprawdź się": on, each round from a score of nothing.
+  void SetQuiz(bool on);
+  bool quiz_on() const { return quiz_on_; }
+  const StepQuiz& quiz() const { return quiz_; }
+  // Grades the answer to the question waiting; the step is taken once its last question is
+  // answered.
+  StepQuiz::Graded Answer(const StepQuiz::Answer& answer);
+  // The question waiting left unanswered, the node as it was.
+  void LeaveQuestion() { quiz_.Dismiss(); }
   Outcome ToStart();
   Outcome ToEnd();
   Outcome NextSolution();
@@ -112,6 +124,8 @@ class StepSession {
   StepWalk walk_;
   std::optional<ExhaustiveWalk> other_;
   StepSize step_size_ = StepSize::Node;
+  StepQuiz quiz_;
+  bool quiz_on_ = false;
   std::map<int32_t, std::vector<DepthFigures>> whole_depths_;
   std::map<int32_t, uint64_t> fundamental_;
   std::vector<uint64_t> images_;  // of the last solution asked about

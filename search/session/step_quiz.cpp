@@ -1,0 +1,189 @@
+#include "step_quiz.h"
+
+#include <cctype>
+#include <string>
+
+#include "step_texts.h"
+
+namespace {
+
+std::string square_words(int32_t row, int32_t column) {
+  return "w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(column);
+}
+
+// Whether the queen of `row` attacks the square tested at the walk's node.
+bool attacks(const StepWalk& walk, int32_t row) {
+  const int32_t depth = walk.depth();
+  if (row < 1 || row >= depth) return false;
+  const int32_t d = walk.columns()[depth] - walk.columns()[row];
+  return d == 0 || d == depth - row || d == row - depth;
+}
+
+bool stands(const StepWalk& walk) {
+  return walk.verdict() != StepWalk::Verdict::NonPromising;
+}
+
+const char* const kKinds[] = {"pola obiecujące", "królowe atakujące", "następne królowe",
+                              "powroty"};
+
+}  // namespace
+
+bool StepQuiz::Ask(const StepWalk& walk, bool queen_step) {
+  question_.reset();
+  before_ = after_ = walk;
+  if (!after_.Forward()) return false;
+  // A step of a queen goes on to the next node where a queen stands, or to the walk's end.
+  while (queen_step && !stands(after_) && after_.Forward()) {
+  }
+  question_ = queen_step ? next_queen_question() : promising_question();
+  return true;
+}
+
+StepQuiz::Question StepQuiz::promising_question() const {
+  const int32_t row = after_.depth(), column = after_.columns()[row];
+  return {Kind::Promising, row, column,
+          "Czy pole " + square_words(row, column) + " jest obiecujące?"};
+}
+
+// Below a queen just put, in the next row; after a solution or a refused square, in the same
+// row, unless the walk goes back further.
+StepQuiz::Question StepQuiz::next_queen_question() const {
+  const bool below = before_.verdict() == StepWalk::Verdict::Promising;
+  const int32_t row = before_.depth() + (below ? 1 : 0);
+  return {Kind::NextQueen, row, 0,
+          "Gdzie stanie następna królowa? Wskaż pole w wierszu " + std::to_string(row) +
+              " albo odpowiedz „Nigdzie — wracamy”" +
+              (below ? "." : ", jeśli przeszukiwanie cofa się dalej.")};
+}
+
+bool StepQuiz::put_in_row() const {
+  return stands(after_) && after_.depth() == question_->row;
+}
+
+bool StepQuiz::right_of(const Answer& answer) const {
+  const int32_t depth = after_.depth(), column = after_.columns()[depth];
+  switch (question_->kind) {
+    case Kind::Promising:
+      return (answer.kind == Answer::Kind::Yes) == stands(after_) &&
+             (answer.kind == Answer::Kind::Yes || answer.kind == Answer::Kind::No);
+    case Kind::Attacker:
+      if (answer.kind == Answer::Kind::Square)
+        return answer.row < depth && after_.columns()[answer.row] == answer.column &&
+               attacks(after_, answer.row);
+      return answer.kind == Answer::Kind::Number && attacks(after_, answer.row);
+    case Kind::NextQueen:
+      if (!put_in_row()) return answer.kind == Answer::Kind::Nowhere;
+      if (answer.kind == Answer::Kind::Square)
+        return answer.row == depth && answer.column == column;
+      // A number typed is the column of the row asked about.
+      return answer.kind == Answer::Kind::Number && answer.row == column;
+    case Kind::BackRow:
+      break;
+  }
+  return (answer.kind == Answer::Kind::Number || answer.kind == Answer::Kind::Square) &&
+         answer.row == depth;
+}
+
+// Why the walk goes back to the row whose queen moves: no column left in the rows below it.
+std::string StepQuiz::reason() const {
+  const int32_t to = after_.depth(), from = question_row_;
+  const std::string rows =
+      from == to + 1 ? "w wierszu " + std::to_string(from)
+                     : "w wierszach " + std::to_string(to + 1) + "–" + std::to_string(from);
+  return "przeszukiwanie wraca do wiersza " + std::to_string(to) + ", bo " + rows +
+         " nie zostało już obiecującej kolumny.";
+}
+
+void StepQuiz::count(bool right) {
+  const auto kind = size_t(question_->kind);
+  ++asked_[kind];
+  right_[kind] += right;
+}
+
+StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
+  const bool right = right_of(answer);
+  count(right);
+  const std::string verdict = right ? "Dobrze" : "Źle";
+  const std::string explained = explanation_text(after_);
+  const int32_t depth = after_.depth(), column = after_.columns()[depth];
+  Graded graded{right, {}, true};
+  switch (question_->kind) {
+    case Kind::Promising:
+      if (stands(after_)) {
+        graded.feedback = verdict + (right ? ". " : ": to pole jest obiecujące. ") + explained;
+        break;
+      }
+      graded.feedback = verdict + ": to pole jest atakowane.";
+      graded.step_shown = false;
+      question_ = Question{Kind::Attacker, depth, column, "Która królowa je atakuje?"};
+      return graded;
+    case Kind::Attacker: {
+      const int32_t first = after_.attacker();
+      std::string lead = verdict;
+      if (right && answer.row != first)
+        lead +=
+            ": ta królowa też je atakuje, ale test obiecujący znajduje najpierw królową z "
+            "wiersza " +
+            std::to_string(first) + ".";
+      else if (!right)
+        lead += ": królowa z wiersza " + std::to_string(answer.row) + " nie atakuje tego pola.";
+      else
+        lead += ".";
+      graded.feedback = lead + " " + explained;
+      break;
+    }
+    case Kind::NextQueen: {
+      if (put_in_row()) {
+        graded.feedback =
+            verdict +
+            (right ? ". " : ": następna królowa stanie " + square_words(depth, column) + ". ") +
+            explained;
+        break;
+      }
+      const std::string row = std::to_string(question_->row);
+      graded.feedback = verdict + ": w wierszu " + row +
+                        (right ? " nie ma już obiecującego pola, więc wracamy."
+                               : " nie ma już obiecującego pola: przeszukiwanie cofa się.");
+      if (!stands(after_)) {
+        graded.feedback += " " + explained;  // the walk's end: no row to go back to
+        break;
+      }
+      graded.step_shown = false;
+      question_row_ = question_->row;
+      question_ = Question{Kind::BackRow, 0, 0,
+                           "Do którego wiersza wraca przeszukiwanie, aby przestawić królową?"};
+      return graded;
+    }
+    case Kind::BackRow:
+      graded.feedback = verdict + ": " + reason() + " " + explained;
+      break;
+  }
+  question_.reset();
+  return graded;
+}
+
+void StepQuiz::Restart() {
+  question_.reset();
+  for (size_t k = 0; k < 4; ++k) right_[k] = asked_[k] = 0;
+}
+
+std::string StepQuiz::score_text() const {
+  uint64_t right = 0, asked = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    right += right_[k];
+    asked += asked_[k];
+  }
+  return "Dobre odpowiedzi: " + std::to_string(right) + " z " + std::to_string(asked);
+}
+
+std::string StepQuiz::summary_text() const {
+  std::string text;
+  for (size_t k = 0; k < 4; ++k) {
+    if (!asked_[k]) continue;
+    text += (text.empty() ? "" : ", ") + std::string(kKinds[k]) + ": " + std::to_string(right_[k]) +
+            " z " + std::to_string(asked_[k]);
+  }
+  if (text.empty()) return "Nie było jeszcze pytań.";
+  text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));  // each kind starts in ASCII
+  return text + ".";
+}

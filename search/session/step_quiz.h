@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "step_walk.h"
+
+// "Sprawdź się": before a step forward is shown, one question about it, graded against what the
+// walk does next. A step of one node asks whether the square it tests is promising and, where it
+// is not, which queen attacks it; a step of a queen asks where the next queen stands, or that the
+// walk goes back and to which row. Free of the toolkit, for the window and the tests alike.
+class StepQuiz {
+ public:
+  enum class Kind { Promising, Attacker, NextQueen, BackRow };
+  struct Question {
+    Kind kind = Kind::Promising;
+    int32_t row = 0;     // the square asked about; for NextQueen the row the queen goes into,
+    int32_t column = 0;  // or 0 where the student names the row too
+    std::string text;
+  };
+  struct Answer {
+    enum class Kind { Yes, No, Square, Number, Nowhere };
+    Kind kind = Kind::Yes;
+    int32_t row = 0;     // a square's, or the number typed
+    int32_t column = 0;  // a square's
+  };
+  struct Graded {
+    bool right = false;
+    std::string feedback;     // says whether the answer was right and, where not, why
+    bool step_shown = false;  // the last question of the step: the walk moves on
+  };
+
+  // Asks about the step from `walk`: of one node, or of a queen, which goes on to the next node
+  // where a queen stands; false where no step is left.
+  bool Ask(const StepWalk& walk, bool queen_step);
+  bool waiting() const { return question_.has_value(); }
+  const Question& question() const { return *question_; }
+  // The walk after the step asked about.
+  const StepWalk& after() const { return after_; }
+  Graded Grade(const Answer& answer);
+  // Leaves the question unanswered and the walk where it was.
+  void Dismiss() { question_.reset(); }
+  // A new round of the mode: the score from nothing.
+  void Restart();
+
+  // "Dobre odpowiedzi: X z Y".
+  std::string score_text() const;
+  // Each kind of question that was asked, its right answers of those asked.
+  std::string summary_text() const;
+
+ private:
+  Question promising_question() const;
+  Question next_queen_question() const;
+  bool right_of(const Answer& answer) const;
+  // The next queen stands in the row asked about.
+  bool put_in_row() const;
+  std::string reason() const;
+  void count(bool right);
+
+  StepWalk before_{4};
+  StepWalk after_{4};
+  int32_t question_row_ = 0;  // the row a BackRow question's walk left
+  std::optional<Question> question_;
+  uint64_t right_[4] = {}, asked_[4] = {};
+};
