@@ -1,6 +1,7 @@
 #include "step_board_view.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -189,4 +190,11 @@ void StepBoardView::paint_mark(QPainter& painter, QRect cell, StepBoard::Mark ma
           star(inner.topRight() + QPointF(-side_ * 0.12, side_ * 0.12), side_ * 0.2));
       return;
   }
+}
+
+void StepBoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    if (const auto cell = CellAt(event->position().toPoint()))
+      emit SquareClicked(cell->first, cell->second);
+  QWidget::mouseReleaseEvent(event);
 }

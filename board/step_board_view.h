@@ -44,7 +44,12 @@ class StepBoardView : public QWidget {
   static constexpr int kBoardSide = 480;
   static constexpr int kSmallestSide = 200;
 
+ signals:
+  // A click on a square, rows and columns from 1.
+  void SquareClicked(int32_t row, int32_t column);
+
  protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -15,6 +15,7 @@
 
 #include "form_rows.h"
 #include "polish_plural.h"
+#include "quiz_panel.h"
 #include "step_board_view.h"
 #include "step_pace.h"
 
@@ -160,6 +161,9 @@ void BoardColumn::add_controls() {
   attacks_->setObjectName("attacks");
   connect(attacks_, &QCheckBox::toggled, board_, &StepBoardView::SetAttacksShown);
   layout->addWidget(attacks_);
+  quiz_ = new QuizPanel(this);
+  quiz_->setObjectName("quiz_panel");
+  layout->addWidget(quiz_);
 }
 
 StepSession::StepSize BoardColumn::ChosenStepSize() const {

@@ -11,11 +11,12 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSlider;
+class QuizPanel;
 class StepBoard;
 class StepBoardView;
 
 // The step window's board with the state in words under it and a player's controls: the
-// steps, their size, the speed and the attacked squares.
+// steps, their size, the speed and the attacked squares; and the quiz on the steps.
 class BoardColumn : public QWidget {
   Q_OBJECT
 
@@ -24,6 +25,7 @@ class BoardColumn : public QWidget {
 
   StepBoardView* Board() const { return board_; }
   QSlider* Speed() const { return speed_; }
+  QuizPanel* Quiz() const { return quiz_; }
   StepSession::StepSize ChosenStepSize() const;
 
   // `announce`: a screen reader hears of the change.
@@ -66,4 +68,5 @@ class BoardColumn : public QWidget {
   QSlider* speed_ = nullptr;
   QLabel* speed_label_ = nullptr;
   QCheckBox* attacks_ = nullptr;
+  QuizPanel* quiz_ = nullptr;
 };

@@ -38,7 +38,7 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
   seed_->setObjectName("seed");
   seed_->setAccessibleName("Ziarno losowania");
   form->addRow("&Liczba prób:", probes_);
-  form->addRow("Z&iarno:", seed_);
+  form->addRow("Ziarn&o:", seed_);
   auto* top = new QHBoxLayout;
   top->addLayout(form, 1);
   start_ = new QPushButton("Oszac&uj", this);

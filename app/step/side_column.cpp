@@ -150,7 +150,7 @@ QWidget* SideColumn::symmetry_box() {
   images_ = new QComboBox(symmetry);
   images_->setObjectName("images");
   images_->setAccessibleName("Pokaż obraz rozwiązania po obrocie lub odbiciu");
-  form->addRow("P&okaż obraz:", images_);
+  form->addRow("Pokaż o&braz:", images_);
   connect(images_, &QComboBox::activated, this, &SideColumn::imageChosen);
   return symmetry;
 }

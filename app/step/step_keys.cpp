@@ -25,13 +25,18 @@ class EnterPresses : public QObject {
   }
 };
 
+QShortcut* bind(QWidget* window, QKeySequence sequence, const std::function<void()>& action) {
+  auto* shortcut = new QShortcut(sequence, window);
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, window, action);
+  return shortcut;
+}
+
 }  // namespace
 
 void install_walk_keys(QWidget* window, const WalkKeys& keys) {
   const auto key = [window](QKeySequence sequence, const std::function<void()>& action) {
-    auto* shortcut = new QShortcut(sequence, window);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, window, action);
+    bind(window, sequence, action);
   };
   key(Qt::Key_Space, keys.play);
   key(Qt::Key_Right, keys.forward);
@@ -47,4 +52,26 @@ void install_walk_keys(QWidget* window, const WalkKeys& keys) {
   auto* enter = new EnterPresses(window);
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
     button->installEventFilter(enter);
+}
+
+QuizShortcuts install_quiz_keys(QWidget* window, const QuizKeys& keys) {
+  QuizShortcuts shortcuts;
+  const auto answer = [&](QKeySequence sequence, const std::function<void()>& action) {
+    shortcuts.answers.push_back(bind(window, sequence, action));
+  };
+  answer(Qt::Key_T, keys.yes);
+  answer(Qt::Key_N, keys.no);
+  answer(Qt::Key_W, keys.nowhere);
+  answer(Qt::Key_Backspace, keys.erase);
+  for (int digit = 0; digit <= 9; ++digit) {
+    const auto type = [digit, put = keys.digit] { put(digit); };
+    answer(QKeySequence(Qt::Key_0 + digit), type);
+    answer(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + digit)), type);
+  }
+  for (int enter : {Qt::Key_Return, Qt::Key_Enter})
+    shortcuts.enter.push_back(bind(window, QKeySequence(enter), keys.enter));
+  shortcuts.enter.push_back(bind(window, QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), keys.enter));
+  for (auto* list : {&shortcuts.answers, &shortcuts.enter})
+    for (QShortcut* shortcut : *list) shortcut->setEnabled(false);
+  return shortcuts;
 }

@@ -23,6 +23,7 @@
 #include "program_icon.h"
 #include "progress_texts.h"
 #include "progress_window.h"
+#include "quiz_panel.h"
 #include "side_column.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
@@ -151,6 +152,16 @@ void StepWindow::connect_panels() {
   });
   connect(side_, &SideColumn::sizeEntered, this, [this] { board()->setFocus(); });
   connect(side_, &SideColumn::methodChosen, this, &StepWindow::SetMethod);
+  QuizPanel* quiz = board_column_->Quiz();
+  connect(quiz, &QuizPanel::toggled, this, [this](bool on) {
+    pause();
+    session_.SetQuiz(on);
+    show_state();
+  });
+  connect(quiz, &QuizPanel::answered, this, &StepWindow::Answer);
+  connect(board(), &StepBoardView::SquareClicked, this, [this](int32_t row, int32_t column) {
+    if (session_.quiz().waiting()) Answer({StepQuiz::Answer::Kind::Square, row, column});
+  });
   connect(tree_column_->Comparison(), &ComparisonPanel::countTree, this,
           [this] { run([this] { return session_.CountTree(); }); });
   connect(side_, &SideColumn::countTree, this,
@@ -176,7 +187,27 @@ void StepWindow::add_keys() {
                      .previous_solution = [this] { PreviousSolution(); },
                      .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
                      .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
-                     .close = [this] { close(); }});
+                     .close =
+                         [this] {
+                           // Escape leaves a question waiting before it closes the window.
+                           if (!session_.quiz().waiting()) {
+                             close();
+                             return;
+                           }
+                           session_.LeaveQuestion();
+                           show_state();
+                         }});
+  quiz_keys_ = install_quiz_keys(
+      this, {.yes = [this] { Answer({StepQuiz::Answer::Kind::Yes}); },
+             .no = [this] { Answer({StepQuiz::Answer::Kind::No}); },
+             .nowhere = [this] { Answer({StepQuiz::Answer::Kind::Nowhere}); },
+             .enter = [this] { Answer({StepQuiz::Answer::Kind::Number, typed_.toInt()}); },
+             .erase =
+                 [this] {
+                   typed_.chop(1);
+                   show_quiz();
+                 },
+             .digit = [this](int digit) { type_digit(digit); }});
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
   const auto key = [this](QKeySequence sequence, double scale) {
     auto* shortcut = new QShortcut(sequence, this);
@@ -239,6 +270,7 @@ void StepWindow::SetBoardSize(int32_t n) {
 }
 
 void StepWindow::SetMethod(SearchMethod method) {
+  board_column_->Quiz()->Allow(method == SearchMethod::Backtracking);
   side_->SetMethod(method);
   tree_column_->ShowMethod(method);
   run([&] { return session_.SetMethod(method); });
@@ -246,6 +278,9 @@ void StepWindow::SetMethod(SearchMethod method) {
 
 void StepWindow::run(const std::function<StepSession::Outcome()>& command) {
   pause();
+  // Only a step forward asks a question; every other command leaves one waiting.
+  session_.LeaveQuestion();
+  typed_.clear();
   side_->ShowMessage({});
   side_->ShowMessage(text_of(command().message));
   show_state();
@@ -254,6 +289,21 @@ void StepWindow::run(const std::function<StepSession::Outcome()>& command) {
 void StepWindow::step(bool forward) {
   session_.set_step_size(board_column_->ChosenStepSize());
   run([&] { return session_.Step(forward); });
+  if (session_.quiz().waiting()) board_column_->Quiz()->ShowFeedback({});
+}
+
+void StepWindow::Answer(const StepQuiz::Answer& answer) {
+  if (!session_.quiz().Takes(answer.kind)) return;
+  pause();
+  typed_.clear();
+  const StepQuiz::Graded graded = session_.Answer(answer);
+  board_column_->Quiz()->ShowFeedback(text_of(graded.feedback));
+  show_state();
+}
+
+void StepWindow::type_digit(int digit) {
+  if (typed_.size() < 2) typed_ += QString::number(digit);
+  show_quiz();
 }
 
 void StepWindow::GoToTypedNode(const QString& text) {
@@ -271,6 +321,7 @@ void StepWindow::TogglePlay() {
     return;
   }
   if (session_.at_end()) return;
+  session_.LeaveQuestion();
   side_->ShowMessage({});
   if (probe_shown()) {
     pause();

@@ -9,6 +9,7 @@
 
 #include "step_pace.h"
 #include "step_player.h"
+#include "step_keys.h"
 #include "step_session.h"
 #include "step_tree.h"
 
@@ -59,6 +60,8 @@ class StepWindow : public QWidget {
     run([this] { return session_.PreviousSolution(); });
   }
   void TogglePlay();
+  // Answers the question of "Sprawdź się" waiting, as its buttons, keys and the board do.
+  void Answer(const StepQuiz::Answer& answer);
   void GoToTypedNode(const QString& text);
   void GoToTypedSolution(const QString& text);
   // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
@@ -95,6 +98,8 @@ class StepWindow : public QWidget {
   void show_check(bool announce);
   void show_comparison();
   void show_exact();
+  void show_quiz();
+  void type_digit(int digit);
   // The probe that the estimate shows step by step, in place of the walk.
   void show_probe();
   bool probe_shown() const;
@@ -114,6 +119,8 @@ class StepWindow : public QWidget {
   double text_scale_ = 1;
   std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
   double check_rate_ = 0;                             // measured once, when first shown
+  QuizShortcuts quiz_keys_;
+  QString typed_;  // the number typed as an answer so far
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

@@ -1,4 +1,6 @@
 // The step window's rendering: the session's place shown through the panels.
+#include <QShortcut>
+
 #include "board_column.h"
 #include "check_tree.h"
 #include "comparison_panel.h"
@@ -9,6 +11,7 @@
 #include "method_texts.h"
 #include "probe_pseudocode.h"
 #include "probe_texts.h"
+#include "quiz_panel.h"
 #include "side_column.h"
 #include "step_board_view.h"
 #include "step_pseudocode.h"
@@ -50,6 +53,7 @@ void StepWindow::show_state() {
       !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
   if (announce) announced_.start();
   show_comparison();
+  show_quiz();
   if (session_.other()) return show_check(announce);
   const StepWalk& walk = session_.walk();
   board_column_->ShowBoard(StepBoard(walk), announce);
@@ -83,6 +87,16 @@ void StepWindow::show_check(bool announce) {
   side_->ShowSymmetry(session_.fundamental(), walk.solution(), session_.image_numbers(),
                       walk.solutions().value_or(0));
   board_column_->ShowPlayer(session_.at_start(), session_.at_end(), Playing());
+}
+
+// The question waiting, and its keys on only while it waits.
+void StepWindow::show_quiz() {
+  QuizPanel* quiz = board_column_->Quiz();
+  quiz->ShowQuestion(session_.quiz());
+  quiz->ShowTyped(typed_);
+  const bool waiting = session_.quiz().waiting();
+  for (QShortcut* shortcut : quiz_keys_.answers) shortcut->setEnabled(waiting);
+  for (QShortcut* shortcut : quiz_keys_.enter) shortcut->setEnabled(waiting && !typed_.isEmpty());
 }
 
 // The estimate is of the walk's tree, whichever method is shown.

@@ -3,8 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "step_texts.h"
-
 namespace {
 
 std::string square_words(int32_t row, int32_t column) {
@@ -60,6 +58,13 @@ bool StepQuiz::put_in_row() const {
   return stands(after_) && after_.depth() == question_->row;
 }
 
+bool StepQuiz::Takes(Answer::Kind kind) const {
+  if (!question_) return false;
+  const bool verdict = kind == Answer::Kind::Yes || kind == Answer::Kind::No;
+  if (question_->kind == Kind::Promising) return verdict;
+  return !verdict && (kind != Answer::Kind::Nowhere || question_->kind == Kind::NextQueen);
+}
+
 bool StepQuiz::right_of(const Answer& answer) const {
   const int32_t depth = after_.depth(), column = after_.columns()[depth];
   switch (question_->kind) {
@@ -104,13 +109,14 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
   const bool right = right_of(answer);
   count(right);
   const std::string verdict = right ? "Dobrze" : "Źle";
-  const std::string explained = explanation_text(after_);
   const int32_t depth = after_.depth(), column = after_.columns()[depth];
   Graded graded{right, {}, true};
   switch (question_->kind) {
     case Kind::Promising:
       if (stands(after_)) {
-        graded.feedback = verdict + (right ? ". " : ": to pole jest obiecujące. ") + explained;
+        graded.feedback = verdict + (right ? ": to pole jest obiecujące."
+                                           : ": to pole jest obiecujące, "
+                                             "bo nie atakuje go żadna królowa.");
         break;
       }
       graded.feedback = verdict + ": to pole jest atakowane.";
@@ -118,34 +124,37 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
       question_ = Question{Kind::Attacker, depth, column, "Która królowa je atakuje?"};
       return graded;
     case Kind::Attacker: {
+      // The queen the promising test finds first, and how she attacks: the board draws her line.
       const int32_t first = after_.attacker();
-      std::string lead = verdict;
-      if (right && answer.row != first)
-        lead +=
-            ": ta królowa też je atakuje, ale test obiecujący znajduje najpierw królową z "
-            "wiersza " +
-            std::to_string(first) + ".";
-      else if (!right)
-        lead += ": królowa z wiersza " + std::to_string(answer.row) + " nie atakuje tego pola.";
+      const bool same_column = after_.columns()[first] == column;
+      const std::string found =
+          "królowa z wiersza " + std::to_string(first) +
+          (same_column ? ", w tej samej kolumnie" : ", na tej samej przekątnej");
+      if (right && answer.row == first)
+        graded.feedback = verdict + ": atakuje je " + found + ".";
+      else if (right)
+        graded.feedback = verdict +
+                          ": ta królowa też je atakuje, ale test obiecujący znajduje "
+                          "najpierw " +
+                          found + ".";
       else
-        lead += ".";
-      graded.feedback = lead + " " + explained;
+        graded.feedback = verdict + ": królowa z wiersza " + std::to_string(answer.row) +
+                          " nie atakuje tego pola. Atakuje je " + found + ".";
       break;
     }
     case Kind::NextQueen: {
       if (put_in_row()) {
-        graded.feedback =
-            verdict +
-            (right ? ". " : ": następna królowa stanie " + square_words(depth, column) + ". ") +
-            explained;
+        graded.feedback = verdict + ": następna królowa stanie " + square_words(depth, column) +
+                          (right ? "." : ", pierwszym obiecującym polu tego wiersza.");
         break;
       }
-      const std::string row = std::to_string(question_->row);
-      graded.feedback = verdict + ": w wierszu " + row +
-                        (right ? " nie ma już obiecującego pola, więc wracamy."
-                               : " nie ma już obiecującego pola: przeszukiwanie cofa się.");
+      // Below a queen just put, the row has no promising square at all; else none is left.
+      const bool below = before_.verdict() == StepWalk::Verdict::Promising;
+      graded.feedback = verdict + ": w wierszu " + std::to_string(question_->row) +
+                        (below ? " nie ma obiecującego pola" : " nie ma już obiecującego pola") +
+                        (right ? ", więc wracamy." : ", więc przeszukiwanie wraca.");
       if (!stands(after_)) {
-        graded.feedback += " " + explained;  // the walk's end: no row to go back to
+        graded.feedback += " Drzewo zostało przeszukane w całości.";  // no row to go back to
         break;
       }
       graded.step_shown = false;
@@ -155,7 +164,7 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
       return graded;
     }
     case Kind::BackRow:
-      graded.feedback = verdict + ": " + reason() + " " + explained;
+      graded.feedback = verdict + ": " + reason();
       break;
   }
   question_.reset();

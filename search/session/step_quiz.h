@@ -38,6 +38,10 @@ class StepQuiz {
   const Question& question() const { return *question_; }
   // The walk after the step asked about.
   const StepWalk& after() const { return after_; }
+  // Whether the question waiting takes an answer of this kind: Tak and Nie for a square's
+  // verdict, a square or a number for the others, "Nigdzie — wracamy" where the next queen is
+  // asked for.
+  bool Takes(Answer::Kind kind) const;
   Graded Grade(const Answer& answer);
   // Leaves the question unanswered and the walk where it was.
   void Dismiss() { question_.reset(); }

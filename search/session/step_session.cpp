@@ -65,7 +65,7 @@ void StepSession::SetQuiz(bool on) {
 }
 
 StepQuiz::Graded StepSession::Answer(const StepQuiz::Answer& answer) {
-  if (!quiz_.waiting()) return {};
+  if (!quiz_.Takes(answer.kind)) return {};
   const StepQuiz::Graded graded = quiz_.Grade(answer);
   if (graded.step_shown) walk_ = quiz_.after();
   return graded;

@@ -63,7 +63,7 @@ class StepSession {
   bool quiz_on() const { return quiz_on_; }
   const StepQuiz& quiz() const { return quiz_; }
   // Grades the answer to the question waiting; the step is taken once its last question is
-  // answered.
+  // answered. An answer the question does not take is ignored, with no feedback.
   StepQuiz::Graded Answer(const StepQuiz::Answer& answer);
   // The question waiting left unanswered, the node as it was.
   void LeaveQuestion() { quiz_.Dismiss(); }

@@ -127,9 +127,7 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   EXPECT_EQ(graded.feedback, "Źle: to pole jest atakowane.");
   EXPECT_EQ(quiz.question().text, "Która królowa je atakuje?");
   graded = quiz.Grade({Answer::Kind::Number, 1});
-  EXPECT_EQ(graded.feedback,
-            "Dobrze. Pole w wierszu 2 i kolumnie 2 leży na tej samej przekątnej co królowa z "
-            "wiersza 1, więc węzeł jest nieobiecujący.");
+  EXPECT_EQ(graded.feedback, "Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej.");
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 1 z 2");
   EXPECT_EQ(quiz.summary_text(), "Pola obiecujące: 0 z 1, królowe atakujące: 1 z 1.");
 
@@ -142,9 +140,8 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   graded = quiz.Grade({Answer::Kind::Square, 2, 2});
   EXPECT_FALSE(graded.right);
   EXPECT_EQ(graded.feedback,
-            "Źle: następna królowa stanie w wierszu 2, kolumnie 3. Pole w wierszu 2 i kolumnie 3 "
-            "nie jest atakowane, więc węzeł jest obiecujący: stawiamy tu królową i przechodzimy "
-            "do wiersza 3.");
+            "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym obiecującym polu tego "
+            "wiersza.");
   quiz.Restart();
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 0 z 0");
   EXPECT_EQ(quiz.summary_text(), "Nie było jeszcze pytań.");

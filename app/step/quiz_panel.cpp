@@ -1,0 +1,116 @@
+#include "quiz_panel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* wrapped(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+// Shown and heard by a screen reader alike.
+void say(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAccessibleName(text);
+}
+
+}  // namespace
+
+QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* top = new QHBoxLayout;
+  switch_ = new QCheckBox("Sprawdź s&ię", this);
+  switch_->setObjectName("quiz");
+  switch_->setToolTip("Przed każdym krokiem naprzód pytanie o to, co zrobi przeszukiwanie");
+  connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+    body_->setVisible(on);
+    feedback_->clear();
+    emit toggled(on);
+  });
+  score_ = wrapped(this, "quiz_score");
+  score_->setWordWrap(false);
+  top->addWidget(switch_);
+  top->addStretch(1);
+  top->addWidget(score_);
+  layout->addLayout(top);
+
+  body_ = new QWidget(this);
+  auto* body = new QVBoxLayout(body_);
+  body->setContentsMargins(0, 0, 0, 0);
+  question_ = wrapped(body_, "quiz_question");
+  QFont bold;
+  bold.setBold(true);
+  question_->setFont(bold);
+  body->addWidget(question_);
+  auto* answers = new QHBoxLayout;
+  const auto button = [&](const char* text, const char* key, const char* name,
+                          StepQuiz::Answer::Kind kind) {
+    auto* answer = new QPushButton(text, body_);
+    answer->setObjectName(name);
+    answer->setToolTip(QString("%1 (%2)").arg(text, key));
+    answer->setFocusPolicy(Qt::NoFocus);  // the walk's keys stay where they were
+    connect(answer, &QPushButton::clicked, this, [this, kind] { emit answered({kind}); });
+    answers->addWidget(answer);
+    return answer;
+  };
+  yes_ = button("Tak", "T", "quiz_yes", StepQuiz::Answer::Kind::Yes);
+  no_ = button("Nie", "N", "quiz_no", StepQuiz::Answer::Kind::No);
+  nowhere_ = button("Nigdzie — wracamy", "W", "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
+  typed_ = wrapped(body_, "quiz_typed");
+  answers->addWidget(typed_, 1);
+  body->addLayout(answers);
+  feedback_ = wrapped(body_, "quiz_feedback");
+  body->addWidget(feedback_);
+  body_->setVisible(false);
+  layout->addWidget(body_);
+}
+
+bool QuizPanel::On() const {
+  return switch_->isChecked();
+}
+
+void QuizPanel::Allow(bool allowed) {
+  if (!allowed) switch_->setChecked(false);
+  switch_->setEnabled(allowed);
+}
+
+void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
+  const QString score = QString::fromStdString(quiz.score_text());
+  if (score_->text() != score) {
+    say(score_, score);
+    score_->setToolTip(QString::fromStdString(quiz.summary_text()));
+    score_->setAccessibleDescription(score_->toolTip());
+  }
+  score_->setVisible(On());
+  const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
+  const QString text = question ? QString::fromStdString(question->text) : QString();
+  // A question is heard once, when it comes.
+  if (text != shown_text_ || !question) {
+    shown_text_ = text;
+    if (question) feedback_->clear();
+    say(question_, question ? text : QString("Naciśnij „Naprzód”, aby zobaczyć pytanie."));
+  }
+  const auto takes = [&](StepQuiz::Answer::Kind kind) { return question && quiz.Takes(kind); };
+  yes_->setVisible(takes(StepQuiz::Answer::Kind::Yes));
+  no_->setVisible(takes(StepQuiz::Answer::Kind::No));
+  nowhere_->setVisible(takes(StepQuiz::Answer::Kind::Nowhere));
+  typed_->setVisible(takes(StepQuiz::Answer::Kind::Number));
+}
+
+void QuizPanel::ShowTyped(const QString& typed) {
+  typed_->setText(typed.isEmpty() ? "Kliknij pole albo wpisz numer i naciśnij Enter"
+                                  : "Twoja odpowiedź: " + typed);
+}
+
+void QuizPanel::ShowFeedback(const QString& feedback) {
+  say(feedback_, feedback);
+}
