@@ -4,6 +4,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
@@ -239,6 +240,26 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
   EXPECT_GE(window->Walk().node(), 100u);
   EXPECT_GE(steps_announced(), 2);
   EXPECT_LE(steps_announced(), elapsed / 500 + 2);
+}
+
+// "Sprawdź się": the question when it comes, the feedback when it is answered and the score.
+TEST_F(WindowAccessibility, TheQuizAnnouncesItsQuestionFeedbackAndScore) {
+  StepWindow* window = form->OpenStepWindow(4);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->findChild<QCheckBox*>("quiz")->click();
+  window->findChild<QWidget*>("board")->setFocus();
+  events().clear();
+  QTest::keyClick(window, Qt::Key_Right);
+  EXPECT_TRUE(announced(QAccessible::NameChanged,
+                        QString::fromUtf8("Czy pole w wierszu 1, kolumnie 1 jest obiecujące?")));
+  QTest::keyClick(window, Qt::Key_T);
+  EXPECT_TRUE(announced(QAccessible::NameChanged,
+                        QString::fromUtf8("Dobrze: to pole jest obiecujące.")));
+  EXPECT_TRUE(announced(QAccessible::NameChanged, "Dobre odpowiedzi: 1 z 1"));
+  const auto* score = window->findChild<QLabel*>("quiz_score");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(score))
+                ->text(QAccessible::Description),
+            QString::fromUtf8("Pola obiecujące: 1 z 1."));
 }
 
 // The tree's item that stands for the current node, reached from the root along the path: at

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "step_board_view.h"
+#include "step_window.h"
+#include "step_window_fixture.h"
+
+namespace {
+
+class StepWindowQuizTest : public StepWindowTest {
+ protected:
+  void quiz_on() {
+    child<QCheckBox>("quiz")->click();
+    child<StepBoardView>("board")->setFocus();
+  }
+  std::string question() { return child<QLabel>("quiz_question")->text().toStdString(); }
+  std::string feedback() { return child<QLabel>("quiz_feedback")->text().toStdString(); }
+  std::string score() { return child<QLabel>("quiz_score")->text().toStdString(); }
+  void type_row(int row) {
+    press(Qt::Key_0 + row);
+    press(Qt::Key_Return);
+  }
+};
+
+// From the root to the first solution of 4 × 4, a node a step, every question answered by keys
+// but one by a click on the attacking queen, and one answered wrong.
+TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
+  open(4);
+  quiz_on();
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0");
+  int asked = 0, right = 0;
+  bool clicked = false;
+  while (form->OpenedStepWindow()->Walk().verdict() != StepWalk::Verdict::Solution) {
+    StepWalk next = form->OpenedStepWindow()->Walk();
+    ASSERT_TRUE(next.Forward());
+    const uint64_t before = node();
+    press(Qt::Key_Right);
+    EXPECT_EQ(node(), before) << "the question comes before the step";
+    ASSERT_EQ(question(), "Czy pole w wierszu " + std::to_string(next.depth()) + ", kolumnie " +
+                              std::to_string(next.columns()[next.depth()]) +
+                              " jest obiecujące?");
+    const bool promising = next.verdict() != StepWalk::Verdict::NonPromising;
+    // The first question answered wrong, on purpose.
+    const bool wrong = asked == 0;
+    press(promising != wrong ? Qt::Key_T : Qt::Key_N);
+    ++asked;
+    right += !wrong;
+    if (!promising) {
+      ASSERT_EQ(question(), "Która królowa je atakuje?");
+      EXPECT_EQ(node(), before);
+      const int32_t by = next.attacker();
+      if (!clicked) {
+        auto* board = child<StepBoardView>("board");
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(by, next.columns()[by]).center());
+        clicked = true;
+      } else {
+        type_row(by);
+      }
+      ++asked;
+      ++right;
+      EXPECT_EQ(feedback().rfind("Dobrze: atakuje je królowa z wiersza " + std::to_string(by), 0),
+                0u)
+          << feedback();
+    }
+    EXPECT_EQ(node(), before + 1) << "the answer shows the step";
+  }
+  EXPECT_EQ(node(), 27u);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(score(), "Dobre odpowiedzi: " + std::to_string(right) + " z " + std::to_string(asked));
+  EXPECT_EQ(right, asked - 1);
+  EXPECT_NE(child<QLabel>("quiz_score")->toolTip().indexOf("Pola obiecujące"), -1);
+}
+
+TEST_F(StepWindowQuizTest, EscapeLeavesTheNodeAndStepsBackAreNotQuizzed) {
+  StepWindow* window = open(4);
+  press_times(Qt::Key_Right, 3);
+  quiz_on();
+  press(Qt::Key_Right);
+  EXPECT_FALSE(child<QPushButton>("quiz_yes")->isHidden());
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "Escape leaves the question, not the window";
+  EXPECT_EQ(node(), 4u);
+  EXPECT_TRUE(child<QPushButton>("quiz_yes")->isHidden());
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0");
+  press(Qt::Key_Left);
+  EXPECT_EQ(node(), 3u) << "a step back is taken at once";
+  // A step of a queen asks where the next queen stands; a row typed answers the column.
+  child<QComboBox>("step_size")->setCurrentIndex(1);
+  child<StepBoardView>("board")->setFocus();
+  press(Qt::Key_Home);
+  press(Qt::Key_Right);
+  EXPECT_EQ(question(),
+            "Gdzie stanie następna królowa? Wskaż pole w wierszu 1 albo odpowiedz „Nigdzie — "
+            "wracamy”.");
+  type_row(1);
+  EXPECT_EQ(status(), "Węzeł 2 z 61: wiersz 1, kolumna 1, obiecujący");
+  press(Qt::Key_Right);
+  press(Qt::Key_W);
+  EXPECT_EQ(feedback(), "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym "
+                        "obiecującym polu tego wiersza.");
+  EXPECT_EQ(status(), "Węzeł 5 z 61: wiersz 2, kolumna 3, obiecujący");
+  // Turned off and on, the mode counts from nothing.
+  child<QCheckBox>("quiz")->click();
+  quiz_on();
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0");
+}
+
+}  // namespace
