@@ -163,6 +163,33 @@ void StepBoardView::paintEvent(QPaintEvent*) {
     for (int32_t c = 1; c <= n; ++c)
       if (board_.mark(r, c) != StepBoard::Mark::None)
         paint_mark(painter, CellRect(r, c), board_.mark(r, c));
+  paint_asked(painter);
+}
+
+void StepBoardView::SetAsked(int32_t row, int32_t column) {
+  if (asked_ == std::pair{row, column}) return;
+  asked_ = {row, column};
+  update();
+}
+
+void StepBoardView::paint_asked(QPainter& painter) const {
+  const auto [row, column] = asked_;
+  if (row < 1 || row > board_.n()) return;
+  const QColor blue(0x1f, 0x5f, 0xbf);
+  const double width = std::max(2.0, side_ / 14.0);
+  QRectF area = column ? QRectF(CellRect(row, column))
+                       : QRectF(CellRect(row, 1)).united(CellRect(row, board_.n()));
+  area.adjust(width / 2, width / 2, -width / 2, -width / 2);
+  painter.setPen(QPen(blue, width, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area);
+  if (!column || board_.queen(row, column)) return;
+  QFont mark = font();
+  mark.setBold(true);
+  mark.setPixelSize(std::max(8, side_ / 2));
+  painter.setFont(mark);
+  painter.setPen(blue);
+  painter.drawText(area, Qt::AlignCenter, "?");
 }
 
 void StepBoardView::paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const {

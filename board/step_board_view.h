@@ -23,6 +23,9 @@ class StepBoardView : public QWidget {
   // `announce`: a screen reader hears of the squares changed since it last heard.
   void Show(const StepBoard& board, bool announce);
   void SetAttacksShown(bool shown);
+  // The square a question asks about, outlined with a question mark; a whole row where `column`
+  // is 0; nothing where `row` is 0.
+  void SetAsked(int32_t row, int32_t column);
   bool AttacksShown() const { return attacks_shown_; }
 
   const StepBoard& Board() const { return board_; }
@@ -56,6 +59,7 @@ class StepBoardView : public QWidget {
  private:
   enum Picture { kWhiteSquare, kGreySquare, kWhiteQueen, kGreyQueen };
   void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
+  void paint_asked(QPainter& painter) const;
   void announce_changes();
   // Reads the pictures at the cells' size; raises the first failure, after reading the rest.
   void load_pictures();
@@ -66,5 +70,6 @@ class StepBoardView : public QWidget {
   bool attacks_announced_ = false;
   int32_t side_ = 0;
   bool attacks_shown_ = false;
+  std::pair<int32_t, int32_t> asked_{0, 0};
   std::array<TBitmap, 4> pictures_;
 };

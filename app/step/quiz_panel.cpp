@@ -70,6 +70,11 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   body->addLayout(answers);
   feedback_ = wrapped(body_, "quiz_feedback");
   body->addWidget(feedback_);
+  // Room for two lines of each from the start, so that the board does not jump with the texts.
+  for (QLabel* label : {question_, feedback_}) {
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
   body_->setVisible(false);
   layout->addWidget(body_);
 }
@@ -96,7 +101,6 @@ void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
   // A question is heard once, when it comes.
   if (text != shown_text_ || !question) {
     shown_text_ = text;
-    if (question) feedback_->clear();
     say(question_, question ? text : QString("Naciśnij „Naprzód”, aby zobaczyć pytanie."));
   }
   const auto takes = [&](StepQuiz::Answer::Kind kind) { return question && quiz.Takes(kind); };

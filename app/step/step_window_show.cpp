@@ -95,6 +95,11 @@ void StepWindow::show_quiz() {
   quiz->ShowQuestion(session_.quiz());
   quiz->ShowTyped(typed_);
   const bool waiting = session_.quiz().waiting();
+  const StepQuiz::Question* question = waiting ? &session_.quiz().question() : nullptr;
+  if (!question || question->kind == StepQuiz::Kind::BackRow)
+    board()->SetAsked(0, 0);
+  else
+    board()->SetAsked(question->row, question->column);
   for (QShortcut* shortcut : quiz_keys_.answers) shortcut->setEnabled(waiting);
   for (QShortcut* shortcut : quiz_keys_.enter) shortcut->setEnabled(waiting && !typed_.isEmpty());
 }
