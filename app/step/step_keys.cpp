@@ -70,7 +70,8 @@ QuizShortcuts install_quiz_keys(QWidget* window, const QuizKeys& keys) {
   }
   for (int enter : {Qt::Key_Return, Qt::Key_Enter})
     shortcuts.enter.push_back(bind(window, QKeySequence(enter), keys.enter));
-  shortcuts.enter.push_back(bind(window, QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), keys.enter));
+  shortcuts.enter.push_back(
+      bind(window, QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), keys.enter));
   for (auto* list : {&shortcuts.answers, &shortcuts.enter})
     for (QShortcut* shortcut : *list) shortcut->setEnabled(false);
   return shortcuts;

@@ -197,17 +197,20 @@ void StepWindow::add_keys() {
                            session_.LeaveQuestion();
                            show_state();
                          }});
-  quiz_keys_ = install_quiz_keys(
-      this, {.yes = [this] { Answer({StepQuiz::Answer::Kind::Yes}); },
-             .no = [this] { Answer({StepQuiz::Answer::Kind::No}); },
-             .nowhere = [this] { Answer({StepQuiz::Answer::Kind::Nowhere}); },
-             .enter = [this] { Answer({StepQuiz::Answer::Kind::Number, typed_.toInt()}); },
-             .erase =
-                 [this] {
-                   typed_.chop(1);
-                   show_quiz();
-                 },
-             .digit = [this](int digit) { type_digit(digit); }});
+  quiz_keys_ =
+      install_quiz_keys(this, {.yes = [this] { Answer({StepQuiz::Answer::Kind::Yes}); },
+                               .no = [this] { Answer({StepQuiz::Answer::Kind::No}); },
+                               .nowhere = [this] { Answer({StepQuiz::Answer::Kind::Nowhere}); },
+                               .enter =
+                                   [this] {
+                                     Answer({StepQuiz::Answer::Kind::Number, typed_.toInt()});
+                                   },
+                               .erase =
+                                   [this] {
+                                     typed_.chop(1);
+                                     show_quiz();
+                                   },
+                               .digit = [this](int digit) { type_digit(digit); }});
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
   const auto key = [this](QKeySequence sequence, double scale) {
     auto* shortcut = new QShortcut(sequence, this);

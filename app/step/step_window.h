@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
+#include "step_keys.h"
 #include "step_pace.h"
 #include "step_player.h"
-#include "step_keys.h"
 #include "step_session.h"
 #include "step_tree.h"
 

@@ -42,8 +42,7 @@ TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
     press(Qt::Key_Right);
     EXPECT_EQ(node(), before) << "the question comes before the step";
     ASSERT_EQ(question(), "Czy pole w wierszu " + std::to_string(next.depth()) + ", kolumnie " +
-                              std::to_string(next.columns()[next.depth()]) +
-                              " jest obiecujące?");
+                              std::to_string(next.columns()[next.depth()]) + " jest obiecujące?");
     const bool promising = next.verdict() != StepWalk::Verdict::NonPromising;
     // The first question answered wrong, on purpose.
     const bool wrong = asked == 0;
@@ -56,7 +55,8 @@ TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
       const int32_t by = next.attacker();
       if (!clicked) {
         auto* board = child<StepBoardView>("board");
-        QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(by, next.columns()[by]).center());
+        QTest::mouseClick(board, Qt::LeftButton, {},
+                          board->CellRect(by, next.columns()[by]).center());
         clicked = true;
       } else {
         type_row(by);
@@ -101,8 +101,9 @@ TEST_F(StepWindowQuizTest, EscapeLeavesTheNodeAndStepsBackAreNotQuizzed) {
   EXPECT_EQ(status(), "Węzeł 2 z 61: wiersz 1, kolumna 1, obiecujący");
   press(Qt::Key_Right);
   press(Qt::Key_W);
-  EXPECT_EQ(feedback(), "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym "
-                        "obiecującym polu tego wiersza.");
+  EXPECT_EQ(feedback(),
+            "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym "
+            "obiecującym polu tego wiersza.");
   EXPECT_EQ(status(), "Węzeł 5 z 61: wiersz 2, kolumna 3, obiecujący");
   // Turned off and on, the mode counts from nothing.
   child<QCheckBox>("quiz")->click();

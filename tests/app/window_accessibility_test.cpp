@@ -253,8 +253,8 @@ TEST_F(WindowAccessibility, TheQuizAnnouncesItsQuestionFeedbackAndScore) {
   EXPECT_TRUE(announced(QAccessible::NameChanged,
                         QString::fromUtf8("Czy pole w wierszu 1, kolumnie 1 jest obiecujące?")));
   QTest::keyClick(window, Qt::Key_T);
-  EXPECT_TRUE(announced(QAccessible::NameChanged,
-                        QString::fromUtf8("Dobrze: to pole jest obiecujące.")));
+  EXPECT_TRUE(
+      announced(QAccessible::NameChanged, QString::fromUtf8("Dobrze: to pole jest obiecujące.")));
   EXPECT_TRUE(announced(QAccessible::NameChanged, "Dobre odpowiedzi: 1 z 1"));
   const auto* score = window->findChild<QLabel*>("quiz_score");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(score))
