@@ -15,7 +15,10 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   StepWindowTest.TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures
   WindowKeyboard.TabVisitsTheControlsInTheirOrderInEveryState
   StepWindowTest.TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick
-  StepWindowTest.ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole)
+  StepWindowTest.ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole
+  StepWindowMethodsTest.TheComparisonTabSetsTheThreeMethodsSideBySide
+  StepWindowQuizTest.TheWalkToTheFirstSolutionAnsweredByKeys
+  WindowAccessibility.TheQuizAnnouncesItsQuestionFeedbackAndScore)
 
 round() {  # label
   for test in "${tests[@]}"; do
