@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -17,45 +16,15 @@
 
 #include "counter_texts.h"
 #include "form_rows.h"
-#include "method_pseudocode.h"
 #include "method_texts.h"
 #include "number_texts.h"
 #include "polish_plural.h"
-#include "probe_pseudocode.h"
-#include "step_pseudocode.h"
+#include "pseudocode_panel.h"
 
 namespace {
 
 const SearchMethod kMethods[] = {SearchMethod::Backtracking, SearchMethod::WholeTree,
                                  SearchMethod::Arrangements};
-
-const std::vector<std::string>& lines_of(SideColumn::Listing listing) {
-  switch (listing) {
-    case SideColumn::Listing::Walk:
-      return pseudocode_lines();
-    case SideColumn::Listing::Probe:
-      return probe_pseudocode_lines();
-    case SideColumn::Listing::WholeTree:
-      return method_pseudocode_lines(SearchMethod::WholeTree);
-    case SideColumn::Listing::Arrangements:
-      break;
-  }
-  return method_pseudocode_lines(SearchMethod::Arrangements);
-}
-
-const char* name_of(SideColumn::Listing listing) {
-  switch (listing) {
-    case SideColumn::Listing::Walk:
-      return "Algorytm z powrotami w pseudokodzie";
-    case SideColumn::Listing::Probe:
-      return "Losowa próba oszacowania w pseudokodzie";
-    case SideColumn::Listing::WholeTree:
-      return "Przeszukanie całego drzewa bez powrotów w pseudokodzie";
-    case SideColumn::Listing::Arrangements:
-      break;
-  }
-  return "Sprawdzanie wszystkich permutacji w pseudokodzie";
-}
 
 QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
   auto* value = new QLabel("0");
@@ -107,7 +76,8 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   test_ = counter(form, "Test obiecujący(i):", "test");
   layout->addWidget(figures_);
   layout->addWidget(symmetry_box());
-  layout->addWidget(pseudocode_box());
+  pseudocode_ = new PseudocodePanel(this);
+  layout->addWidget(pseudocode_);
   layout->addWidget(jumps_box());
   message_ = message_line(this, "message", 2);
   layout->addWidget(message_);
@@ -155,23 +125,6 @@ QWidget* SideColumn::symmetry_box() {
   return symmetry;
 }
 
-QWidget* SideColumn::pseudocode_box() {
-  auto* code = new QGroupBox("Algorytm", this);
-  auto* layout = new QVBoxLayout(code);
-  pseudocode_ = new QListWidget(code);
-  pseudocode_->setObjectName("pseudocode");
-  pseudocode_->setSelectionMode(QAbstractItemView::SingleSelection);
-  pseudocode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  layout->addWidget(pseudocode_);
-  variables_ = new QLabel(code);
-  variables_->setObjectName("variables");
-  variables_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(variables_);
-  size_pseudocode();
-  return code;
-}
-
 // The size field takes digits and its arrows; the walk's keys pass it by, and Enter hands them
 // back to the board.
 bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
@@ -205,36 +158,6 @@ bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
-}
-
-void SideColumn::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) size_pseudocode();
-  QWidget::changeEvent(event);
-}
-
-// In a smaller fixed font than the window's, and as large as the longer listing, so that
-// switching between them moves nothing.
-void SideColumn::size_pseudocode() {
-  QFont fixed("DejaVu Sans Mono");
-  fixed.setStyleHint(QFont::Monospace);
-  fixed.setPointSizeF(font().pointSizeF() * 0.82);
-  pseudocode_->setFont(fixed);
-  variables_->setFont(fixed);
-  const QFontMetrics metrics(fixed);
-  size_t rows = 0;
-  int width = 0;
-  for (Listing listing :
-       {Listing::Walk, Listing::Probe, Listing::WholeTree, Listing::Arrangements}) {
-    const std::vector<std::string>& lines = lines_of(listing);
-    rows = std::max(rows, lines.size());
-    for (const std::string& line : lines)
-      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
-  }
-  const int frame = 2 * pseudocode_->frameWidth();
-  if (pseudocode_->count() == 0) pseudocode_->addItem(QString());  // to measure a row by
-  const int row = pseudocode_->sizeHintForRow(0);
-  pseudocode_->setFixedSize(width + frame + 12, frame + 2 + int(rows) * row);
-  variables_->setMinimumHeight(metrics.lineSpacing() * 4);
 }
 
 QWidget* SideColumn::jumps_box() {
@@ -307,22 +230,7 @@ void SideColumn::DimCounters(bool dimmed) {
 
 void SideColumn::ShowPseudocode(Listing listing, const PseudocodeStep& step,
                                 const QString& variables) {
-  if (listed_code_ != listing) {
-    listed_code_ = listing;
-    pseudocode_->clear();
-    for (const std::string& line : lines_of(listing))
-      pseudocode_->addItem(QString::fromStdString(line));
-    pseudocode_->setAccessibleName(name_of(listing));
-  }
-  // The lines the step ran on a pale ground, the line it stopped at selected.
-  const QColor ran = palette().color(QPalette::Highlight).lighter(185);
-  for (int row = 0; row < pseudocode_->count(); ++row) {
-    const bool lit = std::find(step.ran.begin(), step.ran.end(), size_t(row)) != step.ran.end();
-    pseudocode_->item(row)->setBackground(lit ? QBrush(ran) : QBrush());
-  }
-  pseudocode_->setCurrentRow(int(step.last));
-  variables_->setText(variables);
-  variables_->setAccessibleName(QString(variables).replace('\n', ", "));
+  pseudocode_->Show(listing, step, variables);
 }
 
 void SideColumn::ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,

@@ -5,12 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "pseudocode_panel.h"
+
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QSpinBox;
 struct CounterTexts;
@@ -35,7 +36,7 @@ class SideColumn : public QWidget {
   void DimCounters(bool dimmed);
   // The listing of the walk or of a probe, the lines of the step lit and the last one current,
   // with the variables of a probe under it.
-  enum class Listing { Walk, Probe, WholeTree, Arrangements };
+  using Listing = PseudocodePanel::Listing;
   void ShowPseudocode(Listing listing, const PseudocodeStep& step, const QString& variables);
   // `fundamental`: none until counted; `images`: the class of the solution shown, empty where
   // the node is none or the size is not counted.
@@ -57,12 +58,9 @@ class SideColumn : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   QWidget* symmetry_box();
-  QWidget* pseudocode_box();
-  void size_pseudocode();
   QWidget* jumps_box();
   // The row's label.
   QLabel* add_jump_row(QFormLayout* form, const char* label, const char* name,
@@ -83,9 +81,7 @@ class SideColumn : public QWidget {
   QLabel* class_ = nullptr;
   QComboBox* images_ = nullptr;
   std::vector<uint64_t> listed_;  // the class the chooser lists
-  QListWidget* pseudocode_ = nullptr;
-  std::optional<Listing> listed_code_;
-  QLabel* variables_ = nullptr;
+  PseudocodePanel* pseudocode_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* node_label_ = nullptr;
 };

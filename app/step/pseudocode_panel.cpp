@@ -1,0 +1,108 @@
+#include "pseudocode_panel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "exhaustive_walk.h"
+#include "method_pseudocode.h"
+#include "probe_pseudocode.h"
+#include "step_pseudocode.h"
+
+namespace {
+
+const std::vector<std::string>& lines_of(PseudocodePanel::Listing listing) {
+  switch (listing) {
+    case PseudocodePanel::Listing::Walk:
+      return pseudocode_lines();
+    case PseudocodePanel::Listing::Probe:
+      return probe_pseudocode_lines();
+    case PseudocodePanel::Listing::WholeTree:
+      return method_pseudocode_lines(SearchMethod::WholeTree);
+    case PseudocodePanel::Listing::Arrangements:
+      break;
+  }
+  return method_pseudocode_lines(SearchMethod::Arrangements);
+}
+
+const char* name_of(PseudocodePanel::Listing listing) {
+  switch (listing) {
+    case PseudocodePanel::Listing::Walk:
+      return "Algorytm z powrotami w pseudokodzie";
+    case PseudocodePanel::Listing::Probe:
+      return "Losowa próba oszacowania w pseudokodzie";
+    case PseudocodePanel::Listing::WholeTree:
+      return "Przeszukanie całego drzewa bez powrotów w pseudokodzie";
+    case PseudocodePanel::Listing::Arrangements:
+      break;
+  }
+  return "Sprawdzanie wszystkich permutacji w pseudokodzie";
+}
+
+}  // namespace
+
+PseudocodePanel::PseudocodePanel(QWidget* parent) : QGroupBox("Algorytm", parent) {
+  auto* layout = new QVBoxLayout(this);
+  pseudocode_ = new QListWidget(this);
+  pseudocode_->setObjectName("pseudocode");
+  pseudocode_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pseudocode_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pseudocode_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layout->addWidget(pseudocode_);
+  variables_ = new QLabel(this);
+  variables_->setObjectName("variables");
+  variables_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(variables_);
+  size_listing();
+}
+
+void PseudocodePanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) size_listing();
+  QGroupBox::changeEvent(event);
+}
+
+// In a smaller fixed font than the window's, and as large as the longer listing, so that
+// switching between them moves nothing.
+void PseudocodePanel::size_listing() {
+  QFont fixed("DejaVu Sans Mono");
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSizeF(font().pointSizeF() * 0.82);
+  pseudocode_->setFont(fixed);
+  variables_->setFont(fixed);
+  const QFontMetrics metrics(fixed);
+  size_t rows = 0;
+  int width = 0;
+  for (Listing listing :
+       {Listing::Walk, Listing::Probe, Listing::WholeTree, Listing::Arrangements}) {
+    const std::vector<std::string>& lines = lines_of(listing);
+    rows = std::max(rows, lines.size());
+    for (const std::string& line : lines)
+      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
+  }
+  const int frame = 2 * pseudocode_->frameWidth();
+  if (pseudocode_->count() == 0) pseudocode_->addItem(QString());  // to measure a row by
+  const int row = pseudocode_->sizeHintForRow(0);
+  pseudocode_->setFixedSize(width + frame + 12, frame + 2 + int(rows) * row);
+  variables_->setMinimumHeight(metrics.lineSpacing() * 4);
+}
+
+void PseudocodePanel::Show(Listing listing, const PseudocodeStep& step, const QString& variables) {
+  if (listed_code_ != listing) {
+    listed_code_ = listing;
+    pseudocode_->clear();
+    for (const std::string& line : lines_of(listing))
+      pseudocode_->addItem(QString::fromStdString(line));
+    pseudocode_->setAccessibleName(name_of(listing));
+  }
+  // The lines the step ran on a pale ground, the line it stopped at selected.
+  const QColor ran = palette().color(QPalette::Highlight).lighter(185);
+  for (int row = 0; row < pseudocode_->count(); ++row) {
+    const bool lit = std::find(step.ran.begin(), step.ran.end(), size_t(row)) != step.ran.end();
+    pseudocode_->item(row)->setBackground(lit ? QBrush(ran) : QBrush());
+  }
+  pseudocode_->setCurrentRow(int(step.last));
+  variables_->setText(variables);
+  variables_->setAccessibleName(QString(variables).replace('\n', ", "));
+}
