@@ -99,6 +99,16 @@ std::string StepQuiz::reason() const {
          " nie zostało już obiecującej kolumny.";
 }
 
+// What is wrong with the queen named: there is none there, or she does not attack the square.
+std::string StepQuiz::wrong_queen(const Answer& answer) const {
+  const int32_t depth = after_.depth();
+  const std::string row = std::to_string(answer.row);
+  if (answer.row < 1 || answer.row >= depth) return "w wierszu " + row + " nie stoi żadna królowa.";
+  if (answer.kind == Answer::Kind::Square && after_.columns()[answer.row] != answer.column)
+    return "na polu " + square_words(answer.row, answer.column) + " nie stoi królowa.";
+  return "królowa z wiersza " + row + " nie atakuje tego pola.";
+}
+
 void StepQuiz::count(bool right) {
   const auto kind = size_t(question_->kind);
   ++asked_[kind];
@@ -127,19 +137,18 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
       // The queen the promising test finds first, and how she attacks: the board draws her line.
       const int32_t first = after_.attacker();
       const bool same_column = after_.columns()[first] == column;
-      const std::string found =
-          "królowa z wiersza " + std::to_string(first) +
+      const std::string how =
+          " z wiersza " + std::to_string(first) +
           (same_column ? ", w tej samej kolumnie" : ", na tej samej przekątnej");
       if (right && answer.row == first)
-        graded.feedback = verdict + ": atakuje je " + found + ".";
+        graded.feedback = verdict + ": atakuje je królowa" + how + ".";
       else if (right)
         graded.feedback = verdict +
-                          ": ta królowa też je atakuje, ale test obiecujący znajduje "
-                          "najpierw " +
-                          found + ".";
+                          ": ta królowa też je atakuje, ale test obiecujący znajduje najpierw "
+                          "królową" +
+                          how + ".";
       else
-        graded.feedback = verdict + ": królowa z wiersza " + std::to_string(answer.row) +
-                          " nie atakuje tego pola. Atakuje je " + found + ".";
+        graded.feedback = verdict + ": " + wrong_queen(answer) + " Atakuje je królowa" + how + ".";
       break;
     }
     case Kind::NextQueen: {

@@ -60,6 +60,7 @@ class StepQuiz {
   // The next queen stands in the row asked about.
   bool put_in_row() const;
   std::string reason() const;
+  std::string wrong_queen(const Answer& answer) const;
   void count(bool right);
 
   StepWalk before_{4};

@@ -131,6 +131,25 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 1 z 2");
   EXPECT_EQ(quiz.summary_text(), "Pola obiecujące: 0 z 1, królowe atakujące: 1 z 1.");
 
+  // Row 3, column 3 under queens at 1 and 3: the queens of both rows attack it.
+  walk = StepWalk(4);
+  while (!(walk.depth() == 3 && walk.columns()[3] == 2)) walk.Forward();
+  ASSERT_TRUE(quiz.Ask(walk, false));
+  quiz.Grade({Answer::Kind::No});
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Number, 2}).feedback,
+            "Dobrze: ta królowa też je atakuje, ale test obiecujący znajduje najpierw królową z "
+            "wiersza 1, na tej samej przekątnej.");
+  ASSERT_TRUE(quiz.Ask(walk, false));
+  quiz.Grade({Answer::Kind::No});
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Square, 1, 2}).feedback,
+            "Źle: na polu w wierszu 1, kolumnie 2 nie stoi królowa. Atakuje je królowa z wiersza "
+            "1, na tej samej przekątnej.");
+  ASSERT_TRUE(quiz.Ask(walk, false));
+  quiz.Grade({Answer::Kind::No});
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Number, 3}).feedback,
+            "Źle: w wierszu 3 nie stoi żadna królowa. Atakuje je królowa z wiersza 1, na tej "
+            "samej przekątnej.");
+
   walk = StepWalk(4);
   walk.Forward();  // the queen of row 1 in column 1
   ASSERT_TRUE(quiz.Ask(walk, true));
