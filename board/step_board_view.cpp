@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -224,4 +225,9 @@ void StepBoardView::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto cell = CellAt(event->position().toPoint()))
       emit SquareClicked(cell->first, cell->second);
   QWidget::mouseReleaseEvent(event);
+}
+
+bool StepBoardView::PicturesRead() const {
+  return std::none_of(pictures_.begin(), pictures_.end(),
+                      [](const TBitmap& picture) { return picture.Empty(); });
 }

@@ -23,6 +23,8 @@ class StepBoardView : public QWidget {
   // `announce`: a screen reader hears of the squares changed since it last heard.
   void Show(const StepBoard& board, bool announce);
   void SetAttacksShown(bool shown);
+  // Whether all four pictures were read at the cells' size.
+  bool PicturesRead() const;
   // The square a question asks about, outlined with a question mark; a whole row where `column`
   // is 0; nothing where `row` is 0.
   void SetAsked(int32_t row, int32_t column);

@@ -1,22 +1,113 @@
 #include "step_picture.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "step_board_view.h"
 #include "step_tree_view.h"
 
-QImage step_picture(StepBoardView& board_view, StepTreeView& tree_view) {
-  const QImage board = board_view.grab().toImage(), tree = tree_view.grab().toImage();
-  constexpr int kGap = 8;
-  QImage image(board.width() + kGap + tree.width(), std::max(board.height(), tree.height()),
-               QImage::Format_RGB32);
-  image.setDevicePixelRatio(board.devicePixelRatio());
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.drawImage(0, 0, board);
-    painter.drawImage(int((board.width() + kGap) / board.devicePixelRatio()), 0, tree);
+namespace {
+
+constexpr int kGap = 8;
+
+// The words under the views, wrapped to the picture's width.
+struct Words {
+  QTextDocument document;
+  Words(const PictureTexts& texts, const QFont& font, int width) {
+    document.setDefaultFont(font);
+    document.setTextWidth(width);
+    document.setHtml("<p><b>" + texts.status.toHtmlEscaped() + "</b></p><p>" +
+                     texts.explanation.toHtmlEscaped() + "</p>");
   }
+  int height() const { return int(std::ceil(document.size().height())); }
+};
+
+QSize layout_size(const StepBoardView& board, const StepTreeView& tree, const Words* words) {
+  const int width = board.width() + kGap + tree.width();
+  const int height = std::max(board.height(), tree.height());
+  return {width, height + (words ? kGap + words->height() : 0)};
+}
+
+// The same painting as on screen, through any painter: pixels, SVG or PDF.
+void paint(QPainter& painter, StepBoardView& board, StepTreeView& tree, Words* words) {
+  const QSize size = layout_size(board, tree, words);
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  board.render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+  tree.render(&painter, QPoint(board.width() + kGap, 0), QRegion(), QWidget::DrawChildren);
+  if (!words) return;
+  painter.save();
+  painter.translate(0, std::max(board.height(), tree.height()) + kGap);
+  words->document.drawContents(&painter);
+  painter.restore();
+}
+
+}  // namespace
+
+std::optional<PictureFormat> picture_format(const QString& file_name) {
+  const QString suffix = QFileInfo(file_name).suffix().toLower();
+  if (suffix == "png") return PictureFormat::Png;
+  if (suffix == "svg") return PictureFormat::Svg;
+  if (suffix == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+QImage step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts) {
+  std::optional<Words> words;
+  if (texts) words.emplace(*texts, board.font(), board.width() + kGap + tree.width());
+  const qreal ratio = board.devicePixelRatioF();
+  const QSize size = layout_size(board, tree, words ? &*words : nullptr);
+  QImage image(size * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  paint(painter, board, tree, words ? &*words : nullptr);
   return image;
+}
+
+bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,
+                       const QString& file_name, PictureFormat format) {
+  QSaveFile file(file_name);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  std::optional<Words> words;
+  if (texts) words.emplace(*texts, board.font(), board.width() + kGap + tree.width());
+  Words* under = words ? &*words : nullptr;
+  const QSize size = layout_size(board, tree, under);
+  bool painted = true;
+  switch (format) {
+    case PictureFormat::Png:
+      painted = step_picture(board, tree, texts).save(&file, "PNG");
+      break;
+    case PictureFormat::Svg: {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&file);
+      svg.setSize(size);
+      svg.setViewBox(QRect(QPoint(0, 0), size));
+      svg.setTitle("Przeszukiwanie krok po kroku");
+      QPainter painter(&svg);
+      paint(painter, board, tree, under);
+      painted = painter.end();
+      break;
+    }
+    case PictureFormat::Pdf: {
+      // One page as large as the picture, at the screen's 96 dots an inch.
+      QPdfWriter pdf(&file);
+      pdf.setResolution(96);
+      pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96, QPageSize::Point));
+      pdf.setPageMargins(QMarginsF());
+      pdf.setTitle("Przeszukiwanie krok po kroku");
+      QPainter painter(&pdf);
+      paint(painter, board, tree, under);
+      painted = painter.end();
+      break;
+    }
+  }
+  if (!painted) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }

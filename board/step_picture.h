@@ -1,9 +1,30 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <optional>
 
 class StepBoardView;
 class StepTreeView;
 
-// The step window's picture: the board with its marks and the tree beside it, as on screen.
-QImage step_picture(StepBoardView& board, StepTreeView& tree);
+// The board with its marks and the tree beside it as one picture, for slides: a PNG at the
+// views' size, or a vector picture (SVG, PDF) of the same painting, the squares' and queens'
+// pictures as images inside it.
+enum class PictureFormat { Png, Svg, Pdf };
+
+// By the name's suffix, in any case; none for another.
+std::optional<PictureFormat> picture_format(const QString& file_name);
+
+// The state in words, under the board and the tree where given.
+struct PictureTexts {
+  QString status;
+  QString explanation;
+};
+
+// Written whole to a temporary file beside `file_name` and renamed to it, so that a failure
+// leaves no half-written file and an existing one as it was. False where that fails.
+bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,
+                       const QString& file_name, PictureFormat format);
+
+// The PNG's picture.
+QImage step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts = nullptr);

@@ -74,6 +74,10 @@ BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
   words_layout->addWidget(status_);
   explanation_ = board_text(words, "explanation", false);
   words_layout->addWidget(explanation_);
+  // The question of "Sprawdź się" under the words of the step, in their room.
+  quiz_ = new QuizPanel(words);
+  quiz_->setObjectName("quiz_panel");
+  words_layout->addWidget(quiz_);
   words_layout->addStretch(1);
   texts_->setWidget(words);
   layout->addWidget(texts_);
@@ -81,8 +85,15 @@ BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
   add_controls();
 }
 
+void BoardColumn::ShowQuiz(bool on) {
+  quiz_->SetOn(on);
+  size_texts();
+}
+
+// The question, its answers and the feedback take four lines more while the quiz is on.
 void BoardColumn::size_texts() {
-  texts_->setFixedHeight(fontMetrics().lineSpacing() * kTextLines + 8);
+  const int lines = kTextLines + (quiz_ && quiz_->isVisibleTo(this) ? 4 : 0);
+  texts_->setFixedHeight(fontMetrics().lineSpacing() * lines + 8);
 }
 
 void BoardColumn::changeEvent(QEvent* event) {
@@ -161,9 +172,6 @@ void BoardColumn::add_controls() {
   attacks_->setObjectName("attacks");
   connect(attacks_, &QCheckBox::toggled, board_, &StepBoardView::SetAttacksShown);
   layout->addWidget(attacks_);
-  quiz_ = new QuizPanel(this);
-  quiz_->setObjectName("quiz_panel");
-  layout->addWidget(quiz_);
 }
 
 StepSession::StepSize BoardColumn::ChosenStepSize() const {
@@ -172,6 +180,14 @@ StepSession::StepSize BoardColumn::ChosenStepSize() const {
 
 void BoardColumn::ShowBoard(const StepBoard& board, bool announce) {
   board_->Show(board, announce);
+}
+
+QString BoardColumn::Status() const {
+  return status_->text();
+}
+
+QString BoardColumn::Explanation() const {
+  return explanation_->text();
 }
 
 void BoardColumn::ShowTexts(const QString& status, const QString& explanation, bool announce) {

@@ -26,11 +26,15 @@ class BoardColumn : public QWidget {
   StepBoardView* Board() const { return board_; }
   QSlider* Speed() const { return speed_; }
   QuizPanel* Quiz() const { return quiz_; }
+  // The question of "Sprawdź się" under the words of the step, or none.
+  void ShowQuiz(bool on);
   StepSession::StepSize ChosenStepSize() const;
 
   // `announce`: a screen reader hears of the change.
   void ShowBoard(const StepBoard& board, bool announce);
   void ShowTexts(const QString& status, const QString& explanation, bool announce);
+  QString Status() const;
+  QString Explanation() const;
   // Which ends the walk stands at, and whether it plays.
   void ShowPlayer(bool at_start, bool at_end, bool playing);
   // The speed the slider stands for, in words.

@@ -1,6 +1,5 @@
 #include "quiz_panel.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,34 +26,17 @@ void say(QLabel* label, const QString& text) {
 QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* top = new QHBoxLayout;
-  switch_ = new QCheckBox("Sprawdź s&ię", this);
-  switch_->setObjectName("quiz");
-  switch_->setToolTip("Przed każdym krokiem naprzód pytanie o to, co zrobi przeszukiwanie");
-  connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
-    body_->setVisible(on);
-    feedback_->clear();
-    emit toggled(on);
-  });
   score_ = wrapped(this, "quiz_score");
-  score_->setWordWrap(false);
-  top->addWidget(switch_);
-  top->addStretch(1);
-  top->addWidget(score_);
-  layout->addLayout(top);
-
-  body_ = new QWidget(this);
-  auto* body = new QVBoxLayout(body_);
-  body->setContentsMargins(0, 0, 0, 0);
-  question_ = wrapped(body_, "quiz_question");
+  layout->addWidget(score_);
+  question_ = wrapped(this, "quiz_question");
   QFont bold;
   bold.setBold(true);
   question_->setFont(bold);
-  body->addWidget(question_);
+  layout->addWidget(question_);
   auto* answers = new QHBoxLayout;
   const auto button = [&](const char* text, const char* key, const char* name,
                           StepQuiz::Answer::Kind kind) {
-    auto* answer = new QPushButton(text, body_);
+    auto* answer = new QPushButton(text, this);
     answer->setObjectName(name);
     answer->setToolTip(QString("%1 (%2)").arg(text, key));
     answer->setFocusPolicy(Qt::NoFocus);  // the walk's keys stay where they were
@@ -65,27 +47,17 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   yes_ = button("Tak", "T", "quiz_yes", StepQuiz::Answer::Kind::Yes);
   no_ = button("Nie", "N", "quiz_no", StepQuiz::Answer::Kind::No);
   nowhere_ = button("Nigdzie — wracamy", "W", "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
-  typed_ = wrapped(body_, "quiz_typed");
+  typed_ = wrapped(this, "quiz_typed");
   answers->addWidget(typed_, 1);
-  body->addLayout(answers);
-  feedback_ = wrapped(body_, "quiz_feedback");
-  body->addWidget(feedback_);
-  // Room for two lines of each from the start, so that the board does not jump with the texts.
-  for (QLabel* label : {question_, feedback_}) {
-    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
-  body_->setVisible(false);
-  layout->addWidget(body_);
+  layout->addLayout(answers);
+  feedback_ = wrapped(this, "quiz_feedback");
+  layout->addWidget(feedback_);
+  setVisible(false);
 }
 
-bool QuizPanel::On() const {
-  return switch_->isChecked();
-}
-
-void QuizPanel::Allow(bool allowed) {
-  if (!allowed) switch_->setChecked(false);
-  switch_->setEnabled(allowed);
+void QuizPanel::SetOn(bool on) {
+  setVisible(on);
+  feedback_->clear();
 }
 
 void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
@@ -95,7 +67,6 @@ void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
     score_->setToolTip(QString::fromStdString(quiz.summary_text()));
     score_->setAccessibleDescription(score_->toolTip());
   }
-  score_->setVisible(On());
   const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
   const QString text = question ? QString::fromStdString(question->text) : QString();
   // A question is heard once, when it comes.

@@ -4,35 +4,30 @@
 
 #include "step_quiz.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
-// "Sprawdź się" under the board: the mode's switch and score, the question waiting with the
-// answers it takes, the number typed so far and the feedback on the last answer. A screen reader
-// hears the question, the feedback and the score as they change.
+// "Sprawdź się" under the board, with the state in words: the score, the question waiting with
+// the answers it takes, the number typed so far and the feedback on the last answer. A screen
+// reader hears the question, the feedback and the score as they change.
 class QuizPanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit QuizPanel(QWidget* parent);
 
-  bool On() const;
-  // Off, and not to be switched on, for the methods without backtracking.
-  void Allow(bool allowed);
+  // Shown while the mode is on; each turn starts without feedback.
+  void SetOn(bool on);
   // The question waiting, or none.
   void ShowQuestion(const StepQuiz& quiz);
   void ShowTyped(const QString& typed);
   void ShowFeedback(const QString& feedback);
 
  signals:
-  void toggled(bool on);
   void answered(StepQuiz::Answer answer);
 
  private:
-  QCheckBox* switch_ = nullptr;
   QLabel* score_ = nullptr;
-  QWidget* body_ = nullptr;
   QLabel* question_ = nullptr;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;

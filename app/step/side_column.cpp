@@ -1,5 +1,6 @@
 #include "side_column.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -58,6 +59,11 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   for (SearchMethod method : kMethods)
     method_->addItem(QString::fromStdString(method_name(method)));
   size_row->addRow("&Metoda:", method_);
+  quiz_ = new QCheckBox("Sprawdź s&ię", this);
+  quiz_->setObjectName("quiz");
+  quiz_->setToolTip("Przed każdym krokiem naprzód pytanie o to, co zrobi przeszukiwanie");
+  size_row->addRow(quiz_);
+  connect(quiz_, &QCheckBox::toggled, this, &SideColumn::quizToggled);
   layout->addLayout(size_row);
   connect(size_, &QSpinBox::valueChanged, this, &SideColumn::sizeChosen);
   connect(method_, &QComboBox::activated, this,
@@ -89,7 +95,11 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   auto* close_button = new QPushButton("Zamknij", this);
   close_button->setObjectName("close");
   connect(close_button, &QPushButton::clicked, this, &SideColumn::closeWindow);
+  save_texts_ = new QCheckBox("z opisem kroku", this);
+  save_texts_->setObjectName("save_texts");
+  save_texts_->setToolTip("Obraz zawiera też wiersz stanu i wyjaśnienie kroku");
   bottom->addWidget(save);
+  bottom->addWidget(save_texts_);
   bottom->addStretch(1);
   bottom->addWidget(close_button);
   layout->addLayout(bottom);
@@ -196,6 +206,8 @@ void SideColumn::SetMethod(SearchMethod method) {
   const QSignalBlocker quiet(method_);
   method_->setCurrentIndex(
       int(std::find(std::begin(kMethods), std::end(kMethods), method) - std::begin(kMethods)));
+  if (method != SearchMethod::Backtracking) quiz_->setChecked(false);
+  quiz_->setEnabled(method == SearchMethod::Backtracking);
   // The arrangements are numbered, not their tree's nodes.
   const bool arrangements = method == SearchMethod::Arrangements;
   node_label_->setText(arrangements ? "Do usta&wienia:" : "Do &węzła:");
@@ -254,6 +266,10 @@ void SideColumn::ShowSymmetry(std::optional<uint64_t> fundamental, bool solution
   }
   images_->setCurrentIndex(int(std::find(images.begin(), images.end(), shown) - images.begin()));
   images_->setEnabled(true);
+}
+
+bool SideColumn::SaveTexts() const {
+  return save_texts_->isChecked();
 }
 
 void SideColumn::ShowMessage(const QString& text) {

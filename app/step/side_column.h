@@ -7,6 +7,7 @@
 
 #include "pseudocode_panel.h"
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -29,7 +30,8 @@ class SideColumn : public QWidget {
 
   // The size shown, without telling of a choice.
   void SetSize(int32_t n);
-  // The method shown, without telling of a choice.
+  // The method shown, without telling of a choice. "Sprawdź się" is the walk's alone: another
+  // method switches it off.
   void SetMethod(SearchMethod method);
   void ShowCounters(const CounterTexts& texts, bool announce);
   // The walk's counters greyed while a probe is shown, which does not change them.
@@ -43,10 +45,13 @@ class SideColumn : public QWidget {
   void ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,
                     const std::vector<uint64_t>& images, uint64_t shown);
   void ShowMessage(const QString& text);
+  // Whether a picture saved holds the state in words too.
+  bool SaveTexts() const;
 
  signals:
   void sizeChosen(int n);
   void methodChosen(SearchMethod method);
+  void quizToggled(bool on);
   // Enter in the size field: the walk's keys go back to the board.
   void sizeEntered();
   void countTree();
@@ -68,6 +73,7 @@ class SideColumn : public QWidget {
 
   QSpinBox* size_ = nullptr;
   QComboBox* method_ = nullptr;
+  QCheckBox* quiz_ = nullptr;
   QLabel* checked_ = nullptr;
   QLabel* promising_ = nullptr;
   QLabel* non_promising_ = nullptr;
@@ -84,4 +90,5 @@ class SideColumn : public QWidget {
   PseudocodePanel* pseudocode_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* node_label_ = nullptr;
+  QCheckBox* save_texts_ = nullptr;
 };

@@ -146,8 +146,9 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::sizeEntered, this, [this] { board()->setFocus(); });
   connect(side_, &SideColumn::methodChosen, this, &StepWindow::SetMethod);
   QuizPanel* quiz = board_column_->Quiz();
-  connect(quiz, &QuizPanel::toggled, this, [this](bool on) {
+  connect(side_, &SideColumn::quizToggled, this, [this](bool on) {
     pause();
+    board_column_->ShowQuiz(on);
     session_.SetQuiz(on);
     show_state();
   });
@@ -218,7 +219,6 @@ void StepWindow::SetBoardSize(int32_t n) {
 }
 
 void StepWindow::SetMethod(SearchMethod method) {
-  board_column_->Quiz()->Allow(method == SearchMethod::Backtracking);
   side_->SetMethod(method);
   tree_column_->ShowMethod(method);
   run([&] { return session_.SetMethod(method); });
@@ -286,15 +286,37 @@ void StepWindow::ask_for_image() {
                                                                                  : "permutacja-%1")
                                   .arg(QString::fromStdString(decimal_text(other->check())));
   const QString suggested = QString("szachownica-%1-%2.png").arg(Walk().n()).arg(place);
+  const QString png = "Obraz PNG (*.png)", svg = "Obraz wektorowy SVG (*.svg)",
+                pdf = "Dokument PDF (*.pdf)";
+  QString chosen = png;
   QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
-                                              "Obrazy PNG (*.png)");
+                                              png + ";;" + svg + ";;" + pdf, &chosen);
   if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += ".png";
+  // A name without a known suffix takes the type chosen in the dialog.
+  if (!picture_format(file)) file += chosen == svg ? ".svg" : chosen == pdf ? ".pdf" : ".png";
   SaveImage(file);
 }
 
 bool StepWindow::SaveImage(const QString& file_name) {
-  if (step_picture(*board(), *tree()).save(file_name, "PNG")) {
+  const std::optional<PictureFormat> format = picture_format(file_name);
+  if (!format) {
+    side_->ShowMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć "
+                               ".png, .svg lub .pdf.")
+                           .arg(file_name));
+    return false;
+  }
+  // A picture that cannot be read gives the error box it gives on screen, and no file.
+  if (!board()->PicturesRead()) {
+    try {
+      board()->SetSize(session_.n());
+    } catch (const Exception& error) {
+      if (Application) Application->ShowException(error);
+      return false;
+    }
+  }
+  const PictureTexts texts{board_column_->Status(), board_column_->Explanation()};
+  if (save_step_picture(*board(), *tree(), side_->SaveTexts() ? &texts : nullptr, file_name,
+                        *format)) {
     side_->ShowMessage({});
     return true;
   }

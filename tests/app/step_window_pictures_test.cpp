@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "step_board_view.h"
+#include "step_window.h"
+#include "step_window_fixture.h"
+
+namespace {
+
+class StepWindowPicturesTest : public StepWindowTest {
+ protected:
+  // Columns of the queens a picture of the board shows, row by row, the board's cells placed as
+  // on screen: the picture is the board at the view's size with the tree beside it.
+  std::vector<int> queens_in(const QImage& picture, int n) {
+    const auto* view = child<StepBoardView>("board");
+    std::vector<int> columns;
+    for (int r = 1; r <= n; ++r) {
+      int found = 0;
+      for (int c = 1; c <= n; ++c) {
+        const QRect cell = view->CellRect(r, c);
+        const QPoint probe(cell.left() + cell.width() / 6, cell.bottom() - cell.height() / 6);
+        // Near enough: a vector picture's images may be drawn again with their colours rounded.
+        const QColor colour = picture.pixelColor(probe);
+        const auto near = [&](QRgb queen) {
+          const QColor expected(queen);
+          return std::abs(colour.red() - expected.red()) < 24 &&
+                 std::abs(colour.green() - expected.green()) < 24 &&
+                 std::abs(colour.blue() - expected.blue()) < 24;
+        };
+        if (near(PictureFolder::kWhiteQueen) || near(PictureFolder::kGreyQueen)) found = c;
+      }
+      columns.push_back(found);
+    }
+    return columns;
+  }
+};
+
+// Node 27 of 4 × 4, the first solution, as PNG, SVG and PDF: each read back shows its queens.
+TEST_F(StepWindowPicturesTest, TheBoardAndTreeAsPngSvgAndPdf) {
+  StepWindow* window = open(4);
+  press_times(Qt::Key_Right, 26);
+  const std::vector<int> solution{2, 4, 1, 3};
+  QTemporaryDir folder;
+  const QSize size = child<StepBoardView>("board")->size();
+  ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.png")));
+  EXPECT_EQ(queens_in(QImage(folder.filePath("wezel.png")), 4), solution);
+
+  ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.svg")));
+  QSvgRenderer svg(folder.filePath("wezel.svg"));
+  ASSERT_TRUE(svg.isValid());
+  // Drawn at the picture's own size, a unit of the SVG a pixel.
+  QImage drawn(svg.viewBoxF().size().toSize(), QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    svg.render(&painter);
+  }
+  EXPECT_GT(drawn.width(), size.width());
+  EXPECT_EQ(queens_in(drawn, 4), solution);
+  QFile text(folder.filePath("wezel.svg"));
+  ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+  const QByteArray written = text.readAll();
+  EXPECT_TRUE(written.contains("<image")) << "the pictures as images";
+  EXPECT_TRUE(written.contains("<path") || written.contains("<polyline")) << "marks as vectors";
+
+  ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.pdf")));
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  ASSERT_FALSE(pdftoppm.isEmpty()) << "poppler-utils";
+  // At 96 dots an inch a point of the page is a pixel of the screen.
+  ASSERT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "96", "-singlefile",
+                                         folder.filePath("wezel.pdf"), folder.filePath("pdf")}),
+            0);
+  EXPECT_EQ(queens_in(QImage(folder.filePath("pdf.png")), 4), solution);
+}
+
+TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
+  StepWindow* window = open(4);
+  QTemporaryDir folder;
+  ASSERT_TRUE(window->SaveImage(folder.filePath("bez.png")));
+  child<QCheckBox>("save_texts")->setChecked(true);
+  ASSERT_TRUE(window->SaveImage(folder.filePath("z-opisem.png")));
+  EXPECT_GT(QImage(folder.filePath("z-opisem.png")).height(),
+            QImage(folder.filePath("bez.png")).height());
+  EXPECT_FALSE(window->SaveImage(folder.filePath("wezel.gif")));
+  EXPECT_NE(message().find("musi się kończyć .png, .svg lub .pdf"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(folder.filePath("wezel.gif")));
+  // A name that is a folder cannot be written: a message, and the folder as it was.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("katalog.pdf"));
+  EXPECT_FALSE(window->SaveImage(folder.filePath("katalog.pdf")));
+  EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
+  EXPECT_TRUE(QFileInfo(folder.filePath("katalog.pdf")).isDir());
+}
+
+}  // namespace
