@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "exceptions.h"
+#include "picture_command.h"
 #include "t_application.h"
 #include "unit1.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     std::printf("krolowe %s\n", KROLOWE_VERSION);
     return 0;
   }
+  if (const std::optional<int> code = picture_command(argc, argv)) return *code;
   std::optional<int> step_size;
   if (!step_window_option(argc, argv, step_size)) {
     std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");

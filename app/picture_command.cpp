@@ -1,0 +1,83 @@
+#include "picture_command.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "exceptions.h"
+#include "fast_search.h"
+#include "step_board.h"
+#include "step_board_view.h"
+#include "step_jump.h"
+#include "step_picture.h"
+#include "step_session.h"
+#include "step_tree.h"
+#include "step_tree_view.h"
+
+namespace {
+
+constexpr int kSide = 480;  // the board and the tree at the step window's usual size
+
+int fail(const std::string& message, int code) {
+  std::fprintf(stderr, "krolowe: %s\n", message.c_str());
+  return code;
+}
+
+// Counts without reporting to a window.
+class QuietSearch : public FastSearch {
+ protected:
+  void postaw_krolowa(int32_t, int32_t) override {}
+  void dopisz_do_listy(int64_t, int64_t) override {}
+};
+
+}  // namespace
+
+std::optional<int> picture_command(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--obraz") != 0) return std::nullopt;
+  if (argc != 5)
+    return fail(
+        "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik "
+        "(.png, .svg lub .pdf)",
+        2);
+  const std::optional<uint64_t> n = whole_number(argv[2]);
+  if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
+  const QString file = QString::fromLocal8Bit(argv[4]);
+  const std::optional<PictureFormat> format = picture_format(file);
+  if (!format) return fail("nazwa pliku musi się kończyć .png, .svg lub .pdf", 2);
+
+  // No display is needed, nor used where there is one.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QuietSearch tables;
+  StepSession session(
+      tables, [&tables](int32_t size) { return tables.count_table(size); }, int32_t(*n));
+  session.SetSize(int32_t(*n));
+  // A node near the root is walked to, rather than counting a large board's tree first.
+  const std::optional<uint64_t> k = whole_number(argv[3]);
+  if (k && *k >= 1 && *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
+    session.Play(*k - 1);
+    if (session.walk().node() != *k)
+      return fail(node_request(argv[3], session.walk().node()).error, 2);
+  } else {
+    const StepSession::Outcome reached = session.GoToTypedNode(argv[3]);
+    if (!reached.message.empty()) return fail(reached.message, 2);
+  }
+
+  StepBoardView board;
+  board.resize(kSide, kSide);
+  try {
+    board.SetSize(session.n());
+  } catch (const Exception& error) {
+    return fail(error.Message, 1);
+  }
+  board.Show(StepBoard(session.walk()), false);
+  StepTreeView tree;
+  tree.resize(kSide, kSide);
+  TreeScenes scenes;
+  const std::optional<SubtreeSizes> sizes = session.sizes();
+  tree.Show(scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree.ReadableUnits()), false);
+  if (!save_step_picture(board, tree, nullptr, file, *format))
+    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
+  return 0;
+}

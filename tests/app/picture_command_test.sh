@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# krolowe --obraz: pictures written without a display, and its answers to wrong arguments.
+set -u
+krolowe=$1 pictures=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+passed=0 failed=0
+expect() {  # name, expected status, expected stderr (a pattern), command...
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  local got code
+  env -u DISPLAY -u WAYLAND_DISPLAY "$@" >/dev/null 2>"$out/stderr"
+  code=$?
+  got=$(grep -v '^QStandardPaths' "$out/stderr")
+  # shellcheck disable=SC2053
+  if [ "$code" = "$status" ] && [[ "$got" == $pattern ]]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    printf 'FAILED: %s (exit %s)\n%s\n' "$name" "$code" "$got"
+  fi
+}
+check() {  # name, condition...
+  local name=$1
+  shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: %s\n' "$name"; fi
+}
+cd "$pictures" || exit 1
+expect "a PNG of the first solution of 4 × 4" 0 "" "$krolowe" --obraz 4 27 "$out/wezel.png"
+check "the PNG is one" test "$(head -c 8 "$out/wezel.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
+expect "an SVG of node 877 of 8 × 8" 0 "" "$krolowe" --obraz 8 877 "$out/wezel.svg"
+check "the SVG holds the pictures as images and the marks as paths" \
+  bash -c "grep -q '<image' '$out/wezel.svg' && grep -q '<path' '$out/wezel.svg'"
+expect "a PDF of a node of 19 × 19" 0 "" "$krolowe" --obraz 19 1000 "$out/wezel.pdf"
+check "the PDF reads back" pdftoppm -png -singlefile "$out/wezel.pdf" "$out/pdf"
+check "and has a page" test -s "$out/pdf.png"
+expect "N below 4" 2 "krolowe: N musi być liczbą od 4 do 19" "$krolowe" --obraz 3 1 "$out/x.png"
+expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62.*" \
+  "$krolowe" --obraz 4 62 "$out/x.png"
+expect "K not a number" 2 "krolowe: „pierwszy” nie jest liczbą całkowitą.*" \
+  "$krolowe" --obraz 4 pierwszy "$out/x.png"
+expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .svg lub .pdf" \
+  "$krolowe" --obraz 4 1 "$out/x.gif"
+expect "too few arguments" 2 "krolowe: po --obraz podaj*" "$krolowe" --obraz 4 1
+expect "a folder that cannot be written" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \
+  "$krolowe" --obraz 4 1 "$out/brak/x.png"
+cd "$out" || exit 1
+expect "no pictures in the working directory" 1 "krolowe: *pole_biale.bmp*" \
+  "$krolowe" --obraz 4 1 "$out/x.png"
+check "no file for the failures" test ! -e "$out/x.png" -a ! -e "$out/x.gif"
+printf '%d passed, %d failed\n' "$passed" "$failed"
+[ "$failed" -eq 0 ]
