@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "check_tree.h"
 #include "exceptions.h"
 #include "fast_search.h"
+#include "method_texts.h"
 #include "step_board.h"
 #include "step_board_view.h"
 #include "step_jump.h"
@@ -31,15 +33,52 @@ class QuietSearch : public FastSearch {
   void dopisz_do_listy(int64_t, int64_t) override {}
 };
 
+// The views of a place and their picture written.
+int write(const StepBoard& shown, const TreeScene& scene, int32_t n, const QString& file,
+          PictureFormat format) {
+  StepBoardView board;
+  board.resize(kSide, kSide);
+  try {
+    board.SetSize(n);
+  } catch (const Exception& error) {
+    return fail(error.Message, 1);
+  }
+  board.Show(shown, false);
+  StepTreeView tree;
+  tree.resize(kSide, kSide);
+  tree.Show(scene, false);
+  if (!save_step_picture(board, tree, nullptr, file, format))
+    return fail("nie udało się zapisać obrazu do pliku „" + file.toStdString() + "”", 1);
+  return 0;
+}
+
+// Check K of a method without backtracking: its place follows from K, counting nothing.
+int write_check(StepSession& session, SearchMethod method, const char* typed, const QString& file,
+                PictureFormat format) {
+  session.SetMethod(method);
+  const StepSession::Outcome reached = session.GoToTypedNode(typed);
+  if (!reached.message.empty()) return fail(reached.message, 2);
+  const ExhaustiveWalk& walk = *session.other();
+  return write(StepBoard::Placed(walk.n(), walk.columns(), walk.depth()), check_tree_scene(walk),
+               walk.n(), file, format);
+}
+
 }  // namespace
 
 std::optional<int> picture_command(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--obraz") != 0) return std::nullopt;
-  if (argc != 5)
+  const bool with_method = argc == 7 && std::strcmp(argv[5], "--metoda") == 0;
+  if (argc != 5 && !with_method)
     return fail(
-        "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik "
-        "(.png, .svg lub .pdf)",
+        "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .svg lub "
+        ".pdf), i opcjonalnie --metoda M",
         2);
+  const std::optional<SearchMethod> method =
+      with_method ? method_of_option(argv[6]) : SearchMethod::Backtracking;
+  if (!method)
+    return fail("nieznana metoda „" + std::string(argv[6]) +
+                    "”: podaj z-powrotami, bez-powrotow lub permutacje",
+                2);
   const std::optional<uint64_t> n = whole_number(argv[2]);
   if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
   const QString file = QString::fromLocal8Bit(argv[4]);
@@ -53,6 +92,8 @@ std::optional<int> picture_command(int argc, char** argv) {
   StepSession session(
       tables, [&tables](int32_t size) { return tables.count_table(size); }, int32_t(*n));
   session.SetSize(int32_t(*n));
+  if (*method != SearchMethod::Backtracking)
+    return write_check(session, *method, argv[3], file, *format);
   // A node near the root is walked to, rather than counting a large board's tree first.
   const std::optional<uint64_t> k = whole_number(argv[3]);
   if (k && *k >= 1 && *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
@@ -64,20 +105,12 @@ std::optional<int> picture_command(int argc, char** argv) {
     if (!reached.message.empty()) return fail(reached.message, 2);
   }
 
-  StepBoardView board;
-  board.resize(kSide, kSide);
-  try {
-    board.SetSize(session.n());
-  } catch (const Exception& error) {
-    return fail(error.Message, 1);
-  }
-  board.Show(StepBoard(session.walk()), false);
-  StepTreeView tree;
-  tree.resize(kSide, kSide);
+  // The tree's folds are counted where the size is, as in the window.
   TreeScenes scenes;
+  StepTreeView sizing;
+  sizing.resize(kSide, kSide);
   const std::optional<SubtreeSizes> sizes = session.sizes();
-  tree.Show(scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree.ReadableUnits()), false);
-  if (!save_step_picture(board, tree, nullptr, file, *format))
-    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
-  return 0;
+  return write(StepBoard(session.walk()),
+               scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, sizing.ReadableUnits()),
+               session.n(), file, *format);
 }

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-// krolowe --obraz N K PLIK: the picture of node K of board N, the board with its marks and the
+// krolowe --obraz N K PLIK [--metoda M]: the picture of node K of board N (or check K of a method
+// without backtracking, named as krolowe-cli names it), the board with its marks and the
 // tree beside it, written as PNG, SVG or PDF by PLIK's suffix, with no window on screen (Qt's
 // offscreen platform), from the working directory's pictures. The exit code: 0, 1 for a picture
 // that cannot be read or a file that cannot be written, 2 for wrong arguments; none where the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "method_texts.h"
 #include "polish_plural.h"
 #include "step_jump.h"
 
@@ -76,15 +77,11 @@ ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
     return failed("po --wezel podaj numer węzła K i opcjonalnie --metoda M");
   }
   if (with_method) {
-    const std::string_view name = argv[5];
-    if (name == "bez-powrotow") {
-      arguments.method = SearchMethod::WholeTree;
-    } else if (name == "permutacje") {
-      arguments.method = SearchMethod::Arrangements;
-    } else if (name != "z-powrotami") {
-      return failed("nieznana metoda „" + std::string(name) +
+    const std::optional<SearchMethod> method = method_of_option(argv[5]);
+    if (!method)
+      return failed("nieznana metoda „" + std::string(argv[5]) +
                     "”: podaj z-powrotami, bez-powrotow lub permutacje");
-    }
+    arguments.method = *method;
   }
   // The walk's numbers fit 64 bits; the whole tree of n = 19 needs more.
   const std::optional<BigCount> k = big_number(argv[3]);

@@ -42,6 +42,13 @@ std::string method_name(SearchMethod method) {
   return "permutacje (n! ustawień)";
 }
 
+std::optional<SearchMethod> method_of_option(std::string_view name) {
+  if (name == "z-powrotami") return SearchMethod::Backtracking;
+  if (name == "bez-powrotow") return SearchMethod::WholeTree;
+  if (name == "permutacje") return SearchMethod::Arrangements;
+  return std::nullopt;
+}
+
 std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
   const bool arrangements = walk.method() == SearchMethod::Arrangements;
   std::string text = std::string(arrangements ? "Ustawienie " : "Węzeł ") +

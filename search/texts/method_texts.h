@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exhaustive_walk.h"
@@ -12,6 +14,9 @@
 
 // "z powrotami", "bez powrotów (całe drzewo)", "permutacje (n! ustawień)".
 std::string method_name(SearchMethod method);
+// The method a command line names: "z-powrotami", "bez-powrotow" or "permutacje"; none for
+// another name.
+std::optional<SearchMethod> method_of_option(std::string_view name);
 
 // "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1" for the tree ("korzeń", "bez
 // sprawdzania" above the leaves, "nie jest rozwiązaniem"); "Ustawienie 11 z 24: rozwiązanie nr 1"

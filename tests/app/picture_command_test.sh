@@ -34,6 +34,14 @@ check "the SVG holds the pictures as images and the marks as paths" \
 expect "a PDF of a node of 19 × 19" 0 "" "$krolowe" --obraz 19 1000 "$out/wezel.pdf"
 check "the PDF reads back" pdftoppm -png -singlefile "$out/wezel.pdf" "$out/pdf"
 check "and has a page" test -s "$out/pdf.png"
+expect "--metoda bez-powrotow at the last of 19 × 19's 2.09 · 10²⁴ nodes" 0 "" \
+  "$krolowe" --obraz 19 2088331858752553232964200 "$out/drzewo.svg" --metoda bez-powrotow
+check "its SVG written" grep -q '<image' "$out/drzewo.svg"
+expect "--metoda permutacje" 0 "" "$krolowe" --obraz 4 11 "$out/ustawienie.pdf" --metoda permutacje
+expect "an arrangement past n!" 2 "krolowe: Ustawień jest 24 (4!), więc nie ma ustawienia*" \
+  "$krolowe" --obraz 4 25 "$out/x.png" --metoda permutacje
+expect "an unknown method" 2 "krolowe: nieznana metoda „wszerz”*" \
+  "$krolowe" --obraz 4 2 "$out/x.png" --metoda wszerz
 expect "N below 4" 2 "krolowe: N musi być liczbą od 4 do 19" "$krolowe" --obraz 3 1 "$out/x.png"
 expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62.*" \
   "$krolowe" --obraz 4 62 "$out/x.png"
