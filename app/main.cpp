@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (const std::optional<int> code = picture_command(argc, argv)) return *code;
+  if (const std::optional<int> code = animation_command(argc, argv)) return *code;
   std::optional<int> step_size;
   if (!step_window_option(argc, argv, step_size)) {
     std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // krolowe --obraz N K PLIK [--metoda M]: the picture of node K of board N (or check K of a method
@@ -9,3 +10,10 @@
 // that cannot be read or a file that cannot be written, 2 for wrong arguments; none where the
 // arguments ask for something else.
 std::optional<int> picture_command(int argc, char** argv);
+
+// The longest animation from the command line, in steps.
+constexpr uint64_t kLongestAnimation = 100'000;
+
+// krolowe --animacja N K L PLIK.gif: the L steps of one node of the walk of board N from node K
+// as an animated GIF, two steps a second, the frames as --obraz draws them; the same exit codes.
+std::optional<int> animation_command(int argc, char** argv);

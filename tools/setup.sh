@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-private-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool libxcb1-dev pkg-config locales
   desktop-file-utils appstream lintian dpkg-dev file man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils
-  weston qt6-wayland googletest qt6-svg-dev poppler-utils)
+  weston qt6-wayland googletest qt6-svg-dev poppler-utils libgif-dev)
 # Elsewhere than on 64-bit ARM, the toolkit-free parts are also built for it and run emulated.
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user)

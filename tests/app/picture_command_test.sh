@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# krolowe --obraz: pictures written without a display, and its answers to wrong arguments.
+# krolowe --obraz and --animacja: pictures and animations written without a display, and their
+# answers to wrong arguments.
 set -u
 krolowe=$1 pictures=$2
 out=$(mktemp -d)
@@ -42,6 +43,15 @@ expect "an arrangement past n!" 2 "krolowe: Ustawień jest 24 (4!), więc nie ma
   "$krolowe" --obraz 4 25 "$out/x.png" --metoda permutacje
 expect "an unknown method" 2 "krolowe: nieznana metoda „wszerz”*" \
   "$krolowe" --obraz 4 2 "$out/x.png" --metoda wszerz
+expect "an animation of 4 × 4 from the root to the first solution" 0 "" \
+  "$krolowe" --animacja 4 1 26 "$out/ruch.gif"
+check "the GIF is one" test "$(head -c 6 "$out/ruch.gif")" = GIF89a
+expect "L below 1" 2 "krolowe: L musi być liczbą od 1 do 100000" "$krolowe" --animacja 4 1 0 "$out/x.gif"
+expect "L above 100 000" 2 "krolowe: L musi być*" "$krolowe" --animacja 4 1 100001 "$out/x.gif"
+expect "an animation not to a .gif" 2 "krolowe: nazwa pliku animacji musi się kończyć .gif" \
+  "$krolowe" --animacja 4 1 5 "$out/x.png"
+expect "an animation from past the walk" 2 "krolowe: Drzewo ma 61 węzłów*" \
+  "$krolowe" --animacja 4 62 5 "$out/x.gif"
 expect "N below 4" 2 "krolowe: N musi być liczbą od 4 do 19" "$krolowe" --obraz 3 1 "$out/x.png"
 expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62.*" \
   "$krolowe" --obraz 4 62 "$out/x.png"
@@ -55,6 +65,9 @@ expect "a folder that cannot be written" 1 "krolowe: nie udało się zapisać ob
 cd "$out" || exit 1
 expect "no pictures in the working directory" 1 "krolowe: *pole_biale.bmp*" \
   "$krolowe" --obraz 4 1 "$out/x.png"
+expect "no pictures for an animation" 1 "krolowe: *pole_biale.bmp*" \
+  "$krolowe" --animacja 4 1 5 "$out/x.gif"
 check "no file for the failures" test ! -e "$out/x.png" -a ! -e "$out/x.gif"
+check "nor a temporary one" test -z "$(find "$out" -name '*.gif.*' -o -name 'x.*')"
 printf '%d passed, %d failed\n' "$passed" "$failed"
 [ "$failed" -eq 0 ]

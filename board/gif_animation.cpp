@@ -1,0 +1,148 @@
+#include "gif_animation.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+// One palette for every frame, so that frames compare by their indices: 64 greys, for the
+// squares, queens and text, and a cube of 6 × 6 × 5 colours for the marks.
+constexpr int kGreys = 64, kReds = 6, kGreens = 6, kBlues = 5;
+
+std::array<GifColorType, 256> colours() {
+  std::array<GifColorType, 256> table{};
+  size_t at = 0;
+  for (int k = 0; k < kGreys; ++k) {
+    const auto grey = GifByteType(k * 255 / (kGreys - 1));
+    table[at++] = {grey, grey, grey};
+  }
+  for (int r = 0; r < kReds; ++r)
+    for (int g = 0; g < kGreens; ++g)
+      for (int b = 0; b < kBlues; ++b)
+        table[at++] = {GifByteType(r * 255 / (kReds - 1)), GifByteType(g * 255 / (kGreens - 1)),
+                       GifByteType(b * 255 / (kBlues - 1))};
+  return table;
+}
+
+const std::array<GifColorType, 256>& palette_colours() {
+  static const std::array<GifColorType, 256> table = colours();
+  return table;
+}
+
+constexpr int kUsed = kGreys + kReds * kGreens * kBlues;
+
+unsigned char nearest(QRgb pixel) {
+  int best = 0, best_distance = INT32_MAX;
+  for (int k = 0; k < kUsed; ++k) {
+    const GifColorType& c = palette_colours()[size_t(k)];
+    const int dr = qRed(pixel) - c.Red, dg = qGreen(pixel) - c.Green, db = qBlue(pixel) - c.Blue;
+    // Weighed as the eye weighs them.
+    const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    if (distance < best_distance) best = k, best_distance = distance;
+  }
+  return static_cast<unsigned char>(best);
+}
+
+ColorMapObject* palette() {
+  return GifMakeMapObject(256, palette_colours().data());
+}
+
+int write_to(GifFileType* gif, const GifByteType* bytes, int length) {
+  auto* file = static_cast<QSaveFile*>(gif->UserData);
+  return int(file->write(reinterpret_cast<const char*>(bytes), length));
+}
+
+}  // namespace
+
+GifAnimation::GifAnimation(const QString& file_name, QSize size, int delay_cs)
+    : file_(file_name), size_(size), delay_cs_(delay_cs) {
+  if (!file_.open(QIODevice::WriteOnly)) return;
+  int error = 0;
+  gif_ = EGifOpen(&file_, write_to, &error);
+  if (!gif_) return;
+  EGifSetGifVersion(gif_, true);
+  ColorMapObject* colours = palette();
+  const bool opened = EGifPutScreenDesc(gif_, size.width(), size.height(), 8, 0, colours) == GIF_OK;
+  GifFreeMapObject(colours);
+  // Played again and again, as slides show it.
+  static const GifByteType kNetscape[] = "NETSCAPE2.0";
+  static const GifByteType kLoop[] = {1, 0, 0};
+  if (!opened || EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+      EGifPutExtensionBlock(gif_, 11, kNetscape) != GIF_OK ||
+      EGifPutExtensionBlock(gif_, 3, kLoop) != GIF_OK || EGifPutExtensionTrailer(gif_) != GIF_OK)
+    drop();
+}
+
+GifAnimation::~GifAnimation() {
+  drop();
+}
+
+void GifAnimation::drop() {
+  if (gif_) {
+    int error = 0;
+    EGifCloseFile(gif_, &error);
+    gif_ = nullptr;
+  }
+  file_.cancelWriting();
+}
+
+bool GifAnimation::Add(const QImage& frame) {
+  if (!gif_) return false;
+  const QImage pixels = frame.convertToFormat(QImage::Format_RGB32).scaled(size_);
+  const int width = size_.width(), height = size_.height();
+  std::vector<unsigned char> indices(size_t(width) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      // A frame holds a few thousand colours at most: each is looked up once.
+      auto found = nearest_.find(row[x]);
+      if (found == nearest_.end()) found = nearest_.emplace(row[x], nearest(row[x])).first;
+      indices[size_t(y) * size_t(width) + size_t(x)] = found->second;
+    }
+  }
+  // Only the rectangle that changed is written; an unchanged frame is one pixel.
+  int left = 0, top = 0, right = width - 1, bottom = height - 1;
+  if (!first_) {
+    left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t at = size_t(y) * size_t(width) + size_t(x);
+        if (indices[at] == previous_[at]) continue;
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    if (right < 0) left = top = right = bottom = 0;
+  }
+  GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay_cs_, NO_TRANSPARENT_COLOR};
+  GifByteType extension[4];
+  EGifGCBToExtension(&control, extension);
+  bool written = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+                 EGifPutImageDesc(gif_, left, top, right - left + 1, bottom - top + 1, false,
+                                  nullptr) == GIF_OK;
+  for (int y = top; written && y <= bottom; ++y)
+    written = EGifPutLine(gif_, &indices[size_t(y) * size_t(width) + size_t(left)],
+                          right - left + 1) == GIF_OK;
+  if (!written) {
+    drop();
+    return false;
+  }
+  previous_ = std::move(indices);
+  first_ = false;
+  return true;
+}
+
+bool GifAnimation::Finish() {
+  if (!gif_) return false;
+  int error = 0;
+  const bool closed = EGifCloseFile(gif_, &error) == GIF_OK;
+  gif_ = nullptr;
+  if (!closed) {
+    file_.cancelWriting();
+    return false;
+  }
+  return file_.commit();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QSaveFile>
+#include <QSize>
+#include <QString>
+#include <unordered_map>
+#include <vector>
+
+struct GifFileType;
+
+// An animated GIF written frame by frame as the frames are made, through giflib, so that memory
+// stays the same at any length. The frames share one fixed palette, and each is written as the
+// rectangle that changed since the one before. The file goes to a temporary name beside the
+// target and is renamed only by Finish, so a failure or a stop leaves no file behind.
+class GifAnimation {
+ public:
+  // Frames of `size`, each shown for `delay_cs` hundredths of a second; the animation repeats.
+  GifAnimation(const QString& file_name, QSize size, int delay_cs);
+  ~GifAnimation();
+  GifAnimation(const GifAnimation&) = delete;
+  GifAnimation& operator=(const GifAnimation&) = delete;
+
+  bool ok() const { return gif_ != nullptr; }
+  // False, and the animation dropped, where the frame cannot be written.
+  bool Add(const QImage& frame);
+  // Ends the animation and puts it in place; false where that fails.
+  bool Finish();
+
+ private:
+  void drop();
+
+  QSaveFile file_;
+  GifFileType* gif_ = nullptr;
+  QSize size_;
+  int delay_cs_;
+  std::vector<unsigned char> previous_;              // the last frame's palette indices, row by row
+  std::unordered_map<QRgb, unsigned char> nearest_;  // each colour's index, once found
+  bool first_ = true;
+};
