@@ -84,9 +84,18 @@ int write_check(StepSession& session, SearchMethod method, const char* typed, co
 
 std::optional<int> animation_command(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--animacja") != 0) return std::nullopt;
-  if (argc != 6)
+  const bool with_method = argc == 8 && std::strcmp(argv[6], "--metoda") == 0;
+  if (argc != 6 && !with_method)
     return fail(
-        "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik .gif", 2);
+        "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik .gif, "
+        "i opcjonalnie --metoda M",
+        2);
+  const std::optional<SearchMethod> method =
+      with_method ? method_of_option(argv[7]) : SearchMethod::Backtracking;
+  if (!method)
+    return fail("nieznana metoda „" + std::string(argv[7]) +
+                    "”: podaj z-powrotami, bez-powrotow lub permutacje",
+                2);
   const std::optional<uint64_t> n = whole_number(argv[2]);
   if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
   const std::optional<uint64_t> steps = whole_number(argv[4]);
@@ -102,7 +111,13 @@ std::optional<int> animation_command(int argc, char** argv) {
   StepSession session(
       tables, [&tables](int32_t size) { return tables.count_table(size); }, int32_t(*n));
   session.SetSize(int32_t(*n));
-  if (const std::optional<int> code = reach_node(session, argv[3])) return *code;
+  if (*method != SearchMethod::Backtracking) {
+    session.SetMethod(*method);
+    const StepSession::Outcome reached = session.GoToTypedNode(argv[3]);
+    if (!reached.message.empty()) return fail(reached.message, 2);
+  } else if (const std::optional<int> code = reach_node(session, argv[3])) {
+    return *code;
+  }
   StepBoardView board;
   board.resize(kSide, kSide);
   try {
@@ -114,18 +129,25 @@ std::optional<int> animation_command(int argc, char** argv) {
   tree.resize(kSide, kSide);
   TreeScenes scenes;
   const auto frame = [&] {
-    const std::optional<SubtreeSizes> sizes = session.sizes();
-    board.Show(StepBoard(session.walk()), false);
-    tree.Show(scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree.ReadableUnits()),
-              false);
+    if (const ExhaustiveWalk* check = session.other()) {
+      board.Show(StepBoard::Placed(check->n(), check->columns(), check->depth()), false);
+      tree.Show(check_tree_scene(*check), false);
+    } else {
+      const std::optional<SubtreeSizes> sizes = session.sizes();
+      board.Show(StepBoard(session.walk()), false);
+      tree.Show(scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree.ReadableUnits()),
+                false);
+    }
     return step_picture(board, tree);
   };
   QImage first = frame();
   GifAnimation animation(file, first.size(), kDelayCs);
   bool written = animation.Add(first);
-  // A step a frame; the walk's end holds the last one.
-  for (uint64_t step = 0; written && step < *steps && session.Play(1); ++step)
+  // A step a frame, up to the walk's end.
+  for (uint64_t step = 0; written && step < *steps && !session.at_end(); ++step) {
+    session.Play(1);
     written = animation.Add(frame());
+  }
   if (!written || !animation.Finish())
     return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) + "”", 1);
   return 0;

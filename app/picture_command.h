@@ -14,6 +14,7 @@ std::optional<int> picture_command(int argc, char** argv);
 // The longest animation from the command line, in steps.
 constexpr uint64_t kLongestAnimation = 100'000;
 
-// krolowe --animacja N K L PLIK.gif: the L steps of one node of the walk of board N from node K
-// as an animated GIF, two steps a second, the frames as --obraz draws them; the same exit codes.
+// krolowe --animacja N K L PLIK.gif [--metoda M]: the L steps of one node (or check) of board N
+// from node K as an animated GIF, two steps a second, up to the walk's end, the frames as --obraz
+// draws them; the same exit codes.
 std::optional<int> animation_command(int argc, char** argv);

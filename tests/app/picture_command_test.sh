@@ -46,6 +46,9 @@ expect "an unknown method" 2 "krolowe: nieznana metoda „wszerz”*" \
 expect "an animation of 4 × 4 from the root to the first solution" 0 "" \
   "$krolowe" --animacja 4 1 26 "$out/ruch.gif"
 check "the GIF is one" test "$(head -c 6 "$out/ruch.gif")" = GIF89a
+expect "an animation of the arrangements to the last" 0 "" \
+  "$krolowe" --animacja 4 20 10 "$out/ustawienia.gif" --metoda permutacje
+check "its GIF written" test "$(head -c 6 "$out/ustawienia.gif")" = GIF89a
 expect "L below 1" 2 "krolowe: L musi być liczbą od 1 do 100000" "$krolowe" --animacja 4 1 0 "$out/x.gif"
 expect "L above 100 000" 2 "krolowe: L musi być*" "$krolowe" --animacja 4 1 100001 "$out/x.gif"
 expect "an animation not to a .gif" 2 "krolowe: nazwa pliku animacji musi się kończyć .gif" \
