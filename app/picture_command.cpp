@@ -35,69 +35,112 @@ class QuietSearch : public FastSearch {
   void dopisz_do_listy(int64_t, int64_t) override {}
 };
 
-// To the node typed: one near the root walked to, rather than counting a large board's tree
-// first. The exit code where the number is none of the walk's.
-std::optional<int> reach_node(StepSession& session, const char* typed) {
+// To the place typed: for the walk, a node near the root walked to, rather than counting a large
+// board's tree first; for another method, its check, which follows from K. The exit code where
+// the number is none of the method's.
+std::optional<int> reach(StepSession& session, SearchMethod method, const char* typed) {
   const std::optional<uint64_t> k = whole_number(typed);
-  if (k && *k >= 1 && *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
+  if (method == SearchMethod::Backtracking && k && *k >= 1 &&
+      *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
     session.Play(*k - 1);
     if (session.walk().node() != *k)
       return fail(node_request(typed, session.walk().node()).error, 2);
     return std::nullopt;
   }
+  session.SetMethod(method);
   const StepSession::Outcome reached = session.GoToTypedNode(typed);
   if (!reached.message.empty()) return fail(reached.message, 2);
   return std::nullopt;
 }
 
-// The views of a place and their picture written.
-int write(const StepBoard& shown, const TreeScene& scene, int32_t n, const QString& file,
-          PictureFormat format) {
-  StepBoardView board;
-  board.resize(kSide, kSide);
-  try {
-    board.SetSize(n);
-  } catch (const Exception& error) {
-    return fail(error.Message, 1);
+// What both commands take: N, then `others` arguments, then optionally --metoda M. The exit code
+// where they are wrong.
+struct Common {
+  int32_t n = 0;
+  SearchMethod method = SearchMethod::Backtracking;
+};
+std::optional<int> read_common(int argc, char** argv, int others, const char* usage,
+                               Common& common) {
+  const int plain = 3 + others;
+  const bool with_method = argc == plain + 2 && std::strcmp(argv[plain], "--metoda") == 0;
+  if (argc != plain && !with_method) return fail(usage, 2);
+  if (with_method) {
+    const std::optional<SearchMethod> method = method_of_option(argv[plain + 1]);
+    if (!method) return fail(unknown_method_text(argv[plain + 1]), 2);
+    common.method = *method;
   }
-  board.Show(shown, false);
-  StepTreeView tree;
-  tree.resize(kSide, kSide);
-  tree.Show(scene, false);
-  if (!save_step_picture(board, tree, nullptr, file, format))
-    return fail("nie udało się zapisać obrazu do pliku „" + file.toStdString() + "”", 1);
-  return 0;
+  const std::optional<uint64_t> n = whole_number(argv[2]);
+  if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
+  common.n = int32_t(*n);
+  return std::nullopt;
 }
 
-// Check K of a method without backtracking: its place follows from K, counting nothing.
-int write_check(StepSession& session, SearchMethod method, const char* typed, const QString& file,
-                PictureFormat format) {
-  session.SetMethod(method);
-  const StepSession::Outcome reached = session.GoToTypedNode(typed);
-  if (!reached.message.empty()) return fail(reached.message, 2);
-  const ExhaustiveWalk& walk = *session.other();
-  return write(StepBoard::Placed(walk.n(), walk.columns(), walk.depth()), check_tree_scene(walk),
-               walk.n(), file, format);
+// The board and the tree as the step window shows them, with no window on screen.
+class Views {
+ public:
+  // Reads the board's pictures; the exit code where one cannot be read.
+  std::optional<int> Load(int32_t n) {
+    board_.resize(kSide, kSide);
+    tree_.resize(kSide, kSide);
+    try {
+      board_.SetSize(n);
+    } catch (const Exception& error) {
+      return fail(error.Message, 1);
+    }
+    return std::nullopt;
+  }
+  // The session's place: the walk's node, or a check of another method.
+  void Show(const StepSession& session) {
+    if (const ExhaustiveWalk* check = session.other()) {
+      board_.Show(StepBoard::Placed(check->n(), check->columns(), check->depth()), false);
+      tree_.Show(check_tree_scene(*check), false);
+      return;
+    }
+    // The tree's folds are counted where the size is, as in the window.
+    const std::optional<SubtreeSizes> sizes = session.sizes();
+    board_.Show(StepBoard(session.walk()), false);
+    tree_.Show(scenes_.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree_.ReadableUnits()),
+               false);
+  }
+  StepBoardView& board() { return board_; }
+  StepTreeView& tree() { return tree_; }
+
+ private:
+  StepBoardView board_;
+  StepTreeView tree_;
+  TreeScenes scenes_;
+};
+
+// The platform of the commands: no display is needed, nor used where there is one.
+int& without_display(int& argc) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return argc;
 }
+
+// The toolkit and the search of a command.
+struct Offscreen {
+  Offscreen(int& argc, char** argv, int32_t n)
+      : start(without_display(argc), argv),
+        session(
+            tables, [this](int32_t size) { return tables.count_table(size); }, n) {
+    session.SetSize(n);
+  }
+  QApplication start;
+  QuietSearch tables;
+  StepSession session;
+};
 
 }  // namespace
 
 std::optional<int> animation_command(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--animacja") != 0) return std::nullopt;
-  const bool with_method = argc == 8 && std::strcmp(argv[6], "--metoda") == 0;
-  if (argc != 6 && !with_method)
-    return fail(
-        "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik .gif, "
-        "i opcjonalnie --metoda M",
-        2);
-  const std::optional<SearchMethod> method =
-      with_method ? method_of_option(argv[7]) : SearchMethod::Backtracking;
-  if (!method)
-    return fail("nieznana metoda „" + std::string(argv[7]) +
-                    "”: podaj z-powrotami, bez-powrotow lub permutacje",
-                2);
-  const std::optional<uint64_t> n = whole_number(argv[2]);
-  if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
+  Common common;
+  if (const std::optional<int> code = read_common(
+          argc, argv, 3,
+          "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik "
+          ".gif, i opcjonalnie --metoda M",
+          common))
+    return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
     return fail("L musi być liczbą od 1 do " + std::to_string(kLongestAnimation), 2);
@@ -105,47 +148,20 @@ std::optional<int> animation_command(int argc, char** argv) {
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
     return fail("nazwa pliku animacji musi się kończyć .gif", 2);
 
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QuietSearch tables;
-  StepSession session(
-      tables, [&tables](int32_t size) { return tables.count_table(size); }, int32_t(*n));
-  session.SetSize(int32_t(*n));
-  if (*method != SearchMethod::Backtracking) {
-    session.SetMethod(*method);
-    const StepSession::Outcome reached = session.GoToTypedNode(argv[3]);
-    if (!reached.message.empty()) return fail(reached.message, 2);
-  } else if (const std::optional<int> code = reach_node(session, argv[3])) {
-    return *code;
-  }
-  StepBoardView board;
-  board.resize(kSide, kSide);
-  try {
-    board.SetSize(session.n());
-  } catch (const Exception& error) {
-    return fail(error.Message, 1);
-  }
-  StepTreeView tree;
-  tree.resize(kSide, kSide);
-  TreeScenes scenes;
+  Offscreen run(argc, argv, common.n);
+  if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
+  Views views;
+  if (const std::optional<int> code = views.Load(common.n)) return *code;
   const auto frame = [&] {
-    if (const ExhaustiveWalk* check = session.other()) {
-      board.Show(StepBoard::Placed(check->n(), check->columns(), check->depth()), false);
-      tree.Show(check_tree_scene(*check), false);
-    } else {
-      const std::optional<SubtreeSizes> sizes = session.sizes();
-      board.Show(StepBoard(session.walk()), false);
-      tree.Show(scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree.ReadableUnits()),
-                false);
-    }
-    return step_picture(board, tree);
+    views.Show(run.session);
+    return step_picture(views.board(), views.tree());
   };
-  QImage first = frame();
+  const QImage first = frame();
   GifAnimation animation(file, first.size(), kDelayCs);
   bool written = animation.Add(first);
   // A step a frame, up to the walk's end.
-  for (uint64_t step = 0; written && step < *steps && !session.at_end(); ++step) {
-    session.Play(1);
+  for (uint64_t step = 0; written && step < *steps && !run.session.at_end(); ++step) {
+    run.session.Play(1);
     written = animation.Add(frame());
   }
   if (!written || !animation.Finish())
@@ -155,41 +171,23 @@ std::optional<int> animation_command(int argc, char** argv) {
 
 std::optional<int> picture_command(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--obraz") != 0) return std::nullopt;
-  const bool with_method = argc == 7 && std::strcmp(argv[5], "--metoda") == 0;
-  if (argc != 5 && !with_method)
-    return fail(
-        "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .svg lub "
-        ".pdf), i opcjonalnie --metoda M",
-        2);
-  const std::optional<SearchMethod> method =
-      with_method ? method_of_option(argv[6]) : SearchMethod::Backtracking;
-  if (!method)
-    return fail("nieznana metoda „" + std::string(argv[6]) +
-                    "”: podaj z-powrotami, bez-powrotow lub permutacje",
-                2);
-  const std::optional<uint64_t> n = whole_number(argv[2]);
-  if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
+  Common common;
+  if (const std::optional<int> code = read_common(
+          argc, argv, 2,
+          "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .svg lub .pdf), "
+          "i opcjonalnie --metoda M",
+          common))
+    return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
   if (!format) return fail("nazwa pliku musi się kończyć .png, .svg lub .pdf", 2);
 
-  // No display is needed, nor used where there is one.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  QuietSearch tables;
-  StepSession session(
-      tables, [&tables](int32_t size) { return tables.count_table(size); }, int32_t(*n));
-  session.SetSize(int32_t(*n));
-  if (*method != SearchMethod::Backtracking)
-    return write_check(session, *method, argv[3], file, *format);
-  if (const std::optional<int> code = reach_node(session, argv[3])) return *code;
-
-  // The tree's folds are counted where the size is, as in the window.
-  TreeScenes scenes;
-  StepTreeView sizing;
-  sizing.resize(kSide, kSide);
-  const std::optional<SubtreeSizes> sizes = session.sizes();
-  return write(StepBoard(session.walk()),
-               scenes.OfWalk(session.walk(), sizes ? &*sizes : nullptr, sizing.ReadableUnits()),
-               session.n(), file, *format);
+  Offscreen run(argc, argv, common.n);
+  if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
+  Views views;
+  if (const std::optional<int> code = views.Load(common.n)) return *code;
+  views.Show(run.session);
+  if (!save_step_picture(views.board(), views.tree(), nullptr, file, *format))
+    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
+  return 0;
 }

@@ -78,9 +78,7 @@ ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
   }
   if (with_method) {
     const std::optional<SearchMethod> method = method_of_option(argv[5]);
-    if (!method)
-      return failed("nieznana metoda „" + std::string(argv[5]) +
-                    "”: podaj z-powrotami, bez-powrotow lub permutacje");
+    if (!method) return failed(unknown_method_text(argv[5]));
     arguments.method = *method;
   }
   // The walk's numbers fit 64 bits; the whole tree of n = 19 needs more.

@@ -49,6 +49,11 @@ std::optional<SearchMethod> method_of_option(std::string_view name) {
   return std::nullopt;
 }
 
+std::string unknown_method_text(std::string_view name) {
+  return "nieznana metoda „" + std::string(name) +
+         "”: podaj z-powrotami, bez-powrotow lub permutacje";
+}
+
 std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
   const bool arrangements = walk.method() == SearchMethod::Arrangements;
   std::string text = std::string(arrangements ? "Ustawienie " : "Węzeł ") +

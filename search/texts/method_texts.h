@@ -17,6 +17,8 @@ std::string method_name(SearchMethod method);
 // The method a command line names: "z-powrotami", "bez-powrotow" or "permutacje"; none for
 // another name.
 std::optional<SearchMethod> method_of_option(std::string_view name);
+// What the command line says of another name: "nieznana metoda „wszerz”: podaj …".
+std::string unknown_method_text(std::string_view name);
 
 // "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1" for the tree ("korzeń", "bez
 // sprawdzania" above the leaves, "nie jest rozwiązaniem"); "Ustawienie 11 z 24: rozwiązanie nr 1"
