@@ -5,22 +5,18 @@
 #include <cstring>
 #include <string>
 
-#include "check_tree.h"
 #include "exceptions.h"
 #include "fast_search.h"
 #include "gif_animation.h"
 #include "method_texts.h"
-#include "step_board.h"
-#include "step_board_view.h"
+#include "step_animation.h"
 #include "step_jump.h"
 #include "step_picture.h"
 #include "step_session.h"
-#include "step_tree.h"
-#include "step_tree_view.h"
+#include "walk_frames.h"
 
 namespace {
 
-constexpr int kSide = 480;    // the board and the tree at the step window's usual size
 constexpr int kDelayCs = 50;  // two steps a second
 
 int fail(const std::string& message, int code) {
@@ -75,41 +71,15 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
   return std::nullopt;
 }
 
-// The board and the tree as the step window shows them, with no window on screen.
-class Views {
- public:
-  // Reads the board's pictures; the exit code where one cannot be read.
-  std::optional<int> Load(int32_t n) {
-    board_.resize(kSide, kSide);
-    tree_.resize(kSide, kSide);
-    try {
-      board_.SetSize(n);
-    } catch (const Exception& error) {
-      return fail(error.Message, 1);
-    }
-    return std::nullopt;
+// Reads the board's pictures; the exit code where one cannot be read.
+std::optional<int> load(WalkFrames& frames, int32_t n) {
+  try {
+    frames.Load(n);
+  } catch (const Exception& error) {
+    return fail(error.Message, 1);
   }
-  // The session's place: the walk's node, or a check of another method.
-  void Show(const StepSession& session) {
-    if (const ExhaustiveWalk* check = session.other()) {
-      board_.Show(StepBoard::Placed(check->n(), check->columns(), check->depth()), false);
-      tree_.Show(check_tree_scene(*check), false);
-      return;
-    }
-    // The tree's folds are counted where the size is, as in the window.
-    const std::optional<SubtreeSizes> sizes = session.sizes();
-    board_.Show(StepBoard(session.walk()), false);
-    tree_.Show(scenes_.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree_.ReadableUnits()),
-               false);
-  }
-  StepBoardView& board() { return board_; }
-  StepTreeView& tree() { return tree_; }
-
- private:
-  StepBoardView board_;
-  StepTreeView tree_;
-  TreeScenes scenes_;
-};
+  return std::nullopt;
+}
 
 // The platform of the commands: no display is needed, nor used where there is one.
 int& without_display(int& argc) {
@@ -150,19 +120,16 @@ std::optional<int> animation_command(int argc, char** argv) {
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
-  Views views;
-  if (const std::optional<int> code = views.Load(common.n)) return *code;
-  const auto frame = [&] {
-    views.Show(run.session);
-    return step_picture(views.board(), views.tree());
-  };
-  const QImage first = frame();
+  WalkFrames frames;
+  if (const std::optional<int> code = load(frames, common.n)) return *code;
+  QRect changed;
+  const QImage& first = frames.Frame(run.session, changed);
   GifAnimation animation(file, first.size(), kDelayCs);
   bool written = animation.Add(first);
   // A step a frame, up to the walk's end.
   for (uint64_t step = 0; written && step < *steps && !run.session.at_end(); ++step) {
     run.session.Play(1);
-    written = animation.Add(frame());
+    written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
     return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) + "”", 1);
@@ -184,10 +151,10 @@ std::optional<int> picture_command(int argc, char** argv) {
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
-  Views views;
-  if (const std::optional<int> code = views.Load(common.n)) return *code;
-  views.Show(run.session);
-  if (!save_step_picture(views.board(), views.tree(), nullptr, file, *format))
+  WalkFrames frames;
+  if (const std::optional<int> code = load(frames, common.n)) return *code;
+  frames.Show(run.session);
+  if (!save_step_picture(frames.board(), frames.tree(), nullptr, file, *format))
     return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
   return 0;
 }

@@ -11,9 +11,6 @@
 // arguments ask for something else.
 std::optional<int> picture_command(int argc, char** argv);
 
-// The longest animation from the command line, in steps.
-constexpr uint64_t kLongestAnimation = 100'000;
-
 // krolowe --animacja N K L PLIK.gif [--metoda M]: the L steps of one node (or check) of board N
 // from node K as an animated GIF, two steps a second, up to the walk's end, the frames as --obraz
 // draws them; the same exit codes.

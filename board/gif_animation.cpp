@@ -91,32 +91,40 @@ void GifAnimation::drop() {
 }
 
 bool GifAnimation::Add(const QImage& frame) {
+  return Add(frame, QRect(QPoint(0, 0), size_));
+}
+
+bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
   if (!gif_) return false;
   const QImage pixels = frame.convertToFormat(QImage::Format_RGB32).scaled(size_);
-  const int width = size_.width(), height = size_.height();
-  std::vector<unsigned char> indices(size_t(width) * size_t(height));
-  for (int y = 0; y < height; ++y) {
+  const int width = size_.width();
+  const QRect looked = first_ ? QRect(QPoint(0, 0), size_) : changed.intersected(pixels.rect());
+  if (first_) previous_.assign(size_t(width) * size_t(size_.height()), 0);
+  // The part that changed is converted in place of the last frame's, and only the rectangle of
+  // the pixels that differ is written; an unchanged frame is one pixel.
+  int left = width, top = size_.height(), right = -1, bottom = -1;
+  QRgb last_colour = 0;
+  unsigned char last_index = 0;
+  bool any_colour = false;
+  for (int y = looked.top(); y <= looked.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      // A frame holds a few thousand colours at most: each is looked up once.
-      auto found = nearest_.find(row[x]);
-      if (found == nearest_.end()) found = nearest_.emplace(row[x], nearest(row[x])).first;
-      indices[size_t(y) * size_t(width) + size_t(x)] = found->second;
+    unsigned char* indices = &previous_[size_t(y) * size_t(width)];
+    for (int x = looked.left(); x <= looked.right(); ++x) {
+      // Neighbours mostly share a colour, and a frame holds a few thousand at most: each is
+      // looked up once.
+      if (!any_colour || row[x] != last_colour) {
+        auto found = nearest_.find(row[x]);
+        if (found == nearest_.end()) found = nearest_.emplace(row[x], nearest(row[x])).first;
+        last_colour = row[x], last_index = found->second, any_colour = true;
+      }
+      if (!first_ && indices[x] == last_index) continue;
+      indices[x] = last_index;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
     }
   }
-  // Only the rectangle that changed is written; an unchanged frame is one pixel.
-  int left = 0, top = 0, right = width - 1, bottom = height - 1;
-  if (!first_) {
-    left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const size_t at = size_t(y) * size_t(width) + size_t(x);
-        if (indices[at] == previous_[at]) continue;
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-    if (right < 0) left = top = right = bottom = 0;
-  }
+  if (first_) left = top = 0, right = width - 1, bottom = size_.height() - 1;
+  if (right < 0) left = top = right = bottom = 0;
   GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay_cs_, NO_TRANSPARENT_COLOR};
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
@@ -124,13 +132,12 @@ bool GifAnimation::Add(const QImage& frame) {
                  EGifPutImageDesc(gif_, left, top, right - left + 1, bottom - top + 1, false,
                                   nullptr) == GIF_OK;
   for (int y = top; written && y <= bottom; ++y)
-    written = EGifPutLine(gif_, &indices[size_t(y) * size_t(width) + size_t(left)],
+    written = EGifPutLine(gif_, &previous_[size_t(y) * size_t(width) + size_t(left)],
                           right - left + 1) == GIF_OK;
   if (!written) {
     drop();
     return false;
   }
-  previous_ = std::move(indices);
   first_ = false;
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSaveFile>
 #include <QSize>
 #include <QString>
@@ -24,6 +25,8 @@ class GifAnimation {
   bool ok() const { return gif_ != nullptr; }
   // False, and the animation dropped, where the frame cannot be written.
   bool Add(const QImage& frame);
+  // The same, where the frame differs from the one before only inside `changed`.
+  bool Add(const QImage& frame, const QRect& changed);
   // Ends the animation and puts it in place; false where that fails.
   bool Finish();
 

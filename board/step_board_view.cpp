@@ -92,10 +92,33 @@ void StepBoardView::load_pictures() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void StepBoardView::Show(const StepBoard& board, bool announce) {
+QRegion StepBoardView::Show(const StepBoard& board, bool announce) {
+  const StepBoard before = board_;
   board_ = board;
-  update();
+  const QRegion changed = changed_since(before);
+  update(changed);
   if (announce) announce_changes();
+  return changed;
+}
+
+QRegion StepBoardView::changed_since(const StepBoard& before) const {
+  if (before.n() != board_.n()) return rect();
+  QRegion changed;
+  for (int32_t r = 1; r <= board_.n(); ++r)
+    for (int32_t c = 1; c <= board_.n(); ++c)
+      if (before.queen(r, c) != board_.queen(r, c) || before.mark(r, c) != board_.mark(r, c) ||
+          (attacks_shown_ && before.attacked(r, c) != board_.attacked(r, c)))
+        changed += CellRect(r, c);
+  // A line of attack runs from the centre of one square to another's, inside their rectangle.
+  const auto line_area = [this](const StepBoard& shown) {
+    const auto line = shown.attack_line();
+    return line ? CellRect(line->first.row, line->first.column)
+                      .united(CellRect(line->second.row, line->second.column))
+                : QRect();
+  };
+  const QRect old_line = line_area(before), new_line = line_area(board_);
+  if (old_line != new_line) changed += QRegion(old_line) + QRegion(new_line);
+  return changed;
 }
 
 void StepBoardView::SetAttacksShown(bool shown) {
@@ -138,13 +161,15 @@ void StepBoardView::announce_changes() {
   }
 }
 
-void StepBoardView::paintEvent(QPaintEvent*) {
+void StepBoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), clBtnFace);
   const int32_t n = board_.n();
   for (int32_t r = 1; r <= n; ++r) {
     for (int32_t c = 1; c <= n; ++c) {
       const QRect cell = CellRect(r, c);
+      // A step repaints the squares it changed only.
+      if (!event->region().intersects(cell)) continue;
       const bool white = (r + c) % 2;
       const TBitmap& picture = pictures_[board_.queen(r, c) ? (white ? kWhiteQueen : kGreyQueen)
                                                             : (white ? kWhiteSquare : kGreySquare)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -20,8 +21,9 @@ class StepBoardView : public QWidget {
   // A new board size: the cells change size and the pictures are read again at that size.
   // Raises as reading a picture does; the squares whose picture failed paint nothing.
   void SetSize(int32_t n);
-  // `announce`: a screen reader hears of the squares changed since it last heard.
-  void Show(const StepBoard& board, bool announce);
+  // `announce`: a screen reader hears of the squares changed since it last heard. Gives the
+  // part of the view that changed, which alone is painted again.
+  QRegion Show(const StepBoard& board, bool announce);
   void SetAttacksShown(bool shown);
   // Whether all four pictures were read at the cells' size.
   bool PicturesRead() const;
@@ -63,6 +65,7 @@ class StepBoardView : public QWidget {
   void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
   void paint_asked(QPainter& painter) const;
   void announce_changes();
+  QRegion changed_since(const StepBoard& before) const;
   // Reads the pictures at the cells' size; raises the first failure, after reading the rest.
   void load_pictures();
   QPoint origin() const;

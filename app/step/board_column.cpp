@@ -16,6 +16,7 @@
 #include "form_rows.h"
 #include "polish_plural.h"
 #include "quiz_panel.h"
+#include "step_size_names.h"
 #include "step_board_view.h"
 #include "step_pace.h"
 
@@ -149,8 +150,7 @@ void BoardColumn::add_controls() {
   auto* settings = new QFormLayout;
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
-  step_size_->addItems(
-      {"jeden węzeł", "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"});
+  step_size_->addItems(step_size_names());
   step_size_->setAccessibleName("Krok");
   step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   step_size_->setMinimumContentsLength(12);

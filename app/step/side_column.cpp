@@ -101,8 +101,16 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   bottom->addWidget(save);
   bottom->addWidget(save_texts_);
   bottom->addStretch(1);
-  bottom->addWidget(close_button);
   layout->addLayout(bottom);
+  auto* last = new QHBoxLayout;
+  auto* animation = new QPushButton("Zapisz animac&ję…", this);
+  animation->setObjectName("save_animation");
+  animation->setToolTip("Zapisuje dalszy ciąg przeszukiwania jako animację GIF");
+  connect(animation, &QPushButton::clicked, this, &SideColumn::saveAnimation);
+  last->addWidget(animation);
+  last->addStretch(1);
+  last->addWidget(close_button);
+  layout->addLayout(last);
 }
 
 QWidget* SideColumn::symmetry_box() {

@@ -59,6 +59,7 @@ class SideColumn : public QWidget {
   void nodeTyped(const QString& text);
   void solutionTyped(const QString& text);
   void saveImage();
+  void saveAnimation();
   void closeWindow();
 
  protected:

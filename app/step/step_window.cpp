@@ -1,7 +1,5 @@
 #include "step_window.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,7 +21,6 @@
 #include "side_column.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
-#include "step_picture.h"
 #include "step_tree_accessible.h"
 #include "step_tree_view.h"
 #include "t_application.h"
@@ -166,6 +163,7 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::nodeTyped, this, &StepWindow::GoToTypedNode);
   connect(side_, &SideColumn::solutionTyped, this, &StepWindow::GoToTypedSolution);
   connect(side_, &SideColumn::saveImage, this, &StepWindow::ask_for_image);
+  connect(side_, &SideColumn::saveAnimation, this, &StepWindow::ask_for_animation);
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
 }
 
@@ -275,51 +273,4 @@ void StepWindow::pause() {
 void StepWindow::tick(uint64_t due) {
   if (!session_.Play(due)) pause();
   show_state();
-}
-
-void StepWindow::ask_for_image() {
-  pause();
-  const ExhaustiveWalk* other = session_.other();
-  const QString place = !other
-                            ? QString("wezel-%1").arg(Walk().node())
-                            : QString(other->method() == SearchMethod::WholeTree ? "bez-powrotow-%1"
-                                                                                 : "permutacja-%1")
-                                  .arg(QString::fromStdString(decimal_text(other->check())));
-  const QString suggested = QString("szachownica-%1-%2.png").arg(Walk().n()).arg(place);
-  const QString png = "Obraz PNG (*.png)", svg = "Obraz wektorowy SVG (*.svg)",
-                pdf = "Dokument PDF (*.pdf)";
-  QString chosen = png;
-  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
-                                              png + ";;" + svg + ";;" + pdf, &chosen);
-  if (file.isEmpty()) return;
-  // A name without a known suffix takes the type chosen in the dialog.
-  if (!picture_format(file)) file += chosen == svg ? ".svg" : chosen == pdf ? ".pdf" : ".png";
-  SaveImage(file);
-}
-
-bool StepWindow::SaveImage(const QString& file_name) {
-  const std::optional<PictureFormat> format = picture_format(file_name);
-  if (!format) {
-    side_->ShowMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć "
-                               ".png, .svg lub .pdf.")
-                           .arg(file_name));
-    return false;
-  }
-  // A picture that cannot be read gives the error box it gives on screen, and no file.
-  if (!board()->PicturesRead()) {
-    try {
-      board()->SetSize(session_.n());
-    } catch (const Exception& error) {
-      if (Application) Application->ShowException(error);
-      return false;
-    }
-  }
-  const PictureTexts texts{board_column_->Status(), board_column_->Explanation()};
-  if (save_step_picture(*board(), *tree(), side_->SaveTexts() ? &texts : nullptr, file_name,
-                        *format)) {
-    side_->ShowMessage({});
-    return true;
-  }
-  side_->ShowMessage(QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name));
-  return false;
 }

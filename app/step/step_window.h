@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "animation_export.h"
 #include "step_keys.h"
 #include "step_pace.h"
 #include "step_player.h"
@@ -67,6 +68,9 @@ class StepWindow : public QWidget {
   // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
   // where that fails.
   bool SaveImage(const QString& file_name);
+  // Writes the walk from the node shown as an animated GIF, behind the progress window where it
+  // takes longer than progress_delay; false, with a message, where it is stopped or fails.
+  bool SaveAnimation(const QString& file_name, const AnimationChoice& choice);
   // The window's text and marks at `scale` times their size, as Ctrl + and Ctrl − step it and
   // Ctrl 0 puts it back.
   void SetTextScale(double scale);
@@ -104,6 +108,9 @@ class StepWindow : public QWidget {
   void show_probe();
   bool probe_shown() const;
   void ask_for_image();
+  void ask_for_animation();
+  // The file name a save dialog suggests for the place shown.
+  QString suggested_name(const char* suffix) const;
   // The size its panels ask for, within the screen.
   void fit_to_screen();
   void fit_side();

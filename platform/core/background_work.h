@@ -2,8 +2,9 @@
 
 #include <chrono>
 
-// Work running on other threads while the thread that started it waits. The waiting thread
-// may watch it, stop it, or give up waiting; the work's owner cleans up afterwards.
+// Work running on other threads while the thread that started it waits, or on that thread itself
+// in the gaps of its wait (SteppedWork). The waiting thread may watch it, stop it, or give up
+// waiting; the work's owner cleans up afterwards.
 class BackgroundWork {
  public:
   virtual ~BackgroundWork() = default;

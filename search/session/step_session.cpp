@@ -18,6 +18,11 @@ const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił
 StepSession::StepSession(FastSearch& tables, CountTable count, int32_t n)
     : tables_(tables), count_(std::move(count)), walk_(n) {}
 
+StepSession::StepSession(const StepSession& from, CountTable count) : StepSession(from) {
+  count_ = std::move(count);
+  SetQuiz(false);
+}
+
 StepSession::Outcome StepSession::moved_from(BigCount before, Outcome outcome) const {
   outcome.moved = place() != before;
   return outcome;
@@ -246,7 +251,7 @@ std::optional<uint64_t> StepSession::fundamental() {
 }
 
 bool StepSession::solution_shown(std::vector<int32_t>& columns) const {
-  const bool shown = other_ ? other_->solution() : walk_.verdict() == StepWalk::Verdict::Solution;
+  const bool shown = at_solution();
   const int32_t* at = other_ ? other_->columns() : walk_.columns();
   if (shown) columns.assign(at + 1, at + 1 + n());
   return shown;

@@ -41,6 +41,8 @@ class StepSession {
 
   // At the root of board n. `tables` keeps the tables of every size; the main window shares it.
   StepSession(FastSearch& tables, CountTable count, int32_t n);
+  // The same place and step size, walked apart from `from`, counting by `count`, with no quiz.
+  StepSession(const StepSession& from, CountTable count);
 
   const StepWalk& walk() const { return walk_; }
   int32_t n() const { return walk_.n(); }
@@ -83,6 +85,9 @@ class StepSession {
   // Up to `due` nodes forward, as playing takes them; false once the walk has ended.
   bool Play(uint64_t due);
   bool at_start() const { return place() == 1; }
+  bool at_solution() const {
+    return other_ ? other_->solution() : walk_.verdict() == StepWalk::Verdict::Solution;
+  }
   bool at_end() const {
     return other_ ? other_->check() == other_->total() : walk_.next_row() == 0;
   }

@@ -29,6 +29,7 @@ struct TreeNode {
   bool current = false;
   bool dimmed = false;  // drawn faintly: not looked at by the probe shown
   BigCount number = 0;  // its place in the walk's order; 0 where not known yet
+  bool operator==(const TreeNode&) const = default;
 };
 
 // The nodes below the siblings of one row that the folded tree does not draw: those walked
@@ -38,6 +39,7 @@ struct TreeFold {
   bool walked = false;
   std::optional<BigCount> nodes;  // unknown until the size is counted
   bool arrangements = false;      // counts whole arrangements, not nodes
+  bool operator==(const TreeFold&) const = default;
 };
 
 struct TreeScene {
@@ -52,6 +54,7 @@ struct TreeScene {
 
   // The path of node `index` from the root: its columns row by row.
   std::vector<int32_t> path_of(size_t index) const;
+  bool operator==(const TreeScene&) const = default;
 };
 
 // The folded tree's margins on either side of the n columns, for the counts of its folds.

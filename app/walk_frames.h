@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+#include "step_board_view.h"
+#include "step_tree.h"
+#include "step_tree_view.h"
+
+class StepSession;
+
+// What a frame holds besides the board.
+struct FrameParts {
+  bool tree = true;     // the tree beside the board
+  bool status = false;  // the status line under them
+};
+
+// The board, and the tree and the status line where asked, as the step window shows the
+// session's place, with no window on screen: for pictures, and for the frames of an animation,
+// each painted again only where it differs from the one before.
+class WalkFrames {
+ public:
+  explicit WalkFrames(FrameParts parts = {});
+
+  // Reads the board's pictures for board n; raises as reading a picture does.
+  void Load(int32_t n);
+  // The views at the session's place.
+  void Show(const StepSession& session);
+  StepBoardView& board() { return board_; }
+  StepTreeView& tree() { return tree_; }
+
+  // The session's place as the next frame, all frames of one size; `changed` receives the part
+  // that differs from the frame before.
+  const QImage& Frame(const StepSession& session, QRect& changed);
+
+ private:
+  TreeScene scene_of(const StepSession& session);
+  QSize frame_size() const;
+  QRect status_rect() const;
+
+  FrameParts parts_;
+  StepBoardView board_;
+  StepTreeView tree_;
+  TreeScenes scenes_;
+  QImage frame_;
+  QString status_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "step_session.h"
+
+// The longest animation of the walk, in steps.
+constexpr uint64_t kLongestAnimation = 100'000;
+
+// How far the walk is from its next solution in steps of the session's size, walked on a copy.
+struct StepsAhead {
+  uint64_t steps = 0;
+  enum class To { Solution, End, Longest } to = To::Solution;  // where the steps end
+};
+// Never more than kLongestAnimation steps; none of them counts a tree.
+StepsAhead steps_to_next_solution(const StepSession& session);
+
+// A GIF shows a frame for whole hundredths of a second: the nearest to `fps` frames a second.
+int frame_delay_cs(int fps);
+constexpr int kSlowestPace = 1, kFastestPace = 25;
+
+// "Do następnego rozwiązania: 7 kroków." and the like, for the steps found.
+std::string steps_ahead_text(const StepsAhead& ahead);
+
+// Why an animation has fewer steps than chosen, after the steps it has: `why`, a sentence.
+std::string ended_early_text(uint64_t steps, const std::string& why);
