@@ -1,5 +1,6 @@
-// Frames of the walk's animation written to a GIF, as krolowe --animacja writes them: frames a
-// second at n = 8 and 19, and the peak memory above the idle program of a 10 000-frame export.
+// Frames of the walk's animation written to a GIF as the step window and krolowe --animacja write
+// them, each painted again only where it changed: frames a second at n = 8 and 19, and the peak
+// memory above the idle program of a 10 000-frame export.
 //   animation_bench --benchmark_filter=Frames
 //   animation_bench --benchmark_filter=LongExport
 #include <benchmark/benchmark.h>
@@ -10,13 +11,10 @@
 #include <string>
 
 #include "bmp_encoder.h"
+#include "fast_search.h"
 #include "gif_animation.h"
-#include "step_board.h"
-#include "step_board_view.h"
-#include "step_picture.h"
-#include "step_tree.h"
-#include "step_tree_view.h"
-#include "step_walk.h"
+#include "step_session.h"
+#include "walk_frames.h"
 
 namespace {
 
@@ -42,32 +40,37 @@ long status_kb(const char* field) {
   return 0;
 }
 
-// The views of the export, and the walk they show a node at a time.
+// Counts without reporting to a window.
+class QuietSearch : public FastSearch {
+ protected:
+  void postaw_krolowa(int32_t, int32_t) override {}
+  void dopisz_do_listy(int64_t, int64_t) override {}
+};
+
+// The frames of the export, at the window's board and tree, and the walk they show.
 struct Export {
-  explicit Export(int32_t n) : walk(n) {
-    board.resize(480, 480);
-    board.SetSize(n);
-    tree.resize(480, 480);
+  explicit Export(int32_t n)
+      : session(
+            tables, [](int32_t) { return nullptr; }, n) {
+    frames.Load(n);
   }
-  QImage frame() {
-    board.Show(StepBoard(walk), false);
-    tree.Show(scenes.OfWalk(walk, nullptr, tree.ReadableUnits()), false);
-    return step_picture(board, tree);
+  const QImage& frame() { return frames.Frame(session, changed); }
+  // The next node's frame added; false at the walk's end.
+  bool add_next(GifAnimation& animation) {
+    if (!session.Play(1) && session.at_end()) return false;
+    return animation.Add(frame(), changed);
   }
-  StepWalk walk;
-  StepBoardView board;
-  StepTreeView tree;
-  TreeScenes scenes;
+  QuietSearch tables;
+  StepSession session;
+  WalkFrames frames;
+  QRect changed;
 };
 
 void Frames(benchmark::State& state) {
   Export exporting(int32_t(state.range(0)));
   const QString file = QDir::temp().filePath("krolowe-bench.gif");
   GifAnimation animation(file, exporting.frame().size(), 50);
-  for (auto _ : state) {
-    exporting.walk.Forward();
-    benchmark::DoNotOptimize(animation.Add(exporting.frame()));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(exporting.add_next(animation));
   state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
@@ -78,7 +81,8 @@ void LongExport(benchmark::State& state) {
     const long idle_kb = status_kb("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
     GifAnimation animation(file, exporting.frame().size(), 50);
-    for (int k = 0; k < 10'000 && exporting.walk.Forward(); ++k) animation.Add(exporting.frame());
+    for (int k = 0; k < 10'000 && exporting.add_next(animation); ++k) {
+    }
     animation.Finish();
     state.counters["peak_above_idle_MB"] = double(status_kb("VmHWM:") - idle_kb) / 1024.0;
   }

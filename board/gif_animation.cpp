@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -99,17 +100,25 @@ bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
   const QImage pixels = frame.convertToFormat(QImage::Format_RGB32).scaled(size_);
   const int width = size_.width();
   const QRect looked = first_ ? QRect(QPoint(0, 0), size_) : changed.intersected(pixels.rect());
-  if (first_) previous_.assign(size_t(width) * size_t(size_.height()), 0);
-  // The part that changed is converted in place of the last frame's, and only the rectangle of
-  // the pixels that differ is written; an unchanged frame is one pixel.
+  if (first_) {
+    previous_.assign(size_t(width) * size_t(size_.height()), 0);
+    previous_pixels_ = QImage(size_, QImage::Format_RGB32);
+  }
+  // Only the pixels that differ from the last frame's are converted, in place of its indices,
+  // and only their rectangle is written; an unchanged frame is one pixel.
   int left = width, top = size_.height(), right = -1, bottom = -1;
   QRgb last_colour = 0;
   unsigned char last_index = 0;
   bool any_colour = false;
+  const size_t span = size_t(looked.width()) * sizeof(QRgb);
   for (int y = looked.top(); y <= looked.bottom(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    auto* before = reinterpret_cast<QRgb*>(previous_pixels_.scanLine(y));
+    if (!first_ && std::memcmp(row + looked.left(), before + looked.left(), span) == 0) continue;
     unsigned char* indices = &previous_[size_t(y) * size_t(width)];
     for (int x = looked.left(); x <= looked.right(); ++x) {
+      if (!first_ && row[x] == before[x]) continue;
+      before[x] = row[x];
       // Neighbours mostly share a colour, and a frame holds a few thousand at most: each is
       // looked up once.
       if (!any_colour || row[x] != last_colour) {

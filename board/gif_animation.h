@@ -38,6 +38,7 @@ class GifAnimation {
   QSize size_;
   int delay_cs_;
   std::vector<unsigned char> previous_;              // the last frame's palette indices, row by row
+  QImage previous_pixels_;                           // and its colours
   std::unordered_map<QRgb, unsigned char> nearest_;  // each colour's index, once found
   bool first_ = true;
 };

@@ -17,27 +17,37 @@ QImage frame_with_square(int at) {
   return frame;
 }
 
-// Written frame by frame, read back by Qt's own GIF reader: every frame whole, at its delay.
+// Written frame by frame, read back by Qt's own GIF reader: every frame whole, at its delay,
+// whether each frame is looked at whole or only where the caller says it changed.
 TEST(GifAnimation, FramesReadBackWithTheirDelayAndPixels) {
-  QTemporaryDir folder;
-  const QString file = folder.filePath("ruch.gif");
-  GifAnimation animation(file, {64, 48}, 25);
-  ASSERT_TRUE(animation.ok());
-  for (int at : {0, 16, 16, 32}) ASSERT_TRUE(animation.Add(frame_with_square(at)));
-  EXPECT_FALSE(QFile::exists(file)) << "not before it is whole";
-  ASSERT_TRUE(animation.Finish());
-  QImageReader reader(file);
-  ASSERT_TRUE(reader.supportsAnimation());
-  EXPECT_EQ(reader.imageCount(), 4);
-  EXPECT_EQ(reader.loopCount(), -1) << "played again and again";
-  for (int at : {0, 16, 16, 32}) {
-    const QImage frame = reader.read();
-    ASSERT_FALSE(frame.isNull());
-    EXPECT_EQ(reader.nextImageDelay(), 250);
-    EXPECT_EQ(frame.size(), QSize(64, 48));
-    for (int x : {0, 16, 32, 48})
-      EXPECT_EQ(frame.pixelColor(x + 8, 16) == Qt::black, x == at) << "square at " << at;
-    EXPECT_EQ(frame.pixelColor(8, 40), Qt::white);
+  for (const bool hinted : {false, true}) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("ruch.gif");
+    GifAnimation animation(file, {64, 48}, 25);
+    ASSERT_TRUE(animation.ok());
+    int previous = 0;
+    for (int at : {0, 16, 16, 32}) {
+      const QRect changed = QRect(previous, 8, 16, 16).united(QRect(at, 8, 16, 16));
+      ASSERT_TRUE(hinted ? animation.Add(frame_with_square(at), changed)
+                         : animation.Add(frame_with_square(at)));
+      previous = at;
+    }
+    EXPECT_FALSE(QFile::exists(file)) << "not before it is whole";
+    ASSERT_TRUE(animation.Finish());
+    QImageReader reader(file);
+    ASSERT_TRUE(reader.supportsAnimation());
+    EXPECT_EQ(reader.imageCount(), 4);
+    EXPECT_EQ(reader.loopCount(), -1) << "played again and again";
+    for (int at : {0, 16, 16, 32}) {
+      const QImage frame = reader.read();
+      ASSERT_FALSE(frame.isNull());
+      EXPECT_EQ(reader.nextImageDelay(), 250);
+      EXPECT_EQ(frame.size(), QSize(64, 48));
+      for (int x : {0, 16, 32, 48})
+        EXPECT_EQ(frame.pixelColor(x + 8, 16) == Qt::black, x == at)
+            << "square at " << at << (hinted ? ", hinted" : "");
+      EXPECT_EQ(frame.pixelColor(8, 40), Qt::white);
+    }
   }
 }
 

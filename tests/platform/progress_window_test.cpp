@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "progress_texts.h"
+#include "stepped_work.h"
 
 namespace {
 
@@ -101,6 +102,56 @@ TEST(ProgressWindow, AnotherWindowsShortcutsWaitToo) {
   look.stop();
   EXPECT_EQ(looks, 3);
   EXPECT_EQ(fired, 1);
+}
+
+// Work done on the windows' thread between the progress window's looks: within the delay it
+// ends with no window; longer, the window shows and Przerwij stops it.
+class CountedPieces : public SteppedWork {
+ public:
+  explicit CountedPieces(int pieces) : pieces_(pieces) {}
+  double Fraction() const override { return double(done_) / pieces_; }
+  int done_ = 0;
+
+ protected:
+  bool Advance() override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ++done_ < pieces_;
+  }
+
+ private:
+  int pieces_;
+};
+
+TEST(ProgressWindow, SteppedWorkOnTheWindowsThread) {
+  QWidget owner;
+  owner.show();
+  const ProgressWording wording{.caption = "Tytuł",
+                                .task = "Zapisywanie",
+                                .stop = "Przerwij",
+                                .elapsed = elapsed_text,
+                                .left = left_text};
+  CountedPieces quick(5);
+  WaitWithProgress(&owner, wording, quick, std::chrono::seconds(60));
+  EXPECT_TRUE(quick.Ended());
+  EXPECT_EQ(quick.done_, 5);
+  EXPECT_EQ(owner.findChild<ProgressWindow*>(), nullptr);
+
+  CountedPieces endless(1'000'000'000);
+  bool seen = false;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* window = owner.findChild<ProgressWindow*>();
+    if (!window || !window->isVisible()) return;
+    seen = true;
+    window->StopButton()->click();
+  });
+  look.start(30);
+  WaitWithProgress(&owner, wording, endless, std::chrono::milliseconds(0));
+  look.stop();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(endless.Stopped());
+  EXPECT_FALSE(endless.Ended());
+  EXPECT_GT(endless.done_, 0) << "pieces done while the window watched";
 }
 
 }  // namespace
