@@ -16,9 +16,9 @@
 #include "form_rows.h"
 #include "polish_plural.h"
 #include "quiz_panel.h"
-#include "step_size_names.h"
 #include "step_board_view.h"
 #include "step_pace.h"
+#include "step_size_names.h"
 
 namespace {
 

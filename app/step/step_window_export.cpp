@@ -120,7 +120,7 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   }
   // Where the walk could not go on, the animation ends early, and the message says why.
   if (!exporting->EndedEarly().empty())
-    side_->ShowMessage(QString::fromStdString(
-        ended_early_text(exporting->Frames() - 1, exporting->EndedEarly())));
+    side_->ShowMessage(
+        QString::fromStdString(ended_early_text(exporting->Frames() - 1, exporting->EndedEarly())));
   return true;
 }

@@ -71,8 +71,8 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
   press_times(Qt::Key_Right, 3);
   ASSERT_EQ(node(), 4u);
   QuietSearch tables;
-  const StepsAhead ahead = steps_to_next_solution(
-      StepSession(tables, [](int32_t) { return nullptr; }, 4));
+  const StepsAhead ahead = steps_to_next_solution(StepSession(
+      tables, [](int32_t) { return nullptr; }, 4));
   ASSERT_EQ(ahead.to, StepsAhead::To::Solution);
   EXPECT_EQ(ahead.steps, 26u) << "the first solution is node 27";
 
@@ -102,7 +102,8 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
 TEST_F(StepWindowAnimationTest, AFramePaintedWhereItChangedEqualsOnePaintedWhole) {
   QuietSearch tables;
   for (const SearchMethod method : {SearchMethod::Backtracking, SearchMethod::WholeTree}) {
-    StepSession session(tables, [](int32_t) { return nullptr; }, 5);
+    StepSession session(
+        tables, [](int32_t) { return nullptr; }, 5);
     session.SetMethod(method);
     WalkFrames stepped({.tree = true, .status = true});
     stepped.Load(5);
