@@ -18,7 +18,10 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   StepWindowTest.ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole
   StepWindowMethodsTest.TheComparisonTabSetsTheThreeMethodsSideBySide
   StepWindowQuizTest.TheWalkToTheFirstSolutionAnsweredByKeys
-  WindowAccessibility.TheQuizAnnouncesItsQuestionFeedbackAndScore)
+  WindowAccessibility.TheQuizAnnouncesItsQuestionFeedbackAndScore
+  StepWindowAnimationTest.AStoppedExportLeavesNoFileAndKeepsTheOldOne
+  StepWindowAnimationTest.TheWalkFromTheNodeShownToTheNextSolution
+  ProgressWindow.SteppedWorkOnTheWindowsThread)
 
 round() {  # label
   for test in "${tests[@]}"; do

@@ -127,7 +127,8 @@ class StepWindow : public QWidget {
   std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
   double check_rate_ = 0;                             // measured once, when first shown
   QuizShortcuts quiz_keys_;
-  QString typed_;  // the number typed as an answer so far
+  QString typed_;                     // the number typed as an answer so far
+  AnimationChoice animation_choice_;  // the last one saved
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

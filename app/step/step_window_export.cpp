@@ -7,6 +7,7 @@
 #include "animation_dialog.h"
 #include "board_column.h"
 #include "exceptions.h"
+#include "polish_plural.h"
 #include "progress_texts.h"
 #include "progress_window.h"
 #include "side_column.h"
@@ -76,8 +77,12 @@ void StepWindow::ask_for_animation() {
     walked.set_step_size(StepSize(k));
     ahead[k] = steps_to_next_solution(walked);
   }
-  AnimationDialog choices(this, ahead, {.step = board_column_->ChosenStepSize()});
+  // The pace and the parts as last chosen; the step as the window steps.
+  AnimationChoice initial = animation_choice_;
+  initial.step = board_column_->ChosenStepSize();
+  AnimationDialog choices(this, ahead, initial);
   if (choices.exec() != QDialog::Accepted) return;
+  animation_choice_ = choices.Choice();
   QString file = QFileDialog::getSaveFileName(this, "Zapisz animację przeszukiwania",
                                               suggested_name("gif"), "Animacja GIF (*.gif)");
   if (file.isEmpty()) return;
@@ -102,12 +107,12 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
     if (Application) Application->ShowException(error);
     return false;
   }
-  const ProgressWording wording{.caption = "Przeszukiwanie krok po kroku",
-                                .task = "Zapisywanie animacji do pliku „" +
-                                        QFileInfo(file_name).fileName().toStdString() + "”",
-                                .stop = "Przerwij",
-                                .elapsed = elapsed_text,
-                                .left = left_text};
+  const ProgressWording wording{
+      .caption = "Przeszukiwanie krok po kroku",
+      .task = "Zapisywanie animacji: " + counted_noun(choice.steps, "krok", "kroki", "kroków"),
+      .stop = "Przerwij",
+      .elapsed = elapsed_text,
+      .left = left_text};
   WaitWithProgress(this, wording, *exporting, progress_delay);
   if (exporting->Stopped()) {
     exporting->Finish();
