@@ -55,11 +55,6 @@ QSize WalkFrames::frame_size() const {
   return {kSide + (parts_.tree ? kGap + kSide : 0), kSide + lines};
 }
 
-QRect WalkFrames::status_rect() const {
-  const QSize size = frame_size();
-  return QRect(0, kSide, size.width(), size.height() - kSide).adjusted(kGap, kGap / 2, -kGap, 0);
-}
-
 const QImage& WalkFrames::Frame(const StepSession& session, QRect& changed) {
   const bool first = frame_.isNull();
   if (first) {
@@ -73,7 +68,8 @@ const QImage& WalkFrames::Frame(const StepSession& session, QRect& changed) {
   // QWidget::render paints the whole widget for an empty region, and puts a region's top left
   // corner at the offset given.
   if (!board_changed.isEmpty())
-    board_.render(&painter, changed.topLeft(), board_changed, QWidget::DrawChildren);
+    board_.render(&painter, board_changed.boundingRect().topLeft(), board_changed,
+                  QWidget::DrawChildren);
   if (parts_.tree) {
     TreeScene scene = scene_of(session);
     if (first || !(scene == tree_.Scene())) {
@@ -93,7 +89,8 @@ const QImage& WalkFrames::Frame(const StepSession& session, QRect& changed) {
       bold.setBold(true);
       painter.setFont(bold);
       painter.setPen(Qt::black);
-      painter.drawText(status_rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, status);
+      painter.drawText(band.adjusted(kGap, kGap / 2, -kGap, 0),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, status);
       changed |= band;
     }
   }

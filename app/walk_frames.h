@@ -38,7 +38,6 @@ class WalkFrames {
  private:
   TreeScene scene_of(const StepSession& session);
   QSize frame_size() const;
-  QRect status_rect() const;
 
   FrameParts parts_;
   StepBoardView board_;

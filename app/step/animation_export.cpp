@@ -6,11 +6,11 @@ AnimationExport::AnimationExport(const StepSession& from, const AnimationChoice&
                                  const QString& file)
     : choice_(choice),
       // Counting a tree would wait behind a progress window of its own: a step that needs a
-      // count ends the animation instead.
+      // count (asked for only where none is kept) ends the animation instead.
       session_(from,
-               [this, table = from.table()](int32_t) {
-                 count_needed_ = !table;
-                 return table;
+               [this](int32_t) -> const SubtreeTable* {
+                 count_needed_ = true;
+                 return nullptr;
                }),
       frames_(choice.parts) {
   session_.set_step_size(choice.step);

@@ -72,11 +72,8 @@ bool StepWindow::SaveImage(const QString& file_name) {
 void StepWindow::ask_for_animation() {
   pause();
   std::array<StepsAhead, 3> ahead;
-  for (size_t k = 0; k < ahead.size(); ++k) {
-    StepSession walked(session_, [this](int32_t) { return session_.table(); });
-    walked.set_step_size(StepSize(k));
-    ahead[k] = steps_to_next_solution(walked);
-  }
+  for (size_t k = 0; k < ahead.size(); ++k)
+    ahead[k] = steps_to_next_solution(session_, StepSize(k));
   // The pace and the parts as last chosen; the step as the window steps.
   AnimationChoice initial = animation_choice_;
   initial.step = board_column_->ChosenStepSize();
@@ -114,12 +111,12 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
       .elapsed = elapsed_text,
       .left = left_text};
   WaitWithProgress(this, wording, *exporting, progress_delay);
+  const bool written = exporting->Finish();
   if (exporting->Stopped()) {
-    exporting->Finish();
     side_->ShowMessage("Zapisywanie animacji przerwane: plik nie został zapisany.");
     return false;
   }
-  if (!exporting->Finish()) {
+  if (!written) {
     side_->ShowMessage(QString("Nie udało się zapisać animacji do pliku „%1”.").arg(file_name));
     return false;
   }

@@ -6,11 +6,12 @@
 #include "number_texts.h"
 #include "polish_plural.h"
 
-StepsAhead steps_to_next_solution(const StepSession& session) {
-  if (session.step_size() == StepSession::StepSize::Solution)
+StepsAhead steps_to_next_solution(const StepSession& session, StepSession::StepSize step) {
+  if (step == StepSession::StepSize::Solution)
     return {session.at_end() ? 0u : 1u, StepsAhead::To::Solution};
   // A step of a node or a queen counts no tree.
-  StepSession ahead(session, [&session](int32_t) { return session.table(); });
+  StepSession ahead(session, [](int32_t) -> const SubtreeTable* { return nullptr; });
+  ahead.set_step_size(step);
   for (uint64_t steps = 1; steps <= kLongestAnimation; ++steps) {
     if (ahead.at_end() || !ahead.Step(true).moved) return {steps - 1, StepsAhead::To::End};
     if (ahead.at_solution()) return {steps, StepsAhead::To::Solution};

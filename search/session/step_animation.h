@@ -8,13 +8,13 @@
 // The longest animation of the walk, in steps.
 constexpr uint64_t kLongestAnimation = 100'000;
 
-// How far the walk is from its next solution in steps of the session's size, walked on a copy.
+// How far the walk is from its next solution in steps of `step`, walked on a copy.
 struct StepsAhead {
   uint64_t steps = 0;
   enum class To { Solution, End, Longest } to = To::Solution;  // where the steps end
 };
 // Never more than kLongestAnimation steps; none of them counts a tree.
-StepsAhead steps_to_next_solution(const StepSession& session);
+StepsAhead steps_to_next_solution(const StepSession& session, StepSession::StepSize step);
 
 // A GIF shows a frame for whole hundredths of a second: the nearest to `fps` frames a second.
 int frame_delay_cs(int fps);

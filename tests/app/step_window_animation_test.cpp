@@ -72,7 +72,8 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
   ASSERT_EQ(node(), 4u);
   QuietSearch tables;
   const StepsAhead ahead = steps_to_next_solution(StepSession(
-      tables, [](int32_t) { return nullptr; }, 4));
+                                                      tables, [](int32_t) { return nullptr; }, 4),
+                                                  StepSize::Node);
   ASSERT_EQ(ahead.to, StepsAhead::To::Solution);
   EXPECT_EQ(ahead.steps, 26u) << "the first solution is node 27";
 

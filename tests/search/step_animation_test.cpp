@@ -32,8 +32,7 @@ TEST(StepAnimation, StepsFromTheStartToTheFirstSolution) {
     StepSession session(
         tables, [](int32_t) { return nullptr; }, c.n);
     session.SetMethod(c.method);
-    session.set_step_size(c.step);
-    const StepsAhead ahead = steps_to_next_solution(session);
+    const StepsAhead ahead = steps_to_next_solution(session, c.step);
     EXPECT_EQ(ahead.steps, c.steps) << c.n << " " << int(c.method) << " " << int(c.step);
     EXPECT_EQ(ahead.to, c.to) << c.n << " " << int(c.method) << " " << int(c.step);
     EXPECT_TRUE(session.at_start()) << "the session itself does not move";
@@ -47,8 +46,7 @@ TEST(StepAnimation, StepsOfAQueenAndAfterTheLastSolution) {
   StepSession session(
       tables, [&](int32_t n) { return tables.count_table(n); }, 4);
   session.SetSize(4);
-  session.set_step_size(StepSize::Queen);
-  const StepsAhead queens = steps_to_next_solution(session);
+  const StepsAhead queens = steps_to_next_solution(session, StepSize::Queen);
   EXPECT_EQ(queens.to, StepsAhead::To::Solution);
   EXPECT_GT(queens.steps, 1u);
   EXPECT_LT(queens.steps, 26u);
@@ -56,8 +54,7 @@ TEST(StepAnimation, StepsOfAQueenAndAfterTheLastSolution) {
   session.set_step_size(StepSize::Solution);
   ASSERT_TRUE(session.Step(true).moved);
   ASSERT_TRUE(session.Step(true).moved);  // the second and last solution
-  session.set_step_size(StepSize::Node);
-  const StepsAhead last = steps_to_next_solution(session);
+  const StepsAhead last = steps_to_next_solution(session, StepSize::Node);
   EXPECT_EQ(last.to, StepsAhead::To::End);
   EXPECT_EQ(last.steps, *session.total() - session.walk().node());
 }
