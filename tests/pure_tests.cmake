@@ -24,6 +24,7 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/step_walk_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/stopped_count_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/subtree_count_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/worker_threads_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/symmetric_solutions_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/tree_estimate_test.cpp)
 # The step window's pace of playing is free of the toolkit, and tested with the rest.

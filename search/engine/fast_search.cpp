@@ -70,7 +70,8 @@ const SubtreeTable* FastSearch::count_table(int32_t size,
                                             const std::function<void(BackgroundWork&)>& wait) {
   std::unique_ptr<SubtreeTable>& counts = tables_[size];
   if (!counts) counts = std::make_unique<SubtreeTable>(size);
-  if (!counts->count(wait)) return nullptr;
+  if (!counts->count(wait, [this](BackgroundWork& count) { count_starting(count); }))
+    return nullptr;
   return counts.get();
 }
 

@@ -32,6 +32,8 @@ class FastSearch : public QueensSearch {
   // Runs on this thread while the tree of a new size is counted on every core; returning before
   // the count has ended stops it. The default waits for the end.
   virtual void wait_for_count(BackgroundWork& count);
+  // Sees every count before any part of it is counted; a stop there stops it before it begins.
+  virtual void count_starting(BackgroundWork&) {}
 
  private:
   const SubtreeTable& table();

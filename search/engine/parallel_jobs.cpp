@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-ParallelJobs::ParallelJobs(size_t first, size_t last, std::function<void(size_t)> job,
-                           unsigned threads)
-    : last_(last), job_(std::move(job)), next_(first), done_(first), running_(threads) {
+ParallelJobs::ParallelJobs(size_t first, size_t last, std::function<void(size_t)> job)
+    : last_(last), job_(std::move(job)), next_(first), done_(first) {}
+
+void ParallelJobs::Start(unsigned threads) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    running_ = threads;
+  }
   threads_.reserve(threads);
   for (unsigned t = 0; t < threads; ++t) threads_.emplace_back([this] { work(); });
 }

@@ -12,10 +12,10 @@
 
 // Runs job(i) for every i of [first, last) on worker threads, each taking the next i in turn.
 // A stop lets every worker finish the job it has taken, so the jobs done are always the whole
-// range [first, end()) and nothing is left half done.
+// range [first, end()) and nothing is left half done. A stop before Start leaves every job undone.
 class ParallelJobs : public BackgroundWork {
  public:
-  ParallelJobs(size_t first, size_t last, std::function<void(size_t)> job, unsigned threads);
+  ParallelJobs(size_t first, size_t last, std::function<void(size_t)> job);
   // Stops and waits for the workers.
   ~ParallelJobs() override;
   ParallelJobs(const ParallelJobs&) = delete;
@@ -26,6 +26,8 @@ class ParallelJobs : public BackgroundWork {
   bool WaitFor(std::chrono::milliseconds timeout) override;
   void Stop() override { stop_.store(true, std::memory_order_relaxed); }
 
+  // Starts the workers; once only.
+  void Start(unsigned threads);
   // Waits for the workers to end (after the last job or a stop); the jobs done are [first, end).
   size_t Join();
 
@@ -39,6 +41,6 @@ class ParallelJobs : public BackgroundWork {
   std::atomic<bool> stop_{false};
   std::mutex mutex_;
   std::condition_variable ended_;
-  unsigned running_;
+  unsigned running_ = 0;
   std::vector<std::thread> threads_;
 };

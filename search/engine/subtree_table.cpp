@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <random>
-#include <thread>
 
 #include "parallel_jobs.h"
+#include "worker_threads.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ SubtreeTable::SubtreeTable(int n) : n_(n), depth_(table_depth(n)) {
   }
 }
 
-bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait) {
+bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait,
+                         const std::function<void(BackgroundWork&)>& starting) {
   if (complete()) return true;
   std::vector<SubtreeCounts>& bottom = levels_[size_t(depth_)];
   const auto job = [&](size_t t) {
@@ -67,8 +68,9 @@ bool SubtreeTable::count(const std::function<void(BackgroundWork&)>& wait) {
     bottom[task.index] = c;
     bottom[task.mirror] = c;
   };
-  ParallelJobs jobs(counted_, tasks_.size(), job,
-                    std::max(1u, std::thread::hardware_concurrency()));
+  ParallelJobs jobs(counted_, tasks_.size(), job);
+  if (starting) starting(jobs);
+  jobs.Start(worker_threads());
   wait(jobs);
   jobs.Stop();  // no-op once every job is done
   counted_ = jobs.Join();

@@ -17,8 +17,10 @@ class SubtreeTable {
   explicit SubtreeTable(int n);
 
   // Counts what is left on worker threads, one per core, while `wait` runs on this thread; if
-  // `wait` returns before the count has ended, the count is stopped. True when complete.
-  bool count(const std::function<void(BackgroundWork&)>& wait);
+  // `wait` returns before the count has ended, the count is stopped. `starting` sees the count
+  // before any worker takes a part: a stop there counts nothing. True when complete.
+  bool count(const std::function<void(BackgroundWork&)>& wait,
+             const std::function<void(BackgroundWork&)>& starting = {});
   bool complete() const { return counted_ == tasks_.size(); }
 
   int depth() const { return depth_; }

@@ -10,6 +10,7 @@
 
 #include "solution_keys.h"
 #include "subtree_count.h"
+#include "worker_threads.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ class SolutionLines {
         layout_(n, depth_),
         nodes_(n, depth_),
         out_(out),
-        workers_(std::max(1u, std::thread::hardware_concurrency())),
+        workers_(worker_threads()),
         batches_(4 * workers_) {
     for (uint32_t index = 0; index < 32; ++index) {
       char text[8];

@@ -48,6 +48,9 @@ class PaintCounter : public QObject {
 class LongRun : public MainWindowTest<WatchedForm> {
  protected:
   void SetUp() override {
+    // Two threads make every count here last a second or more however many cores the machine
+    // has, so the stop on the tenth look comes while it is still going.
+    qputenv("KROLOWE_THREADS", "2");
     MainWindowTest::SetUp();
     form->ClientWidget()->installEventFilter(&painted);
     watch.setInterval(20);

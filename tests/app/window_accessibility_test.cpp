@@ -234,7 +234,9 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
   QElapsedTimer played;
   played.start();
   window->TogglePlay();
-  QTest::qWait(1200);
+  // Two announcements, the second at least half a second after the first, however busy the
+  // machine keeps the window's thread.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return steps_announced() >= 2; }, 60'000));
   window->TogglePlay();
   const qint64 elapsed = played.elapsed();
   EXPECT_GE(window->Walk().node(), 100u);

@@ -130,33 +130,69 @@ for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
   # shellcheck disable=SC2086
   expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args
 done
-# Ctrl-C one second into a long count: ended within two seconds, 130, nothing on stdout.
-out=$(mktemp) tty=$(mktemp)
-trap 'rm -f "$out" "$tty"' EXIT
-"$cli" 18 >"$out" 2>/dev/null &
-pid=$!
-sleep 1
-kill -INT "$pid"
-for _ in $(seq 20); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-ended=0
-kill -0 "$pid" 2>/dev/null || ended=1
-[ "$ended" = 1 ] || kill -KILL "$pid"
-wait "$pid"
-code=$?
-check "Ctrl-C ends a count of n = 18 within two seconds" [ "$ended" = 1 ]
+expect "KROLOWE_THREADS that names no number of threads" 0 "KROLOWE_THREADS=0: podaj liczbę wątków od 1 do 1024; liczy na *
+*Rozwiązanie 1: 1 5 8 6 3 7 2 4" env KROLOWE_THREADS=0 "$cli" 8
+# A count of n = 18 on two threads, started on a terminal with its standard output in $out: it
+# lasts seconds on any machine, and its progress line proves it is still going. Returns once that
+# line shows a percentage below 100; the terminal takes what is written to descriptor 3.
+out=$(mktemp) tty=$(mktemp) pidfile=$(mktemp) keys=$(mktemp -u)
+trap 'rm -f "$out" "$tty" "$pidfile" "$keys"' EXIT
+start_counting() {
+  : >"$out" >"$tty" >"$pidfile"
+  mkfifo "$keys"
+  KROLOWE_THREADS=2 script -qfec "sh -c 'echo \$\$ >$pidfile; exec $cli 18 >$out'" /dev/null \
+    <"$keys" >"$tty" &
+  terminal=$!
+  exec 3>"$keys"
+  rm -f "$keys"
+  local percent=""
+  for _ in $(seq 600); do
+    percent=$(tr '\r' '\n' <"$tty" | grep -o '[0-9]*%' | head -n 1 | tr -d '%')
+    [ -n "$percent" ] && break
+    kill -0 "$terminal" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$percent" ] && [ "$percent" -lt 100 ]
+}
+# Waits up to `seconds` for the terminal to end; its exit code in $code, 999 when it did not end.
+end_of_counting() {
+  local seconds=$1
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$terminal" 2>/dev/null || break
+    sleep 0.1
+  done
+  exec 3>&-
+  if kill -0 "$terminal" 2>/dev/null; then
+    kill -KILL "$terminal"
+    wait "$terminal"
+    code=999
+  else
+    wait "$terminal"
+    code=$?
+  fi
+}
+
+# Ctrl-C sent to a count that is going: ended within three seconds, 130, nothing on stdout.
+start_counting
+check "a count of n = 18 shows its progress" [ $? = 0 ]
+kill -INT "$(cat "$pidfile")"
+end_of_counting 3
+check "Ctrl-C ends a count of n = 18 within three seconds (exit $code)" [ "$code" != 999 ]
 check "with exit code 130 (got $code)" [ "$code" = 130 ]
 check "and writes nothing on stdout" [ ! -s "$out" ]
 
 # On a terminal, the count's progress line: a percentage that rises, then Ctrl-C typed.
-(sleep 3.5; printf '\003'; sleep 1) | script -qfec "$cli 18" /dev/null >"$tty"
-code=$?
-mapfile -t percents < <(tr '\r' '\n' <"$tty" | grep -o '[0-9]*%' | tr -d '%')
+start_counting
+first=$(tr '\r' '\n' <"$tty" | grep -o '[0-9]*%' | head -n 1 | tr -d '%')
 rising=0
-[ "${#percents[@]}" -ge 2 ] && [ "${percents[-1]}" -gt "${percents[0]}" ] && rising=1
+for _ in $(seq 600); do
+  mapfile -t percents < <(tr '\r' '\n' <"$tty" | grep -o '[0-9]*%' | tr -d '%')
+  [ "${percents[-1]}" -gt "$first" ] && rising=1 && break
+  sleep 0.1
+done
 check "on a terminal the progress rises (${percents[*]:-none})" [ "$rising" = 1 ]
+printf '\003' >&3
+end_of_counting 3
 check "Ctrl-C typed on the terminal ends it with 130 (got $code)" [ "$code" = 130 ]
 
 expect "--glebokosci: the nodes of each depth of n = 8 after the figures" 0 "*Rozwiązanie 1: 1 5 8 6 3 7 2 4

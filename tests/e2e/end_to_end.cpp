@@ -64,6 +64,9 @@ int main(int argc, char** argv) {
   write_test_pictures(folder.path());
 
   QProcess krolowe;
+  // Two threads make the count of n = 18 last seconds however many cores the machine has, so that
+  // it is still going when its progress window is looked at and stopped.
+  qputenv("KROLOWE_THREADS", "2");
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
   const QString window = start_and_find_window(krolowe, program, folder.path(), 10);
   check(!window.isEmpty(), "the program starts and its window appears");

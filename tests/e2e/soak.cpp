@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
 
   QProcess krolowe;
   qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");  // its figures read as a screen reader does
+  // Two threads make a long count last seconds however many cores the machine has, so that a
+  // stop a second into it comes while it is still going.
+  qputenv("KROLOWE_THREADS", "2");
   krolowe.setProcessChannelMode(QProcess::SeparateChannels);
   const QString window = start_and_find_window(krolowe, program, folder.path(), 30);
   if (window.isEmpty()) {
@@ -110,7 +113,8 @@ int main(int argc, char** argv) {
                              {512, 170}, {540, 170}, {600, 170}, {630, 170}};
   int actions = 0, boxes = 0, stops = 0, checked = 0, failures = 0;
   // A long count of n, stopped, then run to its end: the figures a screen reader reads then.
-  // False when no progress window came: a box in the way, or a size counted already.
+  // False when it was not stopped: no progress window came (a box in the way, or a size counted
+  // already), or the count ended first.
   const auto long_run = [&](int n) {
     xdotool({"key", "Escape"});           // a list dropped down
     click_at(origin + QPoint(596, 276));  // "Skasuj szachownicę"
@@ -127,7 +131,8 @@ int main(int argc, char** argv) {
       if (progress.isEmpty()) QThread::msleep(100);
     }
     if (progress.isEmpty()) return false;
-    stops += stop(progress);
+    const bool stopped = stop(progress);
+    stops += stopped;
     click_at(origin + QPoint(596, 336));  // "Ustaw królowe" again, to its end
     const KnownBoard& known = known_board(n);
     const QString solutions = QString::number(known.solutions);
@@ -143,7 +148,7 @@ int main(int argc, char** argv) {
       ++failures;
     }
     ++checked;
-    return true;
+    return stopped;
   };
   // Whatever came up in front of the windows: error boxes answered, long runs stopped, and the
   // step window's file dialog, which the soak does not use, closed.

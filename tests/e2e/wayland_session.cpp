@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
   environment.insert("QT_QPA_PLATFORM", "wayland");
   environment.insert("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
   environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  // The count of n = 18 lasts seconds however many cores the machine has: still going when its
+  // progress window is found and stopped.
+  environment.insert("KROLOWE_THREADS", "2");
   environment.remove("DISPLAY");
   QProcess krolowe;
   krolowe.setProcessEnvironment(environment);

@@ -16,10 +16,16 @@ namespace {
 // stops left it waits for the end.
 class StoppingSearch : public SearchRecorder<FastSearch> {
  public:
-  std::vector<double> stop_at;  // the part counted at which each run is stopped, in order
-  std::vector<double> stopped;  // the part counted when each stop came
+  std::vector<double> stop_at;     // the part counted at which each run is stopped, in order
+  std::vector<double> stopped;     // the part counted when each stop came
+  bool stop_before_start = false;  // the next count is stopped before any part is counted
 
  protected:
+  void count_starting(BackgroundWork& count) override {
+    if (!stop_before_start) return;
+    stop_before_start = false;
+    count.Stop();
+  }
   void wait_for_count(BackgroundWork& count) override {
     if (stop_at.empty()) return FastSearch::wait_for_count(count);
     const double target = stop_at.front();
@@ -88,12 +94,11 @@ TEST(StoppedCount, StopsAtRandomMomentsLoseNothingAndCountNothingTwice) {
   }
 }
 
-// n = 15 takes long enough that the stop comes before the count ends even on a busy machine.
 TEST(StoppedCount, StopBeforeTheFirstQueenLeavesOnlyTheRoot) {
   const KnownBoard& board = known_board(15);
   StoppingSearch search;
   search.n = board.n;
-  search.stop_at = {0.0};
+  search.stop_before_start = true;
   EXPECT_THROW(search.re_run(5), EAbort);
   EXPECT_TRUE(search.queens.empty());
   EXPECT_TRUE(search.appended.empty());

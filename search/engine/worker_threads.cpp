@@ -1,0 +1,35 @@
+#include "worker_threads.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr unsigned long kMostThreads = 1024;
+
+unsigned threads_wanted() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const char* wanted = std::getenv("KROLOWE_THREADS");
+  if (!wanted || !*wanted) return cores;
+  if (const std::optional<unsigned> threads = thread_count(wanted)) return *threads;
+  std::fprintf(stderr, "KROLOWE_THREADS=%s: podaj liczbę wątków od 1 do %lu; liczy na %u\n", wanted,
+               kMostThreads, cores);
+  return cores;
+}
+
+}  // namespace
+
+std::optional<unsigned> thread_count(const char* text) {
+  if (*text < '0' || *text > '9') return std::nullopt;  // strtoul would take a sign or spaces
+  char* end = nullptr;
+  const unsigned long threads = std::strtoul(text, &end, 10);
+  if (*end != '\0' || threads < 1 || threads > kMostThreads) return std::nullopt;
+  return unsigned(threads);
+}
+
+unsigned worker_threads() {
+  static const unsigned threads = threads_wanted();
+  return threads;
+}
