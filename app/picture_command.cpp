@@ -36,7 +36,7 @@ class QuietSearch : public FastSearch {
 // the number is none of the method's.
 std::optional<int> reach(StepSession& session, SearchMethod method, const char* typed) {
   const std::optional<uint64_t> k = whole_number(typed);
-  if (method == SearchMethod::Backtracking && k && *k >= 1 &&
+  if (walk_kind(method).backtracks && k && *k >= 1 &&
       *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
     session.Play(*k - 1);
     if (session.walk().node() != *k)
@@ -53,7 +53,7 @@ std::optional<int> reach(StepSession& session, SearchMethod method, const char* 
 // where they are wrong.
 struct Common {
   int32_t n = 0;
-  SearchMethod method = SearchMethod::Backtracking;
+  SearchMethod method = kDefaultMethod;
 };
 std::optional<int> read_common(int argc, char** argv, int others, const char* usage,
                                Common& common) {

@@ -3,29 +3,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "check_tree.h"
-#include "method_texts.h"
-#include "step_board.h"
+#include "presenters.h"
 #include "step_session.h"
-#include "step_texts.h"
 
 namespace {
 
 constexpr int kSide = 480;  // the board and the tree at the step window's usual size
 constexpr int kGap = 8;     // as between them in a picture
 constexpr int kStatusLines = 3;
-
-StepBoard board_of(const StepSession& session) {
-  if (const ExhaustiveWalk* check = session.other())
-    return StepBoard::Placed(check->n(), check->columns(), check->depth());
-  return StepBoard(session.walk());
-}
-
-QString status_of(const StepSession& session) {
-  if (const ExhaustiveWalk* check = session.other())
-    return QString::fromStdString(check_text(*check, Digits::Grouped));
-  return QString::fromStdString(node_text(session.walk(), session.total(), Digits::Grouped));
-}
 
 }  // namespace
 
@@ -38,16 +23,14 @@ void WalkFrames::Load(int32_t n) {
   board_.SetSize(n);
 }
 
-void WalkFrames::Show(const StepSession& session) {
-  board_.Show(board_of(session), false);
-  tree_.Show(scene_of(session), false);
+PlaceView WalkFrames::view_of(StepSession& session) {
+  return present_place({session}, scenes_, tree_.ReadableUnits());
 }
 
-TreeScene WalkFrames::scene_of(const StepSession& session) {
-  if (const ExhaustiveWalk* check = session.other()) return check_tree_scene(*check);
-  // The tree's folds are counted where the size is, as in the window.
-  const std::optional<SubtreeSizes> sizes = session.sizes();
-  return scenes_.OfWalk(session.walk(), sizes ? &*sizes : nullptr, tree_.ReadableUnits());
+void WalkFrames::Show(StepSession& session) {
+  const PlaceView view = view_of(session);
+  board_.Show(view.board, false);
+  tree_.Show(view.tree, false);
 }
 
 QSize WalkFrames::frame_size() const {
@@ -55,14 +38,15 @@ QSize WalkFrames::frame_size() const {
   return {kSide + (parts_.tree ? kGap + kSide : 0), kSide + lines};
 }
 
-const QImage& WalkFrames::Frame(const StepSession& session, QRect& changed) {
+const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
   const bool first = frame_.isNull();
   if (first) {
     frame_ = QImage(frame_size(), QImage::Format_RGB32);
     frame_.fill(Qt::white);
   }
   QPainter painter(&frame_);
-  QRegion board_changed = board_.Show(board_of(session), false);
+  PlaceView view = view_of(session);
+  QRegion board_changed = board_.Show(view.board, false);
   if (first) board_changed = board_.rect();
   changed = board_changed.boundingRect();
   // QWidget::render paints the whole widget for an empty region, and puts a region's top left
@@ -71,16 +55,15 @@ const QImage& WalkFrames::Frame(const StepSession& session, QRect& changed) {
     board_.render(&painter, board_changed.boundingRect().topLeft(), board_changed,
                   QWidget::DrawChildren);
   if (parts_.tree) {
-    TreeScene scene = scene_of(session);
-    if (first || !(scene == tree_.Scene())) {
-      tree_.Show(std::move(scene), false);
+    if (first || !(view.tree == tree_.Scene())) {
+      tree_.Show(std::move(view.tree), false);
       const QPoint at(kSide + kGap, 0);
       tree_.render(&painter, at, QRegion(), QWidget::DrawChildren);
       changed |= QRect(at, tree_.size());
     }
   }
   if (parts_.status) {
-    const QString status = status_of(session);
+    const QString status = QString::fromStdString(view.status);
     if (first || status != status_) {
       status_ = status;
       const QRect band(0, kSide, frame_.width(), frame_.height() - kSide);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "place_view.h"
 #include "step_board_view.h"
 #include "step_tree.h"
 #include "step_tree_view.h"
@@ -26,17 +27,17 @@ class WalkFrames {
 
   // Reads the board's pictures for board n; raises as reading a picture does.
   void Load(int32_t n);
-  // The views at the session's place.
-  void Show(const StepSession& session);
+  // The views at the session's place, as its presenter shows it.
+  void Show(StepSession& session);
   StepBoardView& board() { return board_; }
   StepTreeView& tree() { return tree_; }
 
   // The session's place as the next frame, all frames of one size; `changed` receives the part
   // that differs from the frame before.
-  const QImage& Frame(const StepSession& session, QRect& changed);
+  const QImage& Frame(StepSession& session, QRect& changed);
 
  private:
-  TreeScene scene_of(const StepSession& session);
+  PlaceView view_of(StepSession& session);
   QSize frame_size() const;
 
   FrameParts parts_;

@@ -83,7 +83,7 @@ ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
   }
   // The walk's numbers fit 64 bits; the whole tree of n = 19 needs more.
   const std::optional<BigCount> k = big_number(argv[3]);
-  if (!k || *k < 1 || (arguments.method == SearchMethod::Backtracking && *k > UINT64_MAX))
+  if (!k || *k < 1 || (walk_kind(arguments.method).backtracks && *k > UINT64_MAX))
     return failed("numer węzła K musi być liczbą od 1 wzwyż");
   arguments.command = Command::Node;
   arguments.check = *k;

@@ -23,7 +23,7 @@ struct Arguments {
   uint64_t k = 1;  // the solution's number; for Node, the node's
   bool fundamental = false, depths = false, json = false, compare = false;
   // For Node: the method walked and, for those without backtracking, the check's number.
-  SearchMethod method = SearchMethod::Backtracking;
+  SearchMethod method = kDefaultMethod;
   BigCount check = 1;
   uint64_t probes = 0, seed = 1;
   std::vector<int> columns;  // for Number

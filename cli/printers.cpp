@@ -107,9 +107,7 @@ void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExt
   // Counts past 64 bits are written whole too: readers must keep them as integers.
   for (size_t m = 0; m < extras.methods.size(); ++m) {
     const MethodFigures& row = extras.methods[m];
-    const char* key = row.method == SearchMethod::WholeTree      ? "whole_tree"
-                      : row.method == SearchMethod::Arrangements ? "permutations"
-                                                                 : "backtracking";
+    const char* key = walk_kind(row.method).json_key;
     std::printf("%s\"%s\": {\"checked\": %s, ", m ? ", " : ", \"methods\": {", key,
                 decimal_text(*row.checks).c_str());
     if (row.promising) std::printf("\"promising\": %llu, ", ull(*row.promising));
@@ -157,12 +155,11 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
   const SubtreeSizes sizes(n, table);
-  if (method != SearchMethod::Backtracking) {
+  if (!walk_kind(method).backtracks) {
     ExhaustiveWalk walk(method, n);
     if (!walk.GoTo(k, &sizes))
-      return fail(
-          std::string(method == SearchMethod::WholeTree ? "numer węzła" : "numer ustawienia") +
-          " K musi być liczbą od 1 do " + decimal_text(walk.total()));
+      return fail(std::string(walk.arrangements() ? "numer ustawienia" : "numer węzła") +
+                  " K musi być liczbą od 1 do " + decimal_text(walk.total()));
     std::printf("%s\n%s\n%s\n", check_text(walk).c_str(), check_queens_text(walk).c_str(),
                 check_counters_text(walk).c_str());
     return 0;

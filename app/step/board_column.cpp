@@ -17,6 +17,7 @@
 #include "polish_plural.h"
 #include "quiz_panel.h"
 #include "step_board_view.h"
+#include "step_model.h"
 #include "step_pace.h"
 #include "step_size_names.h"
 
@@ -54,7 +55,7 @@ QLabel* board_text(QWidget* parent, const char* name, bool bold) {
 
 }  // namespace
 
-BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
+BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   board_ = new StepBoardView(this);
@@ -84,11 +85,45 @@ BoardColumn::BoardColumn(QWidget* parent) : QWidget(parent) {
   layout->addWidget(texts_);
   size_texts();
   add_controls();
+  connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
+  connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row, int32_t column) {
+    if (model_.Session().quiz().waiting())
+      model_.Answer({StepQuiz::Answer::Kind::Square, row, column});
+  });
+  connect(&model_, &StepModel::placeChanged, this, &BoardColumn::follow);
+  connect(&model_, &StepModel::playingChanged, this, &BoardColumn::show_player);
+  connect(&model_, &StepModel::quizChanged, this, &BoardColumn::show_quiz);
+  follow();
 }
 
-void BoardColumn::ShowQuiz(bool on) {
-  quiz_->SetOn(on);
-  size_texts();
+void BoardColumn::follow() {
+  const PlaceView& view = model_.View();
+  const bool announce = model_.Announced();
+  // A probe leaves the walk's question and player as they were.
+  if (model_.Kind() != PlaceKind::Probe) {
+    show_quiz();
+    board_->SetAsked(view.asked_row, view.asked_column);
+  }
+  board_->Show(view.board, announce);
+  show_texts(QString::fromStdString(view.status), QString::fromStdString(view.explanation),
+             announce);
+  if (view.ends) show_player();
+}
+
+void BoardColumn::show_quiz() {
+  const StepSession& session = model_.Session();
+  if (session.quiz_on() != quiz_on_) {
+    quiz_on_ = session.quiz_on();
+    quiz_->SetOn(quiz_on_);
+    feedback_.clear();
+    size_texts();
+  }
+  quiz_->ShowQuestion(session.quiz());
+  quiz_->ShowTyped(model_.Typed());
+  if (model_.Feedback() != feedback_) {
+    feedback_ = model_.Feedback();
+    quiz_->ShowFeedback(QString::fromStdString(feedback_));
+  }
 }
 
 // The question, its answers and the feedback take four lines more while the quiz is on.
@@ -140,11 +175,11 @@ void BoardColumn::add_controls() {
       media_button(this, QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo", "forward");
   end_ = media_button(this, QStyle::SP_MediaSkipForward, "Na koniec", "End", "end");
   for (QPushButton* button : {start_, back_, play_, forward_, end_}) buttons->addWidget(button);
-  connect(start_, &QPushButton::clicked, this, &BoardColumn::toStart);
-  connect(back_, &QPushButton::clicked, this, &BoardColumn::back);
-  connect(play_, &QPushButton::clicked, this, &BoardColumn::playOrPause);
-  connect(forward_, &QPushButton::clicked, this, &BoardColumn::forward);
-  connect(end_, &QPushButton::clicked, this, &BoardColumn::toEnd);
+  connect(start_, &QPushButton::clicked, &model_, &StepModel::ToStart);
+  connect(back_, &QPushButton::clicked, this, [this] { model_.Step(false); });
+  connect(play_, &QPushButton::clicked, &model_, &StepModel::TogglePlay);
+  connect(forward_, &QPushButton::clicked, this, [this] { model_.Step(true); });
+  connect(end_, &QPushButton::clicked, &model_, &StepModel::ToEnd);
   layout->addLayout(buttons);
 
   auto* settings = new QFormLayout;
@@ -155,6 +190,8 @@ void BoardColumn::add_controls() {
   step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   step_size_->setMinimumContentsLength(12);
   settings->addRow("&Krok:", step_size_);
+  connect(step_size_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { model_.SetStepSize(StepSession::StepSize(index)); });
   speed_ = new QSlider(Qt::Horizontal, this);
   speed_->setObjectName("speed");
   speed_->setRange(0, StepPace::kTopPosition);
@@ -166,7 +203,8 @@ void BoardColumn::add_controls() {
   speed_row->addWidget(speed_, 1);
   speed_row->addWidget(speed_label_);
   add_named_row(settings, "&Szybkość:", speed_row, speed_);
-  connect(speed_, &QSlider::valueChanged, this, &BoardColumn::speedChanged);
+  connect(speed_, &QSlider::valueChanged, this, &BoardColumn::show_speed);
+  show_speed();
   layout->addLayout(settings);
   attacks_ = new QCheckBox("&Pokaż atakowane pola", this);
   attacks_->setObjectName("attacks");
@@ -174,43 +212,31 @@ void BoardColumn::add_controls() {
   layout->addWidget(attacks_);
 }
 
-StepSession::StepSize BoardColumn::ChosenStepSize() const {
-  return StepSession::StepSize(step_size_->currentIndex());
-}
-
-void BoardColumn::ShowBoard(const StepBoard& board, bool announce) {
-  board_->Show(board, announce);
-}
-
-QString BoardColumn::Status() const {
-  return status_->text();
-}
-
-QString BoardColumn::Explanation() const {
-  return explanation_->text();
-}
-
-void BoardColumn::ShowTexts(const QString& status, const QString& explanation, bool announce) {
+void BoardColumn::show_texts(const QString& status, const QString& explanation, bool announce) {
   for (auto [label, text] : {std::pair{status_, status}, std::pair{explanation_, explanation}}) {
     label->setText(text);
     if (announce) label->setAccessibleName(text);
   }
 }
 
-void BoardColumn::ShowPlayer(bool at_start, bool at_end, bool playing) {
+void BoardColumn::show_player() {
+  const StepSession& session = model_.Session();
+  const bool at_start = session.at_start(), at_end = session.at_end();
+  playing_ = model_.Playing();
   start_->setEnabled(!at_start);
   back_->setEnabled(!at_start);
   forward_->setEnabled(!at_end);
   end_->setEnabled(!at_end);
-  play_->setEnabled(!at_end || playing);
-  playing_ = playing;
+  play_->setEnabled(!at_end || playing_);
   label_buttons();
-  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  play_->setIcon(style()->standardIcon(playing_ ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
-void BoardColumn::ShowSpeed(double nodes_a_second) {
+void BoardColumn::show_speed() {
+  StepPace& pace = model_.Pace();
+  pace.SetPosition(speed_->value());
   const std::string speed =
-      counted_noun(uint64_t(std::llround(nodes_a_second)), "węzeł", "węzły", "węzłów");
+      counted_noun(uint64_t(std::llround(pace.Speed())), "węzeł", "węzły", "węzłów");
   speed_label_->setText(QString::fromStdString(speed + "/s"));
   // Its position means nothing to a listener; the speed itself does.
   speed_->setAccessibleName(

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "step_session.h"
 
@@ -14,39 +15,20 @@ class QSlider;
 class QuizPanel;
 class StepBoard;
 class StepBoardView;
+class StepModel;
 
 // The step window's board with the state in words under it and a player's controls: the
-// steps, their size, the speed and the attacked squares; and the quiz on the steps.
+// steps, their size, the speed and the attacked squares; and the quiz on the steps. It follows
+// the model and gives it the steps asked for.
 class BoardColumn : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardColumn(QWidget* parent);
+  BoardColumn(StepModel& model, QWidget* parent);
 
   StepBoardView* Board() const { return board_; }
   QSlider* Speed() const { return speed_; }
   QuizPanel* Quiz() const { return quiz_; }
-  // The question of "Sprawdź się" under the words of the step, or none.
-  void ShowQuiz(bool on);
-  StepSession::StepSize ChosenStepSize() const;
-
-  // `announce`: a screen reader hears of the change.
-  void ShowBoard(const StepBoard& board, bool announce);
-  void ShowTexts(const QString& status, const QString& explanation, bool announce);
-  QString Status() const;
-  QString Explanation() const;
-  // Which ends the walk stands at, and whether it plays.
-  void ShowPlayer(bool at_start, bool at_end, bool playing);
-  // The speed the slider stands for, in words.
-  void ShowSpeed(double nodes_a_second);
-
- signals:
-  void toStart();
-  void back();
-  void playOrPause();
-  void forward();
-  void toEnd();
-  void speedChanged(int position);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -54,10 +36,20 @@ class BoardColumn : public QWidget {
 
  private:
   void add_controls();
+  void follow();
+  void show_texts(const QString& status, const QString& explanation, bool announce);
+  // Which ends the walk stands at, and whether it plays.
+  void show_player();
+  // The question of "Sprawdź się" under the words of the step while it is on, the number typed
+  // and the feedback on the last answer.
+  void show_quiz();
+  // The speed the slider stands for, in words.
+  void show_speed();
   // The buttons' words, or their icons alone where the column is too narrow for the words.
   void label_buttons();
   void size_texts();
 
+  StepModel& model_;
   StepBoardView* board_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
@@ -73,4 +65,6 @@ class BoardColumn : public QWidget {
   QLabel* speed_label_ = nullptr;
   QCheckBox* attacks_ = nullptr;
   QuizPanel* quiz_ = nullptr;
+  bool quiz_on_ = false;
+  std::string feedback_;  // the feedback the quiz shows
 };

@@ -18,17 +18,7 @@
 #include "probes_table.h"
 #include "step_jump.h"
 
-namespace {
-
-// After the probe watched, each frame adds this share of the probes done, so that the curve
-// is drawn as it grows, and runs for this long at most, so that the window stays responsive.
-constexpr uint64_t kGrowth = 12;
-constexpr qint64 kFrameWorkMs = 8;
-
-}  // namespace
-
-EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
-    : QWidget(parent), player_(pace, this) {
+EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   probes_ = new QLineEdit("10000", this);
@@ -90,23 +80,11 @@ EstimatePanel::EstimatePanel(StepPace& pace, QWidget* parent)
   plot_ = new EstimatePlot(this);
   layout->addWidget(plot_, 1);
 
-  connect(&player_, &StepPlayer::frame, this, &EstimatePanel::tick);
+  connect(&model_, &StepModel::estimateChanged, this, &EstimatePanel::show_figures);
+  // The exact counts come once the size is counted, whichever method is shown.
+  connect(&model_, &StepModel::placeChanged, this, &EstimatePanel::show_exact);
+  show_exact();
   show_figures();
-}
-
-void EstimatePanel::SetBoardSize(int32_t n) {
-  Stop();
-  n_ = n;
-  run_.reset();
-  exact_.reset();
-  message_->clear();
-  show_figures();
-}
-
-void EstimatePanel::SetExact(std::optional<Exact> exact) {
-  const bool changed = exact != exact_;
-  exact_ = exact;
-  if (changed) show_figures();
 }
 
 bool EstimatePanel::Start() {
@@ -115,86 +93,49 @@ bool EstimatePanel::Start() {
   const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
   message_->setText(QString::fromStdString(!probes.number ? probes.error : seed.error));
   if (!probes.number || !seed.number) return false;
-  emit starting();
-  run_.emplace(n_, *probes.number, *seed.number);
-  show_running(true);
-  show_figures();
-  emit probeStepped();
+  model_.StartEstimate(*probes.number, *seed.number);
   return true;
 }
 
 bool EstimatePanel::WatchAnother() {
-  // A run still going is stopped, keeping the probes it has taken.
-  Stop();
-  if (!run_) {
-    const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
-    message_->setText(QString::fromStdString(seed.error));
-    if (!seed.number) return false;
-    emit starting();
-    run_.emplace(n_, 1, *seed.number);
+  model_.StopEstimate();
+  std::optional<uint64_t> seed;
+  if (!model_.Estimate()) {
+    const JumpRequest typed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
+    message_->setText(QString::fromStdString(typed.error));
+    if (!typed.number) return false;
+    seed = typed.number;
   } else {
-    emit starting();
     message_->clear();
-    run_->WatchAnother();
   }
-  show_running(true);
-  show_figures();
-  emit probeStepped();
-  return true;
+  return model_.WatchAnotherProbe(seed);
 }
 
-void EstimatePanel::show_running(bool running) {
-  if (running) {
-    player_.Start();
-  } else {
-    player_.Stop();
-  }
-  start_->setText(running ? "Za&trzymaj" : "Oszac&uj");
-}
-
-void EstimatePanel::Stop() {
-  if (!Running()) return;
-  show_running(false);
-  // A first probe stopped halfway is shown no longer; one more is taken whole, so that the
-  // figures stay those of the probes counted.
-  if (run_ && run_->watching()) {
-    if (run_->estimate().checked.count() == 0) {
-      run_.reset();
-    } else {
-      run_->Run(0);
-    }
-  }
-  show_figures();
-  emit probeStepped();
-}
-
-void EstimatePanel::tick(uint64_t due) {
-  if (run_->watching()) {
-    for (; due > 0 && run_->watching(); --due) run_->Step();
-    emit probeStepped();
-  } else {
-    const uint64_t done = run_->estimate().checked.count();
-    const uint64_t goal = std::min(run_->probes(), done + std::max<uint64_t>(1, done / kGrowth));
-    QElapsedTimer work;
-    work.start();
-    while (run_->estimate().checked.count() < goal && work.elapsed() < kFrameWorkMs)
-      run_->Run(std::min<uint64_t>(256, goal - run_->estimate().checked.count()));
-  }
-  if (run_->done()) show_running(false);
+void EstimatePanel::show_exact() {
+  const std::optional<StepModel::Exact> exact = model_.ExactFigures();
+  if (exact == exact_) return;
+  exact_ = exact;
   show_figures();
 }
 
 void EstimatePanel::show_figures() {
-  const bool counted = run_ && run_->estimate().checked.count() > 0;
+  // A new size starts with no run and no message.
+  if (model_.Session().n() != n_) {
+    n_ = model_.Session().n();
+    message_->clear();
+  }
+  start_->setText(Running() ? "Za&trzymaj" : "Oszac&uj");
+  const EstimateRun* run = model_.Estimate();
+  const bool counted = run && run->estimate().checked.count() > 0;
   const QString text =
       counted
-          ? QString::fromStdString(estimate_text(run_->estimate(), run_->estimate().checked.count(),
-                                                 run_->seed(), Digits::Grouped))
+          ? QString::fromStdString(estimate_text(run->estimate(), run->estimate().checked.count(),
+                                                 run->seed(), Digits::Grouped))
                 .trimmed()
           : "Próby: 0";
   figures_->setText(text);
   figures_->setAccessibleName(text);
-  taken_->Show(run_ ? run_->taken() : std::vector<EstimateRun::Taken>{});
+  taken_->Show(run ? run->taken() : std::vector<EstimateRun::Taken>{});
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
                    .arg(QString::fromStdString(grouped(exact_->checked)),
@@ -213,5 +154,5 @@ void EstimatePanel::show_figures() {
     const uint64_t figures[] = {exact_->checked, exact_->promising, exact_->solutions};
     exact_figure = figures[int(figure)];
   }
-  plot_->Show(run_ ? run_->curve(figure) : std::vector<EstimateRun::Point>{}, exact_figure);
+  plot_->Show(run ? run->curve(figure) : std::vector<EstimateRun::Point>{}, exact_figure);
 }

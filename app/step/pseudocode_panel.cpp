@@ -6,42 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "exhaustive_walk.h"
-#include "method_pseudocode.h"
-#include "probe_pseudocode.h"
-#include "step_pseudocode.h"
-
-namespace {
-
-const std::vector<std::string>& lines_of(PseudocodePanel::Listing listing) {
-  switch (listing) {
-    case PseudocodePanel::Listing::Walk:
-      return pseudocode_lines();
-    case PseudocodePanel::Listing::Probe:
-      return probe_pseudocode_lines();
-    case PseudocodePanel::Listing::WholeTree:
-      return method_pseudocode_lines(SearchMethod::WholeTree);
-    case PseudocodePanel::Listing::Arrangements:
-      break;
-  }
-  return method_pseudocode_lines(SearchMethod::Arrangements);
-}
-
-const char* name_of(PseudocodePanel::Listing listing) {
-  switch (listing) {
-    case PseudocodePanel::Listing::Walk:
-      return "Algorytm z powrotami w pseudokodzie";
-    case PseudocodePanel::Listing::Probe:
-      return "Losowa próba oszacowania w pseudokodzie";
-    case PseudocodePanel::Listing::WholeTree:
-      return "Przeszukanie całego drzewa bez powrotów w pseudokodzie";
-    case PseudocodePanel::Listing::Arrangements:
-      break;
-  }
-  return "Sprawdzanie wszystkich permutacji w pseudokodzie";
-}
-
-}  // namespace
+#include "place_view.h"
+#include "presenters.h"
 
 PseudocodePanel::PseudocodePanel(QWidget* parent) : QGroupBox("Algorytm", parent) {
   auto* layout = new QVBoxLayout(this);
@@ -74,11 +40,9 @@ void PseudocodePanel::size_listing() {
   const QFontMetrics metrics(fixed);
   size_t rows = 0;
   int width = 0;
-  for (Listing listing :
-       {Listing::Walk, Listing::Probe, Listing::WholeTree, Listing::Arrangements}) {
-    const std::vector<std::string>& lines = lines_of(listing);
-    rows = std::max(rows, lines.size());
-    for (const std::string& line : lines)
+  for (const std::vector<std::string>* lines : every_listing()) {
+    rows = std::max(rows, lines->size());
+    for (const std::string& line : *lines)
       width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
   }
   const int frame = 2 * pseudocode_->frameWidth();
@@ -88,21 +52,23 @@ void PseudocodePanel::size_listing() {
   variables_->setMinimumHeight(metrics.lineSpacing() * 4);
 }
 
-void PseudocodePanel::Show(Listing listing, const PseudocodeStep& step, const QString& variables) {
-  if (listed_code_ != listing) {
-    listed_code_ = listing;
+void PseudocodePanel::Show(const ListingView& listing) {
+  if (listed_code_ != listing.lines) {
+    listed_code_ = listing.lines;
     pseudocode_->clear();
-    for (const std::string& line : lines_of(listing))
+    for (const std::string& line : *listing.lines)
       pseudocode_->addItem(QString::fromStdString(line));
-    pseudocode_->setAccessibleName(name_of(listing));
+    pseudocode_->setAccessibleName(QString::fromStdString(listing.name));
   }
   // The lines the step ran on a pale ground, the line it stopped at selected.
   const QColor ran = palette().color(QPalette::Highlight).lighter(185);
   for (int row = 0; row < pseudocode_->count(); ++row) {
-    const bool lit = std::find(step.ran.begin(), step.ran.end(), size_t(row)) != step.ran.end();
+    const bool lit = std::find(listing.step.ran.begin(), listing.step.ran.end(), size_t(row)) !=
+                     listing.step.ran.end();
     pseudocode_->item(row)->setBackground(lit ? QBrush(ran) : QBrush());
   }
-  pseudocode_->setCurrentRow(int(step.last));
+  pseudocode_->setCurrentRow(int(listing.step.last));
+  const QString variables = QString::fromStdString(listing.variables);
   variables_->setText(variables);
   variables_->setAccessibleName(QString(variables).replace('\n', ", "));
 }

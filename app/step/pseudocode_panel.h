@@ -2,11 +2,12 @@
 
 #include <QGroupBox>
 #include <QString>
-#include <optional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QListWidget;
-struct PseudocodeStep;
+struct ListingView;
 
 // The algorithm of what the step window shows, in short pseudocode: the walk's, a probe's or a
 // method's without backtracking, the lines of the step lit and the last one current, with the
@@ -15,10 +16,8 @@ class PseudocodePanel : public QGroupBox {
   Q_OBJECT
 
  public:
-  enum class Listing { Walk, Probe, WholeTree, Arrangements };
-
   explicit PseudocodePanel(QWidget* parent);
-  void Show(Listing listing, const PseudocodeStep& step, const QString& variables);
+  void Show(const ListingView& listing);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -27,6 +26,6 @@ class PseudocodePanel : public QGroupBox {
   void size_listing();
 
   QListWidget* pseudocode_ = nullptr;
-  std::optional<Listing> listed_code_;
+  const std::vector<std::string>* listed_code_ = nullptr;
   QLabel* variables_ = nullptr;
 };

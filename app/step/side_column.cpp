@@ -21,11 +21,9 @@
 #include "number_texts.h"
 #include "polish_plural.h"
 #include "pseudocode_panel.h"
+#include "step_model.h"
 
 namespace {
-
-const SearchMethod kMethods[] = {SearchMethod::Backtracking, SearchMethod::WholeTree,
-                                 SearchMethod::Arrangements};
 
 QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
   auto* value = new QLabel("0");
@@ -39,7 +37,7 @@ QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
 
 }  // namespace
 
-SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
+SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
@@ -50,24 +48,23 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   size_->setAccessibleName("Rozmiar szachownicy");
   size_->setMaximumWidth(80);
   size_row->addRow("&Rozmiar szachownicy:", size_);
-  method_ = new QComboBox(this);
-  method_->setObjectName("method");
-  method_->setAccessibleName("Metoda przeszukiwania");
-  method_->setToolTip(
+  method_chooser_ = new QComboBox(this);
+  method_chooser_->setObjectName("method");
+  method_chooser_->setAccessibleName("Metoda przeszukiwania");
+  method_chooser_->setToolTip(
       "Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
       "powrotów sprawdzają każde ustawienie w całości");
-  for (SearchMethod method : kMethods)
-    method_->addItem(QString::fromStdString(method_name(method)));
-  size_row->addRow("&Metoda:", method_);
+  for (const WalkKind& kind : walk_kinds()) method_chooser_->addItem(kind.name);
+  size_row->addRow("&Metoda:", method_chooser_);
   quiz_ = new QCheckBox("Sprawdź s&ię", this);
   quiz_->setObjectName("quiz");
   quiz_->setToolTip("Przed każdym krokiem naprzód pytanie o to, co zrobi przeszukiwanie");
   size_row->addRow(quiz_);
-  connect(quiz_, &QCheckBox::toggled, this, &SideColumn::quizToggled);
+  connect(quiz_, &QCheckBox::toggled, &model_, &StepModel::SetQuiz);
   layout->addLayout(size_row);
   connect(size_, &QSpinBox::valueChanged, this, &SideColumn::sizeChosen);
-  connect(method_, &QComboBox::activated, this,
-          [this](int index) { emit methodChosen(kMethods[index]); });
+  connect(method_chooser_, &QComboBox::activated, this,
+          [this](int index) { model_.SetMethod(walk_kinds()[size_t(index)].method); });
   size_->installEventFilter(this);
 
   figures_ = new QGroupBox("Liczniki", this);
@@ -111,6 +108,9 @@ SideColumn::SideColumn(QWidget* parent) : QWidget(parent) {
   last->addStretch(1);
   last->addWidget(close_button);
   layout->addLayout(last);
+  connect(&model_, &StepModel::placeChanged, this, &SideColumn::follow);
+  connect(&model_, &StepModel::messageChanged, this, &SideColumn::show_message);
+  follow();
 }
 
 QWidget* SideColumn::symmetry_box() {
@@ -126,7 +126,7 @@ QWidget* SideColumn::symmetry_box() {
   QSizePolicy keeps_place = count_->sizePolicy();
   keeps_place.setRetainSizeWhenHidden(true);  // a counted size does not make the window shorter
   count_->setSizePolicy(keeps_place);
-  connect(count_, &QPushButton::clicked, this, &SideColumn::countTree);
+  connect(count_, &QPushButton::clicked, &model_, &StepModel::CountTree);
   auto* fundamental_row = new QHBoxLayout;
   fundamental_row->addWidget(fundamental_, 1);
   fundamental_row->addWidget(count_);
@@ -139,7 +139,7 @@ QWidget* SideColumn::symmetry_box() {
   images_->setObjectName("images");
   images_->setAccessibleName("Pokaż obraz rozwiązania po obrocie lub odbiciu");
   form->addRow("Pokaż o&braz:", images_);
-  connect(images_, &QComboBox::activated, this, &SideColumn::imageChosen);
+  connect(images_, &QComboBox::activated, &model_, &StepModel::GoToImage);
   return symmetry;
 }
 
@@ -181,13 +181,13 @@ bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
 QWidget* SideColumn::jumps_box() {
   auto* jumps = new QGroupBox("Przejdź", this);
   auto* form = new QFormLayout(jumps);
-  node_label_ = add_jump_row(form, "Do &węzła:", "node_field", &SideColumn::nodeTyped);
-  add_jump_row(form, "Do rozwiązani&a:", "solution_field", &SideColumn::solutionTyped);
+  node_label_ = add_jump_row(form, "Do &węzła:", "node_field", &StepModel::GoToTypedNode);
+  add_jump_row(form, "Do rozwiązani&a:", "solution_field", &StepModel::GoToTypedSolution);
   return jumps;
 }
 
 QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* name,
-                                 void (SideColumn::*typed)(const QString&)) {
+                                 void (StepModel::*typed)(const QString&)) {
   const QString what = QString(label).remove('&').chopped(1);
   auto* field = new QLineEdit(form->parentWidget());
   field->setObjectName(name);
@@ -199,32 +199,47 @@ QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const cha
   row->addWidget(field, 1);
   row->addWidget(button);
   add_named_row(form, label, row, field);
-  const auto go = [this, field, typed] { emit(this->*typed)(field->text()); };
+  const auto go = [this, field, typed] { (model_.*typed)(field->text()); };
   connect(field, &QLineEdit::returnPressed, this, go);
   connect(button, &QPushButton::clicked, this, go);
   return static_cast<QLabel*>(form->labelForField(row));
 }
 
-void SideColumn::SetSize(int32_t n) {
-  const QSignalBlocker quiet(size_);
-  size_->setValue(n);
+void SideColumn::follow() {
+  const PlaceView& view = model_.View();
+  const StepSession& session = model_.Session();
+  {
+    const QSignalBlocker quiet(size_);
+    size_->setValue(session.n());
+  }
+  if (method_ != session.method()) show_method(session.method());
+  {
+    const QSignalBlocker quiet(quiz_);
+    quiz_->setChecked(session.quiz_on());
+  }
+  dim_counters(!view.counters);
+  if (view.counters) show_counters(*view.counters, model_.Announced());
+  pseudocode_->Show(view.listing);
+  if (view.symmetry) show_symmetry(*view.symmetry);
 }
 
-void SideColumn::SetMethod(SearchMethod method) {
-  const QSignalBlocker quiet(method_);
-  method_->setCurrentIndex(
-      int(std::find(std::begin(kMethods), std::end(kMethods), method) - std::begin(kMethods)));
-  if (method != SearchMethod::Backtracking) quiz_->setChecked(false);
-  quiz_->setEnabled(method == SearchMethod::Backtracking);
+void SideColumn::show_method(SearchMethod method) {
+  method_ = method;
+  const QSignalBlocker quiet(method_chooser_);
+  const std::vector<WalkKind>& kinds = walk_kinds();
+  const auto shown = std::find_if(kinds.begin(), kinds.end(),
+                                  [method](const WalkKind& kind) { return kind.method == method; });
+  method_chooser_->setCurrentIndex(int(shown - kinds.begin()));
+  quiz_->setEnabled(shown->backtracks);
   // The arrangements are numbered, not their tree's nodes.
-  const bool arrangements = method == SearchMethod::Arrangements;
+  const bool arrangements = shown->arrangements;
   node_label_->setText(arrangements ? "Do usta&wienia:" : "Do &węzła:");
   const QString what = arrangements ? "Do ustawienia" : "Do węzła";
   node_label_->buddy()->setAccessibleName(what);
   findChild<QPushButton*>("node_field_go")->setAccessibleName("Przejdź " + what.toLower());
 }
 
-void SideColumn::ShowCounters(const CounterTexts& texts, bool announce) {
+void SideColumn::show_counters(const CounterTexts& texts, bool announce) {
   const auto form = static_cast<QFormLayout*>(figures_->layout());
   static_cast<QLabel*>(form->labelForField(checked_))
       ->setText(QString::fromStdString(texts.checked_label));
@@ -243,23 +258,19 @@ void SideColumn::ShowCounters(const CounterTexts& texts, bool announce) {
   }
 }
 
-void SideColumn::DimCounters(bool dimmed) {
+void SideColumn::dim_counters(bool dimmed) {
   figures_->setEnabled(!dimmed);
   figures_->setTitle(dimmed ? "Liczniki przeszukiwania (próba ich nie zmienia)" : "Liczniki");
 }
 
-void SideColumn::ShowPseudocode(Listing listing, const PseudocodeStep& step,
-                                const QString& variables) {
-  pseudocode_->Show(listing, step, variables);
-}
-
-void SideColumn::ShowSymmetry(std::optional<uint64_t> fundamental, bool solution,
-                              const std::vector<uint64_t>& images, uint64_t shown) {
+void SideColumn::show_symmetry(const SymmetryView& symmetry) {
+  const std::optional<uint64_t> fundamental = symmetry.fundamental;
+  const std::vector<uint64_t>& images = symmetry.images;
   count_->setVisible(!fundamental);
   fundamental_->setText(fundamental ? QString::number(*fundamental) : "jeszcze nieznane");
   if (images.empty()) {
-    class_->setText(solution && !fundamental ? "znana po policzeniu drzewa"
-                                             : "węzeł nie jest rozwiązaniem");
+    class_->setText(symmetry.solution && !fundamental ? "znana po policzeniu drzewa"
+                                                      : "węzeł nie jest rozwiązaniem");
     listed_.clear();
     images_->clear();
     images_->setEnabled(false);
@@ -272,7 +283,8 @@ void SideColumn::ShowSymmetry(std::optional<uint64_t> fundamental, bool solution
     images_->clear();
     for (uint64_t number : images) images_->addItem(QString("rozwiązanie nr %1").arg(number));
   }
-  images_->setCurrentIndex(int(std::find(images.begin(), images.end(), shown) - images.begin()));
+  images_->setCurrentIndex(
+      int(std::find(images.begin(), images.end(), symmetry.shown) - images.begin()));
   images_->setEnabled(true);
 }
 
@@ -280,6 +292,6 @@ bool SideColumn::SaveTexts() const {
   return save_texts_->isChecked();
 }
 
-void SideColumn::ShowMessage(const QString& text) {
-  message_->setText(text);
+void SideColumn::show_message() {
+  message_->setText(QString::fromStdString(model_.Message()));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -9,14 +8,9 @@
 
 #include "animation_export.h"
 #include "step_keys.h"
-#include "step_pace.h"
-#include "step_player.h"
-#include "step_session.h"
-#include "step_tree.h"
+#include "step_model.h"
 
 class BoardColumn;
-class DepthTable;
-class EstimatePanel;
 class QScrollArea;
 class SideColumn;
 class StepBoardView;
@@ -26,8 +20,8 @@ class TreeColumn;
 // The search's walk shown node by node, forwards and backwards: the board with its marks, the
 // state-space tree beside it, the state in words, the counters, the nodes at each depth and the
 // line of pseudocode, played at a chosen speed or stepped; and the estimate of the tree by random
-// probes. Not modal: the main window keeps working beside it. A shell of three panels over the
-// session, which decides.
+// probes. Not modal: the main window keeps working beside it. A shell that composes three
+// columns over one model, which they follow, and routes the keys to it.
 class StepWindow : public QWidget {
   Q_OBJECT
 
@@ -38,33 +32,27 @@ class StepWindow : public QWidget {
 
   using StepSize = StepSession::StepSize;
 
-  const StepWalk& Walk() const { return session_.walk(); }
-  bool Playing() const { return player_.Running(); }
+  StepModel& Model() { return *model_; }
+  const StepWalk& Walk() const { return model_->Session().walk(); }
+  bool Playing() const { return model_->Playing(); }
   // How long a count runs before the progress window shows.
   std::chrono::milliseconds progress_delay{500};
 
+  // A new size: its pictures read, an error box where one cannot be read, and its root shown.
   void SetBoardSize(int32_t n);
   // The same size walked by another method, from its first check.
-  void SetMethod(SearchMethod method);
-  void StepForward() { step(true); }
-  void StepBack() { step(false); }
-  void ToStart() {
-    run([this] { return session_.ToStart(); });
-  }
-  void ToEnd() {
-    run([this] { return session_.ToEnd(); });
-  }
-  void NextSolution() {
-    run([this] { return session_.NextSolution(); });
-  }
-  void PreviousSolution() {
-    run([this] { return session_.PreviousSolution(); });
-  }
-  void TogglePlay();
+  void SetMethod(SearchMethod method) { model_->SetMethod(method); }
+  void StepForward() { model_->Step(true); }
+  void StepBack() { model_->Step(false); }
+  void ToStart() { model_->ToStart(); }
+  void ToEnd() { model_->ToEnd(); }
+  void NextSolution() { model_->NextSolution(); }
+  void PreviousSolution() { model_->PreviousSolution(); }
+  void TogglePlay() { model_->TogglePlay(); }
   // Answers the question of "Sprawdź się" waiting, as its buttons, keys and the board do.
-  void Answer(const StepQuiz::Answer& answer);
-  void GoToTypedNode(const QString& text);
-  void GoToTypedSolution(const QString& text);
+  void Answer(const StepQuiz::Answer& answer) { model_->Answer(answer); }
+  void GoToTypedNode(const QString& text) { model_->GoToTypedNode(text); }
+  void GoToTypedSolution(const QString& text) { model_->GoToTypedSolution(text); }
   // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
   // where that fails.
   bool SaveImage(const QString& file_name);
@@ -87,26 +75,12 @@ class StepWindow : public QWidget {
  private:
   void connect_panels();
   void add_keys();
+  // The answers' keys on only while a question waits.
+  void enable_quiz_keys();
   StepBoardView* board() const;
   StepTreeView* tree() const;
-  EstimatePanel* estimate() const;
   // Counts the table of board n behind the progress window; none when stopped.
   const SubtreeTable* count_with_progress(int32_t n);
-  // Stops playing and the probe shown, runs a command of the session and shows where it went.
-  void run(const std::function<StepSession::Outcome()>& command);
-  void step(bool forward);
-  void pause();
-  void tick(uint64_t due);
-  void show_state();
-  // The place of a method without backtracking.
-  void show_check(bool announce);
-  void show_comparison();
-  void show_exact();
-  void show_quiz();
-  void type_digit(int digit);
-  // The probe that the estimate shows step by step, in place of the walk.
-  void show_probe();
-  bool probe_shown() const;
   void ask_for_image();
   void ask_for_animation();
   // The file name a save dialog suggests for the place shown.
@@ -116,18 +90,10 @@ class StepWindow : public QWidget {
   void fit_side();
 
   FastSearch& tables_;
-  StepSession session_;
-  StepPace pace_;
-  StepPlayer player_;
-  QElapsedTimer announced_;
-  TreeScenes scenes_;
-  bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
+  StepModel* model_ = nullptr;
   double base_point_size_ = 0;
   double text_scale_ = 1;
-  std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
-  double check_rate_ = 0;                             // measured once, when first shown
   QuizShortcuts quiz_keys_;
-  QString typed_;                     // the number typed as an answer so far
   AnimationChoice animation_choice_;  // the last one saved
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "animation_dialog.h"
-#include "board_column.h"
 #include "exceptions.h"
 #include "polish_plural.h"
 #include "progress_texts.h"
@@ -19,17 +18,17 @@
 #include "tree_column.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
-  const ExhaustiveWalk* other = session_.other();
-  const QString place = !other
-                            ? QString("wezel-%1").arg(Walk().node())
-                            : QString(other->method() == SearchMethod::WholeTree ? "bez-powrotow-%1"
-                                                                                 : "permutacja-%1")
-                                  .arg(QString::fromStdString(decimal_text(other->check())));
-  return QString("szachownica-%1-%2.%3").arg(Walk().n()).arg(place, suffix);
+  const StepSession& session = model_->Session();
+  const ExhaustiveWalk* other = session.other();
+  const QString number = other ? QString::fromStdString(decimal_text(other->check()))
+                               : QString::number(session.walk().node());
+  return QString("szachownica-%1-%2-%3.%4")
+      .arg(session.n())
+      .arg(walk_kind(session.method()).file_place, number, suffix);
 }
 
 void StepWindow::ask_for_image() {
-  pause();
+  model_->Pause();
   const QString suggested = suggested_name("png");
   const QString png = "Obraz PNG (*.png)", svg = "Obraz wektorowy SVG (*.svg)",
                 pdf = "Dokument PDF (*.pdf)";
@@ -45,38 +44,41 @@ void StepWindow::ask_for_image() {
 bool StepWindow::SaveImage(const QString& file_name) {
   const std::optional<PictureFormat> format = picture_format(file_name);
   if (!format) {
-    side_->ShowMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć "
+    model_->SetMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć "
                                ".png, .svg lub .pdf.")
-                           .arg(file_name));
+                           .arg(file_name)
+                           .toStdString());
     return false;
   }
   // A picture that cannot be read gives the error box it gives on screen, and no file.
   if (!board()->PicturesRead()) {
     try {
-      board()->SetSize(session_.n());
+      board()->SetSize(model_->Session().n());
     } catch (const Exception& error) {
       if (Application) Application->ShowException(error);
       return false;
     }
   }
-  const PictureTexts texts{board_column_->Status(), board_column_->Explanation()};
+  const PictureTexts texts{QString::fromStdString(model_->View().status),
+                           QString::fromStdString(model_->View().explanation)};
   if (save_step_picture(*board(), *tree(), side_->SaveTexts() ? &texts : nullptr, file_name,
                         *format)) {
-    side_->ShowMessage({});
+    model_->SetMessage({});
     return true;
   }
-  side_->ShowMessage(QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name));
+  model_->SetMessage(
+      QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name).toStdString());
   return false;
 }
 
 void StepWindow::ask_for_animation() {
-  pause();
+  model_->Pause();
   std::array<StepsAhead, 3> ahead;
   for (size_t k = 0; k < ahead.size(); ++k)
-    ahead[k] = steps_to_next_solution(session_, StepSize(k));
+    ahead[k] = steps_to_next_solution(model_->Session(), StepSize(k));
   // The pace and the parts as last chosen; the step as the window steps.
   AnimationChoice initial = animation_choice_;
-  initial.step = board_column_->ChosenStepSize();
+  initial.step = model_->Session().step_size();
   AnimationDialog choices(this, ahead, initial);
   if (choices.exec() != QDialog::Accepted) return;
   animation_choice_ = choices.Choice();
@@ -88,17 +90,18 @@ void StepWindow::ask_for_animation() {
 }
 
 bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& choice) {
-  pause();
-  side_->ShowMessage({});
+  model_->Pause();
+  model_->SetMessage({});
   if (!file_name.endsWith(".gif", Qt::CaseInsensitive)) {
-    side_->ShowMessage(
+    model_->SetMessage(
         QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku animacji musi się kończyć .gif.")
-            .arg(file_name));
+            .arg(file_name)
+            .toStdString());
     return false;
   }
   std::optional<AnimationExport> exporting;
   try {
-    exporting.emplace(session_, choice, file_name);
+    exporting.emplace(model_->Session(), choice, file_name);
   } catch (const Exception& error) {
     // The same error box as on screen, and no file.
     if (Application) Application->ShowException(error);
@@ -113,16 +116,16 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   WaitWithProgress(this, wording, *exporting, progress_delay);
   const bool written = exporting->Finish();
   if (exporting->Stopped()) {
-    side_->ShowMessage("Zapisywanie animacji przerwane: plik nie został zapisany.");
+    model_->SetMessage("Zapisywanie animacji przerwane: plik nie został zapisany.");
     return false;
   }
   if (!written) {
-    side_->ShowMessage(QString("Nie udało się zapisać animacji do pliku „%1”.").arg(file_name));
+    model_->SetMessage(
+        QString("Nie udało się zapisać animacji do pliku „%1”.").arg(file_name).toStdString());
     return false;
   }
   // Where the walk could not go on, the animation ends early, and the message says why.
   if (!exporting->EndedEarly().empty())
-    side_->ShowMessage(
-        QString::fromStdString(ended_early_text(exporting->Frames() - 1, exporting->EndedEarly())));
+    model_->SetMessage(ended_early_text(exporting->Frames() - 1, exporting->EndedEarly()));
   return true;
 }

@@ -1,49 +1,44 @@
-// The step window's keys, and the answers of "Sprawdź się" that its keys, buttons and board give.
+// The step window's keys, routed to its model.
 #include <QShortcut>
 #include <QSlider>
 
 #include "board_column.h"
-#include "quiz_panel.h"
-#include "step_board_view.h"
 #include "step_keys.h"
 #include "step_window.h"
 
 void StepWindow::add_keys() {
   QSlider* speed = board_column_->Speed();
+  StepModel& model = *model_;
   install_walk_keys(this,
-                    {.play = [this] { TogglePlay(); },
-                     .forward = [this] { StepForward(); },
-                     .back = [this] { StepBack(); },
-                     .start = [this] { ToStart(); },
-                     .end = [this] { ToEnd(); },
-                     .next_solution = [this] { NextSolution(); },
-                     .previous_solution = [this] { PreviousSolution(); },
+                    {.play = [&model] { model.TogglePlay(); },
+                     .forward = [&model] { model.Step(true); },
+                     .back = [&model] { model.Step(false); },
+                     .start = [&model] { model.ToStart(); },
+                     .end = [&model] { model.ToEnd(); },
+                     .next_solution = [&model] { model.NextSolution(); },
+                     .previous_solution = [&model] { model.PreviousSolution(); },
                      .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
                      .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
                      .close =
                          [this] {
                            // Escape leaves a question waiting before it closes the window.
-                           if (!session_.quiz().waiting()) {
+                           if (model_->Session().quiz().waiting()) {
+                             model_->LeaveQuestion();
+                           } else {
                              close();
-                             return;
                            }
-                           session_.LeaveQuestion();
-                           show_state();
                          }});
-  quiz_keys_ =
-      install_quiz_keys(this, {.yes = [this] { Answer({StepQuiz::Answer::Kind::Yes}); },
-                               .no = [this] { Answer({StepQuiz::Answer::Kind::No}); },
-                               .nowhere = [this] { Answer({StepQuiz::Answer::Kind::Nowhere}); },
-                               .enter =
-                                   [this] {
-                                     Answer({StepQuiz::Answer::Kind::Number, typed_.toInt()});
-                                   },
-                               .erase =
-                                   [this] {
-                                     typed_.chop(1);
-                                     show_quiz();
-                                   },
-                               .digit = [this](int digit) { type_digit(digit); }});
+  using Kind = StepQuiz::Answer::Kind;
+  quiz_keys_ = install_quiz_keys(this, {.yes = [&model] { model.Answer({Kind::Yes}); },
+                                        .no = [&model] { model.Answer({Kind::No}); },
+                                        .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
+                                        .enter =
+                                            [&model] {
+                                              model.Answer({Kind::Number, model.Typed().toInt()});
+                                            },
+                                        .erase = [&model] { model.EraseDigit(); },
+                                        .digit = [&model](int digit) { model.TypeDigit(digit); }});
+  enable_quiz_keys();
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
   const auto key = [this](QKeySequence sequence, double scale) {
     auto* shortcut = new QShortcut(sequence, this);
@@ -56,24 +51,9 @@ void StepWindow::add_keys() {
   key(Qt::CTRL | Qt::Key_0, 0);
 }
 
-void StepWindow::Answer(const StepQuiz::Answer& answer) {
-  if (!session_.quiz().Takes(answer.kind)) return;
-  pause();
-  typed_.clear();
-  const StepQuiz::Graded graded = session_.Answer(answer);
-  board_column_->Quiz()->ShowFeedback(QString::fromStdString(graded.feedback));
-  show_state();
-}
-
-void StepWindow::type_digit(int digit) {
-  if (typed_.size() < 2) typed_ += QString::number(digit);
-  show_quiz();
-}
-
-void StepWindow::GoToTypedNode(const QString& text) {
-  run([&] { return session_.GoToTypedNode(text.toStdString()); });
-}
-
-void StepWindow::GoToTypedSolution(const QString& text) {
-  run([&] { return session_.GoToTypedSolution(text.toStdString()); });
+void StepWindow::enable_quiz_keys() {
+  const bool waiting = model_->Session().quiz().waiting();
+  for (QShortcut* shortcut : quiz_keys_.answers) shortcut->setEnabled(waiting);
+  for (QShortcut* shortcut : quiz_keys_.enter)
+    shortcut->setEnabled(waiting && !model_->Typed().isEmpty());
 }

@@ -11,9 +11,11 @@
 #include "comparison_panel.h"
 #include "depth_table.h"
 #include "estimate_panel.h"
+#include "method_figures.h"
+#include "step_model.h"
 #include "step_tree_view.h"
 
-TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
+TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   // The zoom's buttons under the tree, so that a narrow column still holds the title whole.
@@ -63,48 +65,60 @@ TreeColumn::TreeColumn(StepPace& pace, QWidget* parent) : QWidget(parent) {
     page->setWidget(panel);
     return page;
   };
-  estimate_ = new EstimatePanel(pace, this);
+  estimate_ = new EstimatePanel(model_, this);
   estimate_->setObjectName("estimate_panel");
   tabs_->addTab(scrolled(estimate_, "estimate_page"), "Osza&cowanie");
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
   tabs_->addTab(scrolled(comparison_, "comparison_page"), "Porównani&e metod");
   layout->addWidget(tabs_, 4);
-  ShowMethod(SearchMethod::Backtracking);
+
+  connect(tree_, &StepTreeView::NodeClicked, this, [this](const std::vector<int32_t>& path) {
+    model_.Run([&] { return model_.Session().GoToPath(path); });
+  });
+  // A wider or narrower tree may show the walk whole or folded.
+  connect(tree_, &StepTreeView::Resized, this,
+          [this] { model_.SetTreeRoom(tree_->ReadableUnits()); });
+  connect(comparison_, &ComparisonPanel::countTree, &model_, &StepModel::CountTree);
+  connect(&model_, &StepModel::placeChanged, this, &TreeColumn::follow);
+  model_.SetTreeRoom(tree_->ReadableUnits());
 }
 
-void TreeColumn::ShowMethod(SearchMethod method) {
+void TreeColumn::follow() {
+  const bool announce = model_.Announced();
+  if (model_.Kind() == PlaceKind::Probe) {
+    tree_->Show(model_.View().tree, announce);
+    return;
+  }
+  StepSession& session = model_.Session();
+  if (method_ != session.method()) show_method(session.method());
+  show_comparison();
+  tree_->Show(model_.View().tree, announce);
+  if (announce && model_.Kind() == PlaceKind::Backtracking)
+    depths_->Show(session.walk(), session.whole_depths());
+}
+
+void TreeColumn::show_method(SearchMethod method) {
+  method_ = method;
+  const WalkKind& kind = walk_kind(method);
   const char* const kMoves =
       " Kółko myszy powiększa, przeciąganie przesuwa, kliknięcie przechodzi do węzła.";
-  switch (method) {
-    case SearchMethod::Backtracking:
-      title_->setText("Drzewo przeszukiwania");
-      title_->setToolTip("Przycięte drzewo przestrzeni stanów");
-      tree_->setToolTip(QString("Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: "
-                                "rozwiązanie; puste kółko: jeszcze niesprawdzony.") +
-                        kMoves);
-      break;
-    case SearchMethod::WholeTree:
-      title_->setText("Całe drzewo przestrzeni stanów");
-      title_->setToolTip("Bez powrotów: odwiedzany jest każdy węzeł");
-      tree_->setToolTip(QString("Szare kółko: węzeł odwiedzony bez sprawdzania; krzyżyk: pełne "
-                                "ustawienie, które nie jest rozwiązaniem; romb: rozwiązanie; "
-                                "puste kółko: jeszcze nieodwiedzony.") +
-                        kMoves);
-      break;
-    case SearchMethod::Arrangements:
-      title_->setText("Drzewo permutacji");
-      title_->setToolTip("Każda ścieżka od korzenia do liścia to jedno z n! ustawień");
-      tree_->setToolTip(QString("W każdym wierszu tylko kolumny niezajęte wyżej. Szare kółko: "
-                                "początek ustawienia; krzyżyk: ustawienie, które nie jest "
-                                "rozwiązaniem; romb: rozwiązanie; puste kółko: jeszcze "
-                                "niesprawdzone.") +
-                        kMoves);
-      break;
-  }
+  title_->setText(kind.tree_title);
+  title_->setToolTip(kind.tree_title_tip);
+  tree_->setToolTip(QString(kind.tree_key) + kMoves);
   // The depths count the walk's nodes; the other methods have no such profile, and their
   // comparison with the walk takes the depths' place.
-  const bool backtracking = method == SearchMethod::Backtracking;
-  if (!backtracking && tabs_->currentIndex() == 0) tabs_->setCurrentIndex(2);
-  tabs_->setTabEnabled(0, backtracking);
+  if (!kind.backtracks && tabs_->currentIndex() == 0) tabs_->setCurrentIndex(2);
+  tabs_->setTabEnabled(0, kind.backtracks);
+}
+
+void TreeColumn::show_comparison() {
+  const StepSession& session = model_.Session();
+  const bool counted = session.table() != nullptr;
+  if (compared_ == std::pair{session.n(), counted}) return;
+  compared_ = {session.n(), counted};
+  if (check_rate_ == 0) check_rate_ = measured_check_rate();
+  const std::optional<SubtreeSizes> sizes = session.sizes();
+  const std::vector<MethodFigures> rows = method_figures(session.n(), sizes ? &*sizes : nullptr);
+  comparison_->Show(session.n(), comparison_rows(rows, check_rate_), check_rate_, counted);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "exhaustive_walk.h"
 
@@ -9,25 +11,33 @@ class DepthTable;
 class QLabel;
 class QTabWidget;
 class EstimatePanel;
-class StepPace;
+class StepModel;
 class StepTreeView;
 
 // Beside the board: the state-space tree with its zoom, and under it the nodes at each depth, the
-// estimate and the comparison of the methods, each on a tab.
+// estimate and the comparison of the methods, each on a tab; all of them follow the model.
 class TreeColumn : public QWidget {
   Q_OBJECT
 
  public:
-  TreeColumn(StepPace& pace, QWidget* parent);
+  TreeColumn(StepModel& model, QWidget* parent);
 
   StepTreeView* Tree() const { return tree_; }
   DepthTable* Depths() const { return depths_; }
   EstimatePanel* Estimate() const { return estimate_; }
   ComparisonPanel* Comparison() const { return comparison_; }
-  // The tree's title and key for the method shown; the depths are the walk's alone.
-  void ShowMethod(SearchMethod method);
 
  private:
+  void follow();
+  // The tree's title and key for the method shown; the depths are the walk's alone.
+  void show_method(SearchMethod method);
+  // Made again only when the size or its count changes: the table does not follow the steps.
+  void show_comparison();
+
+  StepModel& model_;
+  std::optional<SearchMethod> method_;                // the method the title is of
+  std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
+  double check_rate_ = 0;                             // measured once, when first shown
   QLabel* title_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   StepTreeView* tree_ = nullptr;

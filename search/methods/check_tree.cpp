@@ -7,8 +7,8 @@ namespace {
 // How many checks lie below a node of `depth` that are not drawn, its own included: the nodes of
 // its whole subtree, or the arrangements that begin with it.
 BigCount below(const ExhaustiveWalk& walk, int32_t depth) {
-  return walk.method() == SearchMethod::Arrangements ? factorial(walk.n() - depth)
-                                                     : full_tree_nodes(walk.n(), walk.n() - depth);
+  return walk.arrangements() ? factorial(walk.n() - depth)
+                             : full_tree_nodes(walk.n(), walk.n() - depth);
 }
 
 TreeMark mark_of(const ExhaustiveWalk& walk, const int32_t* path, int32_t depth) {
@@ -20,7 +20,7 @@ TreeMark mark_of(const ExhaustiveWalk& walk, const int32_t* path, int32_t depth)
 
 TreeScene check_tree_scene(const ExhaustiveWalk& walk) {
   const int32_t n = walk.n(), depth = walk.depth();
-  const bool arrangements = walk.method() == SearchMethod::Arrangements;
+  const bool arrangements = walk.arrangements();
   TreeScene scene{n, false, false, n + 2 * kFoldMargin, {}, {}, {}};
   TreeNode root;
   root.x = kFoldMargin + n / 2.0;

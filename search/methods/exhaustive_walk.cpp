@@ -6,15 +6,16 @@
 #include "solution_search.h"
 #include "step_walk.h"
 
-ExhaustiveWalk::ExhaustiveWalk(SearchMethod method, int32_t n) : method_(method), n_(n) {
-  if (method_ != SearchMethod::Arrangements) return;
+ExhaustiveWalk::ExhaustiveWalk(SearchMethod method, int32_t n)
+    : method_(method), arrangements_(walk_kind(method).arrangements), n_(n) {
+  if (!arrangements_) return;
   depth_ = n_;
   for (int32_t r = 1; r <= n_; ++r) kol_[r] = r;
   solutions_ = solution() ? 1 : 0;
 }
 
 BigCount ExhaustiveWalk::total() const {
-  return method_ == SearchMethod::Arrangements ? factorial(n_) : full_tree_nodes(n_, n_);
+  return arrangements_ ? factorial(n_) : full_tree_nodes(n_, n_);
 }
 
 bool ExhaustiveWalk::solution() const {
@@ -28,7 +29,7 @@ std::optional<std::pair<int32_t, int32_t>> ExhaustiveWalk::attack() const {
 }
 
 bool ExhaustiveWalk::Forward() {
-  if (method_ == SearchMethod::Arrangements) {
+  if (arrangements_) {
     if (!std::next_permutation(kol_.begin() + 1, kol_.begin() + 1 + n_)) {
       std::prev_permutation(kol_.begin() + 1, kol_.begin() + 1 + n_);
       return false;
@@ -51,7 +52,7 @@ bool ExhaustiveWalk::Back() {
   if (check_ == 1) return false;
   if (solutions_ && solution()) --*solutions_;
   --check_;
-  if (method_ == SearchMethod::Arrangements) {
+  if (arrangements_) {
     std::prev_permutation(kol_.begin() + 1, kol_.begin() + 1 + n_);
   } else if (kol_[depth_] == 1) {
     --depth_;  // the parent
@@ -66,7 +67,7 @@ bool ExhaustiveWalk::Back() {
 bool ExhaustiveWalk::GoTo(BigCount k, const SubtreeSizes* sizes) {
   if (k < 1 || k > total()) return false;
   BigCount left = k - 1;
-  if (method_ == SearchMethod::Arrangements) {
+  if (arrangements_) {
     // The factorial number system: row r's digit counts the unused columns left of its queen.
     std::vector<int32_t> unused;
     for (int32_t c = 1; c <= n_; ++c) unused.push_back(c);
@@ -96,7 +97,7 @@ void ExhaustiveWalk::GoToColumns(const int32_t* columns, int32_t depth,
                                  std::optional<uint64_t> solutions) {
   depth_ = depth;
   for (int32_t r = 1; r <= depth; ++r) kol_[r] = columns[r];
-  if (method_ == SearchMethod::Arrangements) {
+  if (arrangements_) {
     std::vector<bool> used(size_t(n_) + 1, false);
     for (int32_t r = 1; r <= depth; ++r) used[size_t(kol_[r])] = true;
     for (int32_t c = 1; c <= n_; ++c)
@@ -108,7 +109,7 @@ void ExhaustiveWalk::GoToColumns(const int32_t* columns, int32_t depth,
 
 void ExhaustiveWalk::renumber() {
   check_ = 1;
-  if (method_ == SearchMethod::Arrangements) {
+  if (arrangements_) {
     for (int32_t r = 1; r <= n_; ++r) {
       int32_t smaller = 0;  // unused columns left of row r's queen
       for (int32_t below = r + 1; below <= n_; ++below) smaller += kol_[below] < kol_[r];

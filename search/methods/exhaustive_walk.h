@@ -7,10 +7,7 @@
 #include "big_count.h"
 #include "board_path.h"
 #include "subtree_sizes.h"
-
-// The search's ways of finding every solution: the walk that backtracks from a refused node, and
-// two that check arrangements whole, never refusing part of one.
-enum class SearchMethod { Backtracking, WholeTree, Arrangements };
+#include "walk_kinds.h"
 
 // A place in one of the methods without backtracking, one check at a time:
 // - WholeTree: the depth-first walk of every node of the state-space tree, columns left to
@@ -25,6 +22,9 @@ class ExhaustiveWalk {
   ExhaustiveWalk(SearchMethod method, int32_t n);
 
   SearchMethod method() const { return method_; }
+  // Whether its checks are the arrangements, whose tree has in each row only the columns not
+  // taken above, rather than the nodes of the whole tree.
+  bool arrangements() const { return arrangements_; }
   int32_t n() const { return n_; }
   // The queens stand in rows 1 to depth(), at columns()[1..]; n for every arrangement.
   int32_t depth() const { return depth_; }
@@ -56,6 +56,7 @@ class ExhaustiveWalk {
   void renumber();
 
   SearchMethod method_;
+  bool arrangements_;
   int32_t n_;
   int32_t depth_ = 0;
   BoardPath kol_{};

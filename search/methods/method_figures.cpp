@@ -9,21 +9,25 @@ std::vector<MethodFigures> method_figures(int32_t n, const SubtreeSizes* sizes) 
   const BoardPath root{};
   const BoardPath first = solution_after(n, root.data(), 0, UINT64_MAX).columns;
   std::vector<MethodFigures> rows;
-  for (SearchMethod method : {SearchMethod::WholeTree, SearchMethod::Arrangements}) {
-    ExhaustiveWalk walk(method, n);
+  for (const WalkKind& kind : walk_kinds()) {
+    if (kind.backtracks) continue;
+    ExhaustiveWalk walk(kind.method, n);
     walk.GoToColumns(first.data(), n, 1);
-    rows.push_back({method, walk.total(), walk.check(), std::nullopt});
+    rows.push_back({kind.method, walk.total(), walk.check(), std::nullopt});
   }
   // Backtracking comes to its first solution within a few hundred nodes at every size to 19.
   StepWalk walk(n);
   while (walk.verdict() != StepWalk::Verdict::Solution) walk.Forward();
-  MethodFigures backtracking{SearchMethod::Backtracking, std::nullopt, walk.node(), std::nullopt};
-  if (sizes) {
-    const SubtreeCounts total = sizes->of(root.data(), 0);
-    backtracking.checks = sizes->checked(total);
-    backtracking.promising = total.promising;
+  for (const WalkKind& kind : walk_kinds()) {
+    if (!kind.backtracks) continue;
+    MethodFigures backtracking{kind.method, std::nullopt, walk.node(), std::nullopt};
+    if (sizes) {
+      const SubtreeCounts total = sizes->of(root.data(), 0);
+      backtracking.checks = sizes->checked(total);
+      backtracking.promising = total.promising;
+    }
+    rows.push_back(backtracking);
   }
-  rows.push_back(backtracking);
   return rows;
 }
 

@@ -37,7 +37,7 @@ StepSession::Outcome StepSession::SetSize(int32_t n) {
 
 StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
   walk_ = StepWalk(walk_.n());
-  if (method == SearchMethod::Backtracking) {
+  if (walk_kind(method).backtracks) {
     other_.reset();
   } else {
     other_ = ExhaustiveWalk(method, walk_.n());

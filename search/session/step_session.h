@@ -46,7 +46,7 @@ class StepSession {
 
   const StepWalk& walk() const { return walk_; }
   int32_t n() const { return walk_.n(); }
-  SearchMethod method() const { return other_ ? other_->method() : SearchMethod::Backtracking; }
+  SearchMethod method() const { return other_ ? other_->method() : kDefaultMethod; }
   // The place of a method without backtracking; none for backtracking, whose place is walk().
   const ExhaustiveWalk* other() const { return other_ ? &*other_ : nullptr; }
   // The same size by another method, at its first check.

@@ -5,13 +5,13 @@
 namespace {
 
 const char* none_after(const ExhaustiveWalk& walk) {
-  return walk.method() == SearchMethod::Arrangements ? "Po tym ustawieniu nie ma już rozwiązań."
-                                                     : "Po tym węźle nie ma już rozwiązań.";
+  return walk.arrangements() ? "Po tym ustawieniu nie ma już rozwiązań."
+                             : "Po tym węźle nie ma już rozwiązań.";
 }
 
 const char* none_before(const ExhaustiveWalk& walk) {
-  return walk.method() == SearchMethod::Arrangements ? "Przed tym ustawieniem nie ma rozwiązań."
-                                                     : "Przed tym węzłem nie ma rozwiązań.";
+  return walk.arrangements() ? "Przed tym ustawieniem nie ma rozwiązań."
+                             : "Przed tym węzłem nie ma rozwiązań.";
 }
 
 }  // namespace

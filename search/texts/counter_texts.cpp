@@ -16,7 +16,7 @@ CounterTexts counter_texts(const StepWalk& walk) {
 }
 
 CounterTexts counter_texts(const ExhaustiveWalk& walk) {
-  const bool arrangements = walk.method() == SearchMethod::Arrangements;
+  const bool arrangements = walk.arrangements();
   CounterTexts texts{
       arrangements ? "Liczba sprawdzonych ustawień:" : "Liczba węzłów sprawdzonych:",
       big_text(walk.check(), Digits::Grouped),

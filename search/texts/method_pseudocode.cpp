@@ -24,12 +24,16 @@ const std::vector<std::string> kArrangements = {
 
 }  // namespace
 
-const std::vector<std::string>& method_pseudocode_lines(SearchMethod method) {
-  return method == SearchMethod::Arrangements ? kArrangements : kWholeTree;
+const std::vector<std::string>& whole_tree_pseudocode_lines() {
+  return kWholeTree;
+}
+
+const std::vector<std::string>& arrangements_pseudocode_lines() {
+  return kArrangements;
 }
 
 PseudocodeStep method_pseudocode_step(const ExhaustiveWalk& walk) {
-  if (walk.method() == SearchMethod::Arrangements) {
+  if (walk.arrangements()) {
     PseudocodeStep step{{1, 2, 3, 4}, 4};
     if (walk.check() == 1) step.ran.insert(step.ran.begin(), 0);
     if (walk.solution()) step.ran.push_back(step.last = 5);

@@ -8,5 +8,6 @@
 
 // The methods without backtracking as short Polish pseudocode, a line each, and the lines a
 // check ran.
-const std::vector<std::string>& method_pseudocode_lines(SearchMethod method);
+const std::vector<std::string>& whole_tree_pseudocode_lines();
+const std::vector<std::string>& arrangements_pseudocode_lines();
 PseudocodeStep method_pseudocode_step(const ExhaustiveWalk& walk);

@@ -31,31 +31,19 @@ std::string with_comma(double value, const char* format) {
 }  // namespace
 
 std::string method_name(SearchMethod method) {
-  switch (method) {
-    case SearchMethod::Backtracking:
-      return "z powrotami";
-    case SearchMethod::WholeTree:
-      return "bez powrotów (całe drzewo)";
-    case SearchMethod::Arrangements:
-      break;
-  }
-  return "permutacje (n! ustawień)";
-}
-
-std::optional<SearchMethod> method_of_option(std::string_view name) {
-  if (name == "z-powrotami") return SearchMethod::Backtracking;
-  if (name == "bez-powrotow") return SearchMethod::WholeTree;
-  if (name == "permutacje") return SearchMethod::Arrangements;
-  return std::nullopt;
+  return walk_kind(method).name;
 }
 
 std::string unknown_method_text(std::string_view name) {
-  return "nieznana metoda „" + std::string(name) +
-         "”: podaj z-powrotami, bez-powrotow lub permutacje";
+  std::string names;
+  const std::vector<WalkKind>& kinds = walk_kinds();
+  for (size_t k = 0; k < kinds.size(); ++k)
+    names += (k == 0 ? "" : k + 1 == kinds.size() ? " lub " : ", ") + std::string(kinds[k].option);
+  return "nieznana metoda „" + std::string(name) + "”: podaj " + names;
 }
 
 std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
-  const bool arrangements = walk.method() == SearchMethod::Arrangements;
+  const bool arrangements = walk.arrangements();
   std::string text = std::string(arrangements ? "Ustawienie " : "Węzeł ") +
                      big_text(walk.check(), digits) + " z " + big_text(walk.total(), digits) + ": ";
   if (walk.depth() == 0) return text + "korzeń";
@@ -71,7 +59,7 @@ std::string check_queens_text(const ExhaustiveWalk& walk) {
 }
 
 std::string check_counters_text(const ExhaustiveWalk& walk, Digits digits) {
-  const bool arrangements = walk.method() == SearchMethod::Arrangements;
+  const bool arrangements = walk.arrangements();
   return std::string(arrangements ? "Sprawdzone ustawienia: " : "Sprawdzone węzły: ") +
          big_text(walk.check(), digits) + ", rozwiązania: " +
          (walk.solutions() ? whole_text(*walk.solutions(), digits)
@@ -82,7 +70,7 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
   const std::string all = std::to_string(walk.n());
   const std::optional<std::pair<int32_t, int32_t>> attack = walk.attack();
   std::string text;
-  if (walk.method() == SearchMethod::Arrangements) {
+  if (walk.arrangements()) {
     text =
         "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy tylko "
         "przekątne. ";
@@ -121,20 +109,12 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
 std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows) {
   std::vector<std::string> lines;
   for (const MethodFigures& row : rows) {
+    const WalkKind& kind = walk_kind(row.method);
     const std::string checks = row.checks ? decimal_text(*row.checks) : "…";
-    const std::string first = ", do pierwszego rozwiązania " + decimal_text(row.checks_to_first);
-    switch (row.method) {
-      case SearchMethod::WholeTree:
-        lines.push_back("Bez powrotów: sprawdzone " + checks + first);
-        break;
-      case SearchMethod::Arrangements:
-        lines.push_back("Permutacje: sprawdzone " + checks + first);
-        break;
-      case SearchMethod::Backtracking:
-        lines.push_back("Z powrotami: sprawdzone " + checks + ", obiecujące " +
-                        (row.promising ? std::to_string(*row.promising) : "…") + first);
-        break;
-    }
+    std::string line = std::string(kind.short_name) + ": sprawdzone " + checks;
+    if (kind.backtracks)
+      line += ", obiecujące " + (row.promising ? std::to_string(*row.promising) : "…");
+    lines.push_back(line + ", do pierwszego rozwiązania " + decimal_text(row.checks_to_first));
   }
   return lines;
 }
@@ -149,18 +129,6 @@ std::string exact_and_readable(BigCount count) {
   return count < 1'000'000 ? exact : exact + "\n≈\u00A0" + readable_count(count);
 }
 
-const char* short_name(SearchMethod method) {
-  switch (method) {
-    case SearchMethod::Backtracking:
-      return "Z powrotami";
-    case SearchMethod::WholeTree:
-      return "Bez powrotów";
-    case SearchMethod::Arrangements:
-      break;
-  }
-  return "Permutacje";
-}
-
 const char* const kAfterCount = "znane po policzeniu drzewa";
 
 }  // namespace
@@ -168,8 +136,8 @@ const char* const kAfterCount = "znane po policzeniu drzewa";
 std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& rows, double rate) {
   std::vector<ComparisonRow> texts;
   for (const MethodFigures& row : rows) {
-    const bool backtracking = row.method == SearchMethod::Backtracking;
-    texts.push_back({short_name(row.method),
+    const bool backtracking = walk_kind(row.method).backtracks;
+    texts.push_back({walk_kind(row.method).short_name,
                      row.checks ? exact_and_readable(*row.checks) : kAfterCount,
                      exact_and_readable(row.checks_to_first),
                      !backtracking   ? "—"

@@ -14,9 +14,6 @@
 
 // "z powrotami", "bez powrotów (całe drzewo)", "permutacje (n! ustawień)".
 std::string method_name(SearchMethod method);
-// The method a command line names: "z-powrotami", "bez-powrotow" or "permutacje"; none for
-// another name.
-std::optional<SearchMethod> method_of_option(std::string_view name);
 // What the command line says of another name: "nieznana metoda „wszerz”: podaj …".
 std::string unknown_method_text(std::string_view name);
 

@@ -75,7 +75,7 @@ JumpRequest node_request(std::string_view typed, uint64_t nodes) {
 
 CheckRequest check_request(std::string_view typed, const ExhaustiveWalk& walk) {
   const BigCount total = walk.total();
-  if (walk.method() == SearchMethod::Arrangements)
+  if (walk.arrangements())
     return request(typed, total, "ustawienia",
                    "Ustawień jest " + decimal_text(total) + " (" + std::to_string(walk.n()) + "!)");
   return request(typed, total, "węzła",

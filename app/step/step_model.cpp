@@ -1,0 +1,269 @@
+#include "step_model.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 kAnnounceWhilePlayingMs = 500;
+// After the probe watched, each frame adds this share of the probes done, so that the curve
+// is drawn as it grows, and runs for this long at most, so that the window stays responsive.
+constexpr uint64_t kGrowth = 12;
+constexpr qint64 kFrameWorkMs = 8;
+
+}  // namespace
+
+StepModel::StepModel(FastSearch& tables, StepSession::CountTable count, int32_t n, QObject* parent)
+    : QObject(parent),
+      session_(tables, std::move(count), n),
+      player_(pace_, this),
+      estimate_player_(pace_, this),
+      room_(std::numeric_limits<double>::infinity()),
+      view_(present_place({session_}, scenes_, room_)) {
+  connect(&player_, &StepPlayer::frame, this, [this](uint64_t due) {
+    if (!session_.Play(due)) Pause();
+    present();
+  });
+  connect(&estimate_player_, &StepPlayer::frame, this, &StepModel::estimate_tick);
+}
+
+void StepModel::present() {
+  const bool probe = probe_shown();
+  const PlaceSource source{session_, probe ? &run_->shown() : nullptr};
+  if (probe) {
+    announce_ = true;
+  } else {
+    announce_ =
+        !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
+    if (announce_) announced_.start();
+  }
+  kind_ = place_kind(source);
+  view_ = present_place(source, scenes_, room_);
+  emit placeChanged();
+}
+
+void StepModel::SetFrameInterval(int ms) {
+  player_.SetFrameInterval(ms);
+}
+
+std::optional<StepModel::Exact> StepModel::ExactFigures() const {
+  const std::optional<SubtreeSizes> sizes = session_.sizes();
+  if (!sizes) return std::nullopt;
+  const SubtreeCounts total = session_.table()->total();
+  return Exact{sizes->checked(total), total.promising, total.solutions};
+}
+
+void StepModel::SetTreeRoom(double room) {
+  room_ = room;
+  // While playing, the next frame takes it.
+  if (!Playing()) present();
+}
+
+void StepModel::set_message(const std::string& message) {
+  // Cleared first, so that a message said again is heard again.
+  message_.clear();
+  emit messageChanged();
+  if (message.empty()) return;
+  message_ = message;
+  emit messageChanged();
+}
+
+void StepModel::SetMessage(const std::string& message) {
+  set_message(message);
+}
+
+void StepModel::SetBoardSize(int32_t n) {
+  Pause();
+  stop_estimate(false);
+  run_.reset();
+  emit estimateChanged();
+  set_message(session_.SetSize(n).message);
+  present();
+}
+
+void StepModel::SetMethod(SearchMethod method) {
+  // "Sprawdź się" asks what backtracking does next: another method switches it off.
+  if (!walk_kind(method).backtracks && session_.quiz_on()) SetQuiz(false);
+  Run([&] { return session_.SetMethod(method); });
+}
+
+void StepModel::SetQuiz(bool on) {
+  Pause();
+  feedback_.clear();
+  session_.SetQuiz(on);
+  present();
+}
+
+void StepModel::Run(const std::function<StepSession::Outcome()>& command) {
+  Pause();
+  // Only a step forward asks a question; every other command leaves one waiting.
+  session_.LeaveQuestion();
+  typed_.clear();
+  set_message(command().message);
+  present();
+}
+
+void StepModel::Step(bool forward) {
+  Run([&] {
+    const StepSession::Outcome outcome = session_.Step(forward);
+    // A new question starts without the feedback on the last one.
+    if (session_.quiz().waiting()) feedback_.clear();
+    return outcome;
+  });
+}
+
+void StepModel::ToStart() {
+  Run([this] { return session_.ToStart(); });
+}
+
+void StepModel::ToEnd() {
+  Run([this] { return session_.ToEnd(); });
+}
+
+void StepModel::NextSolution() {
+  Run([this] { return session_.NextSolution(); });
+}
+
+void StepModel::PreviousSolution() {
+  Run([this] { return session_.PreviousSolution(); });
+}
+
+void StepModel::GoToTypedNode(const QString& text) {
+  Run([&] { return session_.GoToTypedNode(text.toStdString()); });
+}
+
+void StepModel::GoToTypedSolution(const QString& text) {
+  Run([&] { return session_.GoToTypedSolution(text.toStdString()); });
+}
+
+void StepModel::GoToImage(int index) {
+  if (index >= 0) Run([&] { return session_.GoToImage(size_t(index)); });
+}
+
+void StepModel::CountTree() {
+  Run([this] { return session_.CountTree(); });
+}
+
+void StepModel::TogglePlay() {
+  if (Playing()) {
+    Pause();
+    present();
+    return;
+  }
+  if (session_.at_end()) return;
+  session_.LeaveQuestion();
+  set_message({});
+  if (probe_shown()) {
+    Pause();
+    present();
+  }
+  player_.Start();
+  emit playingChanged();
+}
+
+void StepModel::Pause() {
+  // The walk's actions take the board back from a probe, and stop one shown step by step; the
+  // caller shows the walk, once.
+  if (probe_on_board_) {
+    probe_on_board_ = false;
+    if (run_ && run_->watching()) stop_estimate(false);
+  }
+  if (!Playing()) return;
+  player_.Stop();
+  emit playingChanged();
+}
+
+void StepModel::Answer(const StepQuiz::Answer& answer) {
+  if (!session_.quiz().Takes(answer.kind)) return;
+  Pause();
+  typed_.clear();
+  feedback_ = session_.Answer(answer).feedback;
+  present();
+}
+
+void StepModel::TypeDigit(int digit) {
+  if (typed_.size() < 2) typed_ += QString::number(digit);
+  emit quizChanged();
+}
+
+void StepModel::EraseDigit() {
+  typed_.chop(1);
+  emit quizChanged();
+}
+
+void StepModel::LeaveQuestion() {
+  session_.LeaveQuestion();
+  present();
+}
+
+void StepModel::estimate_starting() {
+  Pause();
+  set_message({});
+}
+
+void StepModel::probe_stepped() {
+  if (run_ && run_->watching()) probe_on_board_ = true;
+  present();
+}
+
+void StepModel::StartEstimate(uint64_t probes, uint64_t seed) {
+  estimate_starting();
+  run_.emplace(session_.n(), probes, seed);
+  estimate_player_.Start();
+  emit estimateChanged();
+  probe_stepped();
+}
+
+bool StepModel::WatchAnotherProbe(std::optional<uint64_t> seed) {
+  // A run still going is stopped, keeping the probes it has taken.
+  StopEstimate();
+  if (!run_) {
+    if (!seed) return false;
+    estimate_starting();
+    run_.emplace(session_.n(), 1, *seed);
+  } else {
+    estimate_starting();
+    run_->WatchAnother();
+  }
+  estimate_player_.Start();
+  emit estimateChanged();
+  probe_stepped();
+  return true;
+}
+
+void StepModel::StopEstimate() {
+  if (!Estimating()) return;
+  stop_estimate(true);
+}
+
+void StepModel::stop_estimate(bool shown) {
+  if (!Estimating()) return;
+  estimate_player_.Stop();
+  // A first probe stopped halfway is shown no longer; one more is taken whole, so that the
+  // figures stay those of the probes counted.
+  if (run_ && run_->watching()) {
+    if (run_->estimate().checked.count() == 0) {
+      run_.reset();
+    } else {
+      run_->Run(0);
+    }
+  }
+  emit estimateChanged();
+  if (shown) probe_stepped();
+}
+
+void StepModel::estimate_tick(uint64_t due) {
+  if (run_->watching()) {
+    for (; due > 0 && run_->watching(); --due) run_->Step();
+    probe_stepped();
+  } else {
+    const uint64_t done = run_->estimate().checked.count();
+    const uint64_t goal = std::min(run_->probes(), done + std::max<uint64_t>(1, done / kGrowth));
+    QElapsedTimer work;
+    work.start();
+    while (run_->estimate().checked.count() < goal && work.elapsed() < kFrameWorkMs)
+      run_->Run(std::min<uint64_t>(256, goal - run_->estimate().checked.count()));
+  }
+  if (run_->done()) estimate_player_.Stop();
+  emit estimateChanged();
+}

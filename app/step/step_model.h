@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "estimate_run.h"
+#include "presenters.h"
+#include "step_pace.h"
+#include "step_player.h"
+#include "step_session.h"
+
+// The step window's document: the session walked, the estimate's run and the probe it shows in
+// place of the walk, the players that step them at one pace, the quiz's answer being typed, the
+// message of the last command, and the place as the presenter of its kind shows it. Its panels
+// follow it and its commands come from the window's keys and the panels' controls, so that a
+// panel shows a change that another one asked for.
+class StepModel : public QObject {
+  Q_OBJECT
+
+ public:
+  using StepSize = StepSession::StepSize;
+
+  // At the root of board n; `count` counts a size's tree, behind the window's progress window.
+  StepModel(FastSearch& tables, StepSession::CountTable count, int32_t n, QObject* parent);
+
+  StepSession& Session() { return session_; }
+  const StepSession& Session() const { return session_; }
+  // The place shown, and whether a screen reader hears of its last change: every step, and while
+  // playing twice a second at most, so that the accessibility bus is not flooded.
+  const PlaceView& View() const { return view_; }
+  bool Announced() const { return announce_; }
+  PlaceKind Kind() const { return kind_; }
+  StepPace& Pace() { return pace_; }
+  bool Playing() const { return player_.Running(); }
+  const std::string& Message() const { return message_; }
+  // The number typed so far as an answer, and the feedback on the last answer.
+  const QString& Typed() const { return typed_; }
+  const std::string& Feedback() const { return feedback_; }
+
+  // The estimate's run, if any, and whether it is going.
+  const EstimateRun* Estimate() const { return run_ ? &*run_ : nullptr; }
+  bool Estimating() const { return estimate_player_.Running(); }
+  // The whole walk's counts, where the size has been counted.
+  struct Exact {
+    uint64_t checked, promising, solutions;
+    bool operator==(const Exact&) const = default;
+  };
+  std::optional<Exact> ExactFigures() const;
+
+  // The tree is drawn whole where it fits this many units across.
+  void SetTreeRoom(double room);
+  // The walk's frames every `ms` milliseconds at most.
+  void SetFrameInterval(int ms);
+
+  void SetBoardSize(int32_t n);
+  void SetMethod(SearchMethod method);
+  void SetStepSize(StepSize size) { session_.set_step_size(size); }
+  void SetQuiz(bool on);
+  void Step(bool forward);
+  void ToStart();
+  void ToEnd();
+  void NextSolution();
+  void PreviousSolution();
+  void GoToTypedNode(const QString& text);
+  void GoToTypedSolution(const QString& text);
+  // To image `index` of the solution's class.
+  void GoToImage(int index);
+  void CountTree();
+  // Stops playing and the probe shown, runs a command of the session and shows where it went.
+  void Run(const std::function<StepSession::Outcome()>& command);
+  void TogglePlay();
+  void Pause();
+  // Answers the question waiting, as the quiz's buttons, keys and the board do.
+  void Answer(const StepQuiz::Answer& answer);
+  void TypeDigit(int digit);
+  void EraseDigit();
+  // The question waiting left unanswered.
+  void LeaveQuestion();
+  // A message of the window's own, as when a picture cannot be saved.
+  void SetMessage(const std::string& message);
+
+  // As "Oszacuj": a run of `probes` probes from `seed`, its first probe shown step by step.
+  void StartEstimate(uint64_t probes, uint64_t seed);
+  // As "Nowa próba": one more probe, shown step by step, after stopping a run still going; the
+  // first of a new run from `seed` where there is none. False where a new run needs a seed and
+  // none is given.
+  bool WatchAnotherProbe(std::optional<uint64_t> seed);
+  void StopEstimate();
+
+ signals:
+  // View() shows a new place, or the same place anew.
+  void placeChanged();
+  void playingChanged();
+  void messageChanged();
+  // The answer typed so far, or the quiz switched on or off.
+  void quizChanged();
+  // The estimate's run, its figures, or whether it is going.
+  void estimateChanged();
+
+ private:
+  void present();
+  void set_message(const std::string& message);
+  // Stops the estimate's run; `shown` says whether its probe is shown again after.
+  void stop_estimate(bool shown);
+  void estimate_tick(uint64_t due);
+  void probe_stepped();
+  void estimate_starting();
+  bool probe_shown() const { return probe_on_board_ && run_; }
+
+  StepSession session_;
+  StepPace pace_;
+  StepPlayer player_;
+  StepPlayer estimate_player_;
+  std::optional<EstimateRun> run_;
+  bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
+  TreeScenes scenes_;
+  double room_;
+  PlaceView view_;
+  PlaceKind kind_ = PlaceKind::Backtracking;
+  bool announce_ = true;
+  QElapsedTimer announced_;
+  std::string message_;
+  QString typed_;
+  std::string feedback_;
+};

@@ -1,0 +1,36 @@
+#include "walk_kinds.h"
+
+#include <algorithm>
+
+const std::vector<WalkKind>& walk_kinds() {
+  static const std::vector<WalkKind> kinds = {
+      {SearchMethod::Backtracking, "z-powrotami", "backtracking", "z powrotami", "Z powrotami",
+       "wezel", true, false, "Drzewo przeszukiwania", "Przycięte drzewo przestrzeni stanów",
+       "Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
+       "jeszcze niesprawdzony."},
+      {SearchMethod::WholeTree, "bez-powrotow", "whole_tree", "bez powrotów (całe drzewo)",
+       "Bez powrotów", "bez-powrotow", false, false, "Całe drzewo przestrzeni stanów",
+       "Bez powrotów: odwiedzany jest każdy węzeł",
+       "Szare kółko: węzeł odwiedzony bez sprawdzania; krzyżyk: pełne ustawienie, które nie jest "
+       "rozwiązaniem; romb: rozwiązanie; puste kółko: jeszcze nieodwiedzony."},
+      {SearchMethod::Arrangements, "permutacje", "permutations", "permutacje (n! ustawień)",
+       "Permutacje", "permutacja", false, true, "Drzewo permutacji",
+       "Każda ścieżka od korzenia do liścia to jedno z n! ustawień",
+       "W każdym wierszu tylko kolumny niezajęte wyżej. Szare kółko: początek ustawienia; "
+       "krzyżyk: ustawienie, które nie jest rozwiązaniem; romb: rozwiązanie; puste kółko: "
+       "jeszcze niesprawdzone."},
+  };
+  return kinds;
+}
+
+const WalkKind& walk_kind(SearchMethod method) {
+  const std::vector<WalkKind>& kinds = walk_kinds();
+  return *std::find_if(kinds.begin(), kinds.end(),
+                       [method](const WalkKind& kind) { return kind.method == method; });
+}
+
+std::optional<SearchMethod> method_of_option(std::string_view name) {
+  for (const WalkKind& kind : walk_kinds())
+    if (name == kind.option) return kind.method;
+  return std::nullopt;
+}

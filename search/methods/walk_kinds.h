@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The search's ways of finding every solution: the walk that backtracks from a refused node, and
+// two that check arrangements whole, never refusing part of one.
+enum class SearchMethod { Backtracking, WholeTree, Arrangements };
+
+// What differs between the methods, as data: a row each. Code asks a method's row rather than
+// telling the methods apart, so that a method is added by its row and its presenter.
+struct WalkKind {
+  SearchMethod method;
+  const char* option;      // the command line's name: "z-powrotami"
+  const char* json_key;    // in the comparison's JSON: "backtracking"
+  const char* name;        // in the step window's chooser: "z powrotami"
+  const char* short_name;  // in the comparison's rows: "Z powrotami"
+  const char* file_place;  // in a picture's file name, before the place's number: "wezel"
+  bool backtracks;         // refuses nodes: it has promising counts, depths and the quiz
+  bool arrangements;       // its checks are whole arrangements, numbered as such, not tree nodes
+  // Beside the board: the tree's title, its tooltip and the key to its marks.
+  const char* tree_title;
+  const char* tree_title_tip;
+  const char* tree_key;
+};
+
+// Every method, in the order the step window offers them.
+const std::vector<WalkKind>& walk_kinds();
+const WalkKind& walk_kind(SearchMethod method);
+// The method the program walks by unless told otherwise.
+constexpr SearchMethod kDefaultMethod = SearchMethod::Backtracking;
+
+// The method a command line names: "z-powrotami", "bez-powrotow" or "permutacje"; none for
+// another name.
+std::optional<SearchMethod> method_of_option(std::string_view name);

@@ -1,0 +1,24 @@
+#include "kind_presenters.h"
+#include "probe_pseudocode.h"
+#include "probe_texts.h"
+
+Listing probe_listing() {
+  return {&probe_pseudocode_lines(), "Losowa próba oszacowania w pseudokodzie"};
+}
+
+// The walk's counters and symmetry stay as they were: a probe does not change them.
+PlaceView present_probe(const PlaceSource& source, TreeScenes& scenes, double room) {
+  const TreeProbe& probe = *source.probe;
+  const Listing listing = probe_listing();
+  return {
+      .board = StepBoard(probe),
+      .tree = scenes.OfProbe(probe, room),
+      .status = probe_status_text(probe),
+      .explanation = probe_explanation_text(probe),
+      .counters = std::nullopt,
+      .listing = {listing.lines, listing.name, probe_pseudocode_step(probe),
+                  probe_variables_text(probe)},
+      .symmetry = std::nullopt,
+      .ends = std::nullopt,
+  };
+}
