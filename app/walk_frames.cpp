@@ -23,6 +23,12 @@ void WalkFrames::Load(int32_t n) {
   board_.SetSize(n);
 }
 
+void WalkFrames::SetSizes(QSize board, QSize tree) {
+  board_.resize(board);
+  tree_.resize(tree);
+  frame_ = QImage();
+}
+
 PlaceView WalkFrames::view_of(StepSession& session) {
   return present_place({session}, scenes_, tree_.ReadableUnits());
 }
@@ -33,9 +39,13 @@ void WalkFrames::Show(StepSession& session) {
   tree_.Show(view.tree, false);
 }
 
+int WalkFrames::views_height() const {
+  return parts_.tree ? std::max(board_.height(), tree_.height()) : board_.height();
+}
+
 QSize WalkFrames::frame_size() const {
   const int lines = parts_.status ? kStatusLines * board_.fontMetrics().lineSpacing() + kGap : 0;
-  return {kSide + (parts_.tree ? kGap + kSide : 0), kSide + lines};
+  return {board_.width() + (parts_.tree ? kGap + tree_.width() : 0), views_height() + lines};
 }
 
 const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
@@ -57,7 +67,7 @@ const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
   if (parts_.tree) {
     if (first || !(view.tree == tree_.Scene())) {
       tree_.Show(std::move(view.tree), false);
-      const QPoint at(kSide + kGap, 0);
+      const QPoint at(board_.width() + kGap, 0);
       tree_.render(&painter, at, QRegion(), QWidget::DrawChildren);
       changed |= QRect(at, tree_.size());
     }
@@ -66,7 +76,7 @@ const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
     const QString status = QString::fromStdString(view.status);
     if (first || status != status_) {
       status_ = status;
-      const QRect band(0, kSide, frame_.width(), frame_.height() - kSide);
+      const QRect band(0, views_height(), frame_.width(), frame_.height() - views_height());
       painter.fillRect(band, Qt::white);
       QFont bold = board_.font();
       bold.setBold(true);

@@ -27,6 +27,8 @@ class WalkFrames {
 
   // Reads the board's pictures for board n; raises as reading a picture does.
   void Load(int32_t n);
+  // The board and the tree at other sizes than the step window's usual one, for the next frame.
+  void SetSizes(QSize board, QSize tree);
   // The views at the session's place, as its presenter shows it.
   void Show(StepSession& session);
   StepBoardView& board() { return board_; }
@@ -39,6 +41,7 @@ class WalkFrames {
  private:
   PlaceView view_of(StepSession& session);
   QSize frame_size() const;
+  int views_height() const;
 
   FrameParts parts_;
   StepBoardView board_;

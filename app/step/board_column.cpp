@@ -99,8 +99,8 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
 void BoardColumn::follow() {
   const PlaceView& view = model_.View();
   const bool announce = model_.Announced();
-  // A probe leaves the walk's question and player as they were.
-  if (model_.Kind() != PlaceKind::Probe) {
+  // A probe, which has no ends of its own, leaves the walk's question and player as they were.
+  if (view.ends) {
     show_quiz();
     board_->SetAsked(view.asked_row, view.asked_column);
   }

@@ -37,7 +37,6 @@ void StepModel::present() {
         !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
     if (announce_) announced_.start();
   }
-  kind_ = place_kind(source);
   view_ = present_place(source, scenes_, room_);
   emit placeChanged();
 }

@@ -34,7 +34,6 @@ class StepModel : public QObject {
   // playing twice a second at most, so that the accessibility bus is not flooded.
   const PlaceView& View() const { return view_; }
   bool Announced() const { return announce_; }
-  PlaceKind Kind() const { return kind_; }
   StepPace& Pace() { return pace_; }
   bool Playing() const { return player_.Running(); }
   const std::string& Message() const { return message_; }
@@ -121,7 +120,6 @@ class StepModel : public QObject {
   TreeScenes scenes_;
   double room_;
   PlaceView view_;
-  PlaceKind kind_ = PlaceKind::Backtracking;
   bool announce_ = true;
   QElapsedTimer announced_;
   std::string message_;

@@ -86,7 +86,8 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
 
 void TreeColumn::follow() {
   const bool announce = model_.Announced();
-  if (model_.Kind() == PlaceKind::Probe) {
+  // A probe, which has no ends of its own, leaves the method, its depths and comparison alone.
+  if (!model_.View().ends) {
     tree_->Show(model_.View().tree, announce);
     return;
   }
@@ -94,7 +95,7 @@ void TreeColumn::follow() {
   if (method_ != session.method()) show_method(session.method());
   show_comparison();
   tree_->Show(model_.View().tree, announce);
-  if (announce && model_.Kind() == PlaceKind::Backtracking)
+  if (announce && walk_kind(session.method()).backtracks)
     depths_->Show(session.walk(), session.whole_depths());
 }
 
