@@ -51,7 +51,7 @@ StepBoardView::StepBoardView(QWidget* parent)
 }
 
 void StepBoardView::SetSize(int32_t n) {
-  board_ = StepBoard(StepWalk(n));
+  board_ = BoardMarks(StepWalk(n));
   announced_ = board_;
   load_pictures();
 }
@@ -92,8 +92,8 @@ void StepBoardView::load_pictures() {
   if (failure) std::rethrow_exception(failure);
 }
 
-QRegion StepBoardView::Show(const StepBoard& board, bool announce) {
-  const StepBoard before = board_;
+QRegion StepBoardView::Show(const BoardMarks& board, bool announce) {
+  const BoardMarks before = board_;
   board_ = board;
   const QRegion changed = changed_since(before);
   update(changed);
@@ -101,7 +101,7 @@ QRegion StepBoardView::Show(const StepBoard& board, bool announce) {
   return changed;
 }
 
-QRegion StepBoardView::changed_since(const StepBoard& before) const {
+QRegion StepBoardView::changed_since(const BoardMarks& before) const {
   if (before.n() != board_.n()) return rect();
   QRegion changed;
   for (int32_t r = 1; r <= board_.n(); ++r)
@@ -110,7 +110,7 @@ QRegion StepBoardView::changed_since(const StepBoard& before) const {
           (attacks_shown_ && before.attacked(r, c) != board_.attacked(r, c)))
         changed += CellRect(r, c);
   // A line of attack runs from the centre of one square to another's, inside their rectangle.
-  const auto line_area = [this](const StepBoard& shown) {
+  const auto line_area = [this](const BoardMarks& shown) {
     const auto line = shown.attack_line();
     return line ? CellRect(line->first.row, line->first.column)
                       .united(CellRect(line->second.row, line->second.column))
@@ -142,7 +142,7 @@ std::optional<std::pair<int32_t, int32_t>> StepBoardView::CellAt(QPoint point) c
 
 // Tells a screen reader of each square whose words changed.
 void StepBoardView::announce_changes() {
-  const StepBoard before = announced_;
+  const BoardMarks before = announced_;
   const bool attacks_before = attacks_announced_;
   announced_ = board_;
   attacks_announced_ = attacks_shown_;
@@ -175,7 +175,7 @@ void StepBoardView::paintEvent(QPaintEvent* event) {
                                                             : (white ? kWhiteSquare : kGreySquare)];
       if (!picture.Empty())
         painter.drawImage(drawn_in(cell, {picture.Width(), picture.Height()}), picture.Image());
-      if (attacks_shown_ && board_.mark(r, c) == StepBoard::Mark::None && board_.attacked(r, c))
+      if (attacks_shown_ && board_.mark(r, c) == BoardMarks::Mark::None && board_.attacked(r, c))
         painter.fillRect(cell, QBrush(QColor(200, 30, 30), Qt::BDiagPattern));
     }
   }
@@ -187,7 +187,7 @@ void StepBoardView::paintEvent(QPaintEvent* event) {
   }
   for (int32_t r = 1; r <= n; ++r)
     for (int32_t c = 1; c <= n; ++c)
-      if (board_.mark(r, c) != StepBoard::Mark::None)
+      if (board_.mark(r, c) != BoardMarks::Mark::None)
         paint_mark(painter, CellRect(r, c), board_.mark(r, c));
   paint_asked(painter);
 }
@@ -218,24 +218,24 @@ void StepBoardView::paint_asked(QPainter& painter) const {
   painter.drawText(area, Qt::AlignCenter, "?");
 }
 
-void StepBoardView::paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const {
+void StepBoardView::paint_mark(QPainter& painter, QRect cell, BoardMarks::Mark mark) const {
   const QRectF inner =
       QRectF(cell).adjusted(side_ * 0.12, side_ * 0.12, -side_ * 0.12, -side_ * 0.12);
   const double width = std::max(2.0, side_ / 10.0);
   switch (mark) {
-    case StepBoard::Mark::None:
+    case BoardMarks::Mark::None:
       return;
-    case StepBoard::Mark::Ring:
+    case BoardMarks::Mark::Ring:
       painter.setPen(QPen(QColor(20, 140, 40), width));
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(inner);
       return;
-    case StepBoard::Mark::Cross:
+    case BoardMarks::Mark::Cross:
       painter.setPen(QPen(QColor(200, 30, 30), width, Qt::SolidLine, Qt::RoundCap));
       painter.drawLine(inner.topLeft(), inner.bottomRight());
       painter.drawLine(inner.topRight(), inner.bottomLeft());
       return;
-    case StepBoard::Mark::Star:
+    case BoardMarks::Mark::Star:
       // In the corner, so that the queen beneath stays in view.
       painter.setPen(QPen(QColor(120, 80, 0), std::max(1.0, width / 3)));
       painter.setBrush(QColor(255, 200, 0));

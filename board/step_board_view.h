@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "step_board.h"
+#include "board_marks.h"
 #include "t_picture.h"
 
 // The board of the step-by-step window: the four pictures of the main board, the queens of the
@@ -23,7 +23,7 @@ class StepBoardView : public QWidget {
   void SetSize(int32_t n);
   // `announce`: a screen reader hears of the squares changed since it last heard. Gives the
   // part of the view that changed, which alone is painted again.
-  QRegion Show(const StepBoard& board, bool announce);
+  QRegion Show(const BoardMarks& board, bool announce);
   void SetAttacksShown(bool shown);
   // Whether all four pictures were read at the cells' size.
   bool PicturesRead() const;
@@ -32,7 +32,7 @@ class StepBoardView : public QWidget {
   void SetAsked(int32_t row, int32_t column);
   bool AttacksShown() const { return attacks_shown_; }
 
-  const StepBoard& Board() const { return board_; }
+  const BoardMarks& Board() const { return board_; }
   int32_t CellSide() const { return side_; }
   // The square's place in the widget; rows and columns from 1.
   QRect CellRect(int32_t row, int32_t column) const;
@@ -62,16 +62,16 @@ class StepBoardView : public QWidget {
 
  private:
   enum Picture { kWhiteSquare, kGreySquare, kWhiteQueen, kGreyQueen };
-  void paint_mark(QPainter& painter, QRect cell, StepBoard::Mark mark) const;
+  void paint_mark(QPainter& painter, QRect cell, BoardMarks::Mark mark) const;
   void paint_asked(QPainter& painter) const;
   void announce_changes();
-  QRegion changed_since(const StepBoard& before) const;
+  QRegion changed_since(const BoardMarks& before) const;
   // Reads the pictures at the cells' size; raises the first failure, after reading the rest.
   void load_pictures();
   QPoint origin() const;
 
-  StepBoard board_;
-  StepBoard announced_;  // the board as a screen reader last heard of it
+  BoardMarks board_;
+  BoardMarks announced_;  // the board as a screen reader last heard of it
   bool attacks_announced_ = false;
   int32_t side_ = 0;
   bool attacks_shown_ = false;

@@ -13,7 +13,7 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class QuizPanel;
-class StepBoard;
+class BoardMarks;
 class StepBoardView;
 class StepModel;
 

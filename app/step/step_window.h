@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "animation_export.h"
-#include "step_keys.h"
 #include "step_model.h"
+#include "walk_shortcuts.h"
 
 class BoardColumn;
 class QScrollArea;

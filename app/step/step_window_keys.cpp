@@ -3,8 +3,8 @@
 #include <QSlider>
 
 #include "board_column.h"
-#include "step_keys.h"
 #include "step_window.h"
+#include "walk_shortcuts.h"
 
 void StepWindow::add_keys() {
   QSlider* speed = board_column_->Speed();

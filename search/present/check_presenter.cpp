@@ -12,7 +12,7 @@ PlaceView present_check(const PlaceSource& source, const Listing& listing) {
   StepSession& session = source.session;
   const ExhaustiveWalk& walk = *session.other();
   PlaceView view{
-      .board = StepBoard::Placed(walk.n(), walk.columns(), walk.depth()),
+      .board = BoardMarks::Placed(walk.n(), walk.columns(), walk.depth()),
       .tree = check_tree_scene(walk),
       .status = check_text(walk, Digits::Grouped),
       .explanation = check_explanation_text(walk),

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "board_marks.h"
 #include "counter_texts.h"
-#include "step_board.h"
 #include "step_pseudocode.h"
 #include "step_tree.h"
 
@@ -37,7 +37,7 @@ struct EndsView {
 // presenter of the walk's kind, followed by every panel, and painted into pictures and frames,
 // so that each shows the same place the same way.
 struct PlaceView {
-  StepBoard board;
+  BoardMarks board;
   TreeScene tree;
   std::string status;
   std::string explanation;

@@ -11,7 +11,7 @@ PlaceView present_probe(const PlaceSource& source, TreeScenes& scenes, double ro
   const TreeProbe& probe = *source.probe;
   const Listing listing = probe_listing();
   return {
-      .board = StepBoard(probe),
+      .board = BoardMarks(probe),
       .tree = scenes.OfProbe(probe, room),
       .status = probe_status_text(probe),
       .explanation = probe_explanation_text(probe),

@@ -13,7 +13,7 @@ PlaceView present_walk(const PlaceSource& source, TreeScenes& scenes, double roo
   const std::optional<SubtreeSizes> sizes = session.sizes();
   const Listing listing = walk_listing();
   PlaceView view{
-      .board = StepBoard(walk),
+      .board = BoardMarks(walk),
       .tree = scenes.OfWalk(walk, sizes ? &*sizes : nullptr, room),
       .status = node_text(walk, session.total(), Digits::Grouped),
       .explanation = explanation_text(walk),

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "board_marks.h"
 #include "fast_search.h"
 #include "progress_window.h"
 #include "step_animation.h"
-#include "step_board.h"
 #include "step_session.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
@@ -51,7 +51,7 @@ std::vector<int> queens_in(const QImage& frame, WalkFrames& frames, int n) {
 
 // The queens standing at the walk's node, row by row.
 std::vector<int> queens_of(const StepWalk& walk) {
-  const StepBoard board(walk);
+  const BoardMarks board(walk);
   std::vector<int> columns(size_t(walk.n()), 0);
   for (int32_t r = 1; r <= walk.n(); ++r)
     for (int32_t c = 1; c <= walk.n(); ++c)

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "board_marks.h"
 #include "check_tree.h"
 #include "method_pseudocode.h"
-#include "step_board.h"
 
 namespace {
 
@@ -123,20 +123,20 @@ TEST(CheckTree, TheFoldedTreeOfEachMethod) {
 
 TEST(CheckBoard, PlacedQueensMarkTheFirstPairThatAttacks) {
   const ExhaustiveWalk first = at(SearchMethod::Arrangements, 4, 1);  // 1 2 3 4
-  const StepBoard board = StepBoard::Placed(4, first.columns(), first.depth());
+  const BoardMarks board = BoardMarks::Placed(4, first.columns(), first.depth());
   for (int32_t r = 1; r <= 4; ++r) EXPECT_TRUE(board.queen(r, r));
-  EXPECT_EQ(board.mark(2, 2), StepBoard::Mark::Cross);
-  EXPECT_EQ(board.mark(4, 4), StepBoard::Mark::None);
+  EXPECT_EQ(board.mark(2, 2), BoardMarks::Mark::Cross);
+  EXPECT_EQ(board.mark(4, 4), BoardMarks::Mark::None);
   ASSERT_TRUE(board.attack_line());
   EXPECT_EQ(board.attack_line()->first.row, 1);
   EXPECT_EQ(board.attack_line()->second.row, 2);
   const ExhaustiveWalk solution = at(SearchMethod::Arrangements, 4, 11);
-  const StepBoard solved = StepBoard::Placed(4, solution.columns(), 4);
-  EXPECT_EQ(solved.mark(4, 3), StepBoard::Mark::Star);
+  const BoardMarks solved = BoardMarks::Placed(4, solution.columns(), 4);
+  EXPECT_EQ(solved.mark(4, 3), BoardMarks::Mark::Star);
   EXPECT_FALSE(solved.attack_line());
   // A node above the leaves with no attack yet marks nothing.
   const ExhaustiveWalk inner = at(SearchMethod::WholeTree, 4, 2);
-  EXPECT_EQ(StepBoard::Placed(4, inner.columns(), 1).mark(1, 1), StepBoard::Mark::None);
+  EXPECT_EQ(BoardMarks::Placed(4, inner.columns(), 1).mark(1, 1), BoardMarks::Mark::None);
 }
 
 TEST(MethodPseudocode, TheLinesACheckRan) {

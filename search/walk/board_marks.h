@@ -9,7 +9,7 @@
 #include "tree_estimate.h"
 
 // What the board shows at a step of the walk, square by square, free of painting.
-class StepBoard {
+class BoardMarks {
  public:
   // The tested square is marked by shape: a ring where promising, a cross where refused, a star
   // on a solution.
@@ -19,15 +19,15 @@ class StepBoard {
     int32_t column = 0;
   };
 
-  explicit StepBoard(const StepWalk& walk);
+  explicit BoardMarks(const StepWalk& walk);
   // A probe of the estimate: the queens of its path and, once it has looked at them, the squares
   // of its children in the row below, rings where promising and crosses where not.
-  explicit StepBoard(const TreeProbe& probe);
+  explicit BoardMarks(const TreeProbe& probe);
   // Queens placed in rows 1 to depth at columns[1..], none refused, as the methods without
   // backtracking place them: the lower queen of the first pair of rows that attack each other is
   // crossed, with the line of the attack; a full board with no such pair has its last queen
   // starred.
-  static StepBoard Placed(int32_t n, const int32_t* columns, int32_t depth);
+  static BoardMarks Placed(int32_t n, const int32_t* columns, int32_t depth);
 
   int32_t n() const { return n_; }
   bool queen(int32_t row, int32_t column) const;

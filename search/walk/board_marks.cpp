@@ -1,9 +1,9 @@
-#include "step_board.h"
+#include "board_marks.h"
 
 #include <algorithm>
 #include <iterator>
 
-StepBoard::StepBoard(const StepWalk& walk)
+BoardMarks::BoardMarks(const StepWalk& walk)
     : n_(walk.n()),
       depth_(walk.depth()),
       standing_(walk.queens_standing()),
@@ -13,7 +13,7 @@ StepBoard::StepBoard(const StepWalk& walk)
   for (int32_t r = 1; r <= depth_; ++r) columns_[r] = walk.columns()[r];
 }
 
-StepBoard::StepBoard(const TreeProbe& probe)
+BoardMarks::BoardMarks(const TreeProbe& probe)
     : n_(probe.n()),
       depth_(probe.depth()),
       standing_(probe.depth()),
@@ -30,9 +30,9 @@ StepBoard::StepBoard(const TreeProbe& probe)
   marks_tested_ = verdict_ == StepWalk::Verdict::Solution && probe.looked();
 }
 
-StepBoard StepBoard::Placed(int32_t n, const int32_t* columns, int32_t depth) {
+BoardMarks BoardMarks::Placed(int32_t n, const int32_t* columns, int32_t depth) {
   StepWalk root(n);
-  StepBoard board(root);
+  BoardMarks board(root);
   board.depth_ = board.standing_ = depth;
   for (int32_t r = 1; r <= depth; ++r) board.columns_[r] = columns[r];
   board.marks_tested_ = false;
@@ -51,11 +51,11 @@ StepBoard StepBoard::Placed(int32_t n, const int32_t* columns, int32_t depth) {
   return board;
 }
 
-bool StepBoard::queen(int32_t row, int32_t column) const {
+bool BoardMarks::queen(int32_t row, int32_t column) const {
   return row <= standing_ && columns_[row] == column;
 }
 
-StepBoard::Mark StepBoard::mark(int32_t row, int32_t column) const {
+BoardMarks::Mark BoardMarks::mark(int32_t row, int32_t column) const {
   if (row == looked_row_ && row > 0)
     return looked_promising_ >> (column - 1) & 1 ? Mark::Ring : Mark::Cross;
   if (!tested(row, column)) return Mark::None;
@@ -70,7 +70,7 @@ StepBoard::Mark StepBoard::mark(int32_t row, int32_t column) const {
   return Mark::Star;
 }
 
-bool StepBoard::attacked(int32_t row, int32_t column) const {
+bool BoardMarks::attacked(int32_t row, int32_t column) const {
   if (queen(row, column)) return false;
   for (int32_t r = 1; r <= standing_; ++r) {
     const int32_t d = column - columns_[r];
@@ -79,19 +79,19 @@ bool StepBoard::attacked(int32_t row, int32_t column) const {
   return false;
 }
 
-std::optional<std::pair<StepBoard::Square, StepBoard::Square>> StepBoard::attack_line() const {
+std::optional<std::pair<BoardMarks::Square, BoardMarks::Square>> BoardMarks::attack_line() const {
   if (attacker_ == 0) return std::nullopt;
   return std::pair{Square{attacker_, columns_[attacker_]},
                    Square{marked_row_, columns_[marked_row_]}};
 }
 
-int32_t StepBoard::attacker_of(int32_t row, int32_t column) const {
+int32_t BoardMarks::attacker_of(int32_t row, int32_t column) const {
   BoardPath columns = columns_;
   columns[row] = column;
   return first_attacker(columns.data(), row);
 }
 
-std::string StepBoard::square_text(int32_t row, int32_t column, bool attacks) const {
+std::string BoardMarks::square_text(int32_t row, int32_t column, bool attacks) const {
   std::string text = "Wiersz " + std::to_string(row) + ", kolumna " + std::to_string(column);
   if (queen(row, column)) text += ", królowa";
   switch (mark(row, column)) {

@@ -1,4 +1,4 @@
-#include "step_keys.h"
+#include "walk_shortcuts.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
