@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program in the folder that holds its pictures.
+# Sets up what the program needs, builds it and starts it in the folder that holds its pictures.
+# Without a display it says so at once, before anything is installed or built.
 set -euo pipefail
 # An empty environment leaves PATH unexported, and the tools look themselves up in it.
 export PATH="${PATH:-/usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin}"
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
-cmake --preset default
-cmake --build --preset default -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: start the program on a desktop, or in a virtual one with" >&2
   echo "  xvfb-run -a bash tools/run.sh" >&2
   exit 1
 fi
-cd build/pictures
+bash tools/setup.sh program
+# Configured once; the build configures again by itself when a build file changes.
+[ -f build-program/CMakeCache.txt ] || cmake --preset program
+cmake --build --preset program -j "$(nproc)"
+cd build-program/pictures
 exec ../app/krolowe
