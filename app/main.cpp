@@ -9,6 +9,7 @@
 #include "exceptions.h"
 #include "picture_command.h"
 #include "t_application.h"
+#include "toolkit_words.h"
 #include "unit1.h"
 
 namespace {
@@ -45,7 +46,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");
     return 2;
   }
+  // Said in Polish before the toolkit would abort in English.
+  if (const char* missing = missing_display_text()) {
+    std::fputs(missing, stderr);
+    return 1;
+  }
   TApplication application(argc, argv);
+  install_toolkit_words();
   InstallAccessibility();
   try {
     Application->Initialize();

@@ -3,7 +3,7 @@
 # `setup.sh` that and what the tests need besides.
 #   tools/setup.sh [program]
 set -euo pipefail
-program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-dejavu-core)
+program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-dejavu-core qt6-translations-l10n)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev fonts-liberation2
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian dpkg-dev
   file man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils weston qt6-wayland

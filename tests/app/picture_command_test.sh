@@ -27,6 +27,9 @@ check() {  # name, condition...
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); printf 'FAILED: %s\n' "$name"; fi
 }
 cd "$pictures" || exit 1
+expect "without a display the window is not started, and the reason is said in Polish" 1 \
+  "krolowe: brak ekranu*xvfb-run -a krolowe*polecenia krolowe --obraz i krolowe --animacja*" \
+  env -u QT_QPA_PLATFORM "$krolowe"
 expect "a PNG of the first solution of 4 × 4" 0 "" "$krolowe" --obraz 4 27 "$out/wezel.png"
 check "the PNG is one" test "$(head -c 8 "$out/wezel.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
 expect "an SVG of node 877 of 8 × 8" 0 "" "$krolowe" --obraz 8 877 "$out/wezel.svg"

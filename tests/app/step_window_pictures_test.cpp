@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "step_board_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
+#include "toolkit_words.h"
 
 namespace {
 
@@ -100,6 +107,29 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
   EXPECT_FALSE(window->SaveImage(folder.filePath("katalog.pdf")));
   EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
   EXPECT_TRUE(QFileInfo(folder.filePath("katalog.pdf")).isDir());
+}
+
+// The toolkit's own dialogs and menus speak Polish, as the window does.
+TEST_F(StepWindowPicturesTest, TheSaveDialogAndTheFieldsMenusSpeakPolish) {
+  install_toolkit_words();
+  open(4);
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->isVisible()) buttons << button->text().remove('&');
+    dialog->close();
+  });
+  QTest::mouseClick(child<QPushButton>("save"), Qt::LeftButton);
+  EXPECT_TRUE(buttons.contains("Zapisz")) << buttons.join(", ").toStdString();
+  EXPECT_TRUE(buttons.contains("Anuluj")) << buttons.join(", ").toStdString();
+  std::unique_ptr<QMenu> menu(child<QLineEdit>("node_field")->createStandardContextMenu());
+  QStringList items;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) items << action->text().remove('&').section('\t', 0, 0);
+  EXPECT_TRUE(items.contains("Cofnij")) << items.join(", ").toStdString();
+  EXPECT_TRUE(items.contains("Zaznacz wszystko")) << items.join(", ").toStdString();
 }
 
 }  // namespace

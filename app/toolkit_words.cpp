@@ -1,0 +1,50 @@
+#include "toolkit_words.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Where the toolkit's Polish says it otherwise than this program does ("Zachowaj" for the
+// save dialog's button), the program's word; looked up before the toolkit's translations.
+class ProgramWords : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const bool dialog =
+        std::strcmp(context, "QFileDialog") == 0 || std::strcmp(context, "QPlatformTheme") == 0;
+    if (!dialog) return {};
+    if (std::strcmp(source, "&Save") == 0) return QString::fromUtf8("&Zapisz");
+    if (std::strcmp(source, "Save") == 0) return QString::fromUtf8("Zapisz");
+    return {};
+  }
+};
+
+}  // namespace
+
+void install_toolkit_words() {
+  static QTranslator toolkit;
+  if (toolkit.load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&toolkit);
+  static ProgramWords program;
+  QCoreApplication::installTranslator(&program);
+}
+
+const char* missing_display_text() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  // A platform asked for by name (offscreen, a framebuffer) needs neither.
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return nullptr;
+  return "krolowe: brak ekranu, na którym można pokazać okno (nie ustawiono DISPLAY ani "
+         "WAYLAND_DISPLAY).\n"
+         "Uruchom program na pulpicie albo na ekranie wirtualnym: xvfb-run -a krolowe\n"
+         "Bez ekranu obraz lub animację przeszukiwania zapisują polecenia krolowe --obraz i "
+         "krolowe --animacja (zob. man krolowe).\n";
+}
