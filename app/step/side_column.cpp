@@ -267,7 +267,8 @@ void SideColumn::show_symmetry(const SymmetryView& symmetry) {
   const std::optional<uint64_t> fundamental = symmetry.fundamental;
   const std::vector<uint64_t>& images = symmetry.images;
   count_->setVisible(!fundamental);
-  fundamental_->setText(fundamental ? QString::number(*fundamental) : "jeszcze nieznane");
+  fundamental_->setText(fundamental ? QString::fromStdString(grouped(*fundamental))
+                                    : "jeszcze nieznane");
   if (images.empty()) {
     class_->setText(symmetry.solution && !fundamental ? "znana po policzeniu drzewa"
                                                       : "węzeł nie jest rozwiązaniem");

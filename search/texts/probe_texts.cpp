@@ -95,8 +95,10 @@ std::string error_text(double error, uint64_t probes, Digits digits) {
   char text[40];
   const int decimals = error >= 1 ? 1 : error > 0 ? 1 - int(std::floor(std::log10(error))) : 0;
   std::snprintf(text, sizeof text, "%.*f", decimals, error);
+  // The window writes the decimal comma whatever the locale; the command line the locale's.
+  const char separator = digits == Digits::Grouped ? ',' : decimal_separator();
   for (char* c = text; *c; ++c)
-    if (*c == '.') *c = decimal_separator();
+    if (*c == '.') *c = separator;
   return std::string(" ± ") + text;
 }
 

@@ -19,5 +19,6 @@ std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_
                           Digits digits = Digits::Plain);
 
 // " ± S" after a mean of `probes` probes: the standard error to two significant digits, with
-// the locale's decimal separator; nothing below two probes, where there is no spread to tell.
+// the decimal comma in the window's digits and the locale's separator in plain ones; nothing
+// below two probes, where there is no spread to tell.
 std::string error_text(double error, uint64_t probes, Digits digits = Digits::Plain);

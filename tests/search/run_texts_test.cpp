@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "decimal_separator.h"
+#include "method_texts.h"
+#include "number_texts.h"
+#include "probe_texts.h"
 #include "exceptions.h"
 #include "performance_counter.h"
 #include "run_timing.h"
@@ -76,6 +79,25 @@ TEST(RunTexts, PolishLocaleSeparator) {
   setenv("LANG", "C", 1);
   reread_decimal_separator();
   EXPECT_EQ(decimal_separator(), '.');
+}
+
+// The step window writes a count, an estimate and a time one way whatever the locale; the
+// command line's estimate takes the locale's separator.
+TEST(RunTexts, TheWindowsNumbersTakeNoLocale) {
+  for (const char* locale : {"C", "pl_PL.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    setenv("LC_ALL", locale, 1);
+    reread_decimal_separator();
+    EXPECT_EQ(whole_text(uint64_t(15721), Digits::Grouped), "15\u00A0721");
+    EXPECT_EQ(error_text(2.34, 10, Digits::Grouped), " ± 2,3");
+    EXPECT_EQ(error_text(0.456, 10, Digits::Grouped), " ± 0,46");
+    EXPECT_EQ(readable_count(19173961), "1,92\u00A0·\u00A010⁷");
+    EXPECT_EQ(time_of_checks(123, 10), "12,3 s");
+    EXPECT_EQ(error_text(2.34, 10, Digits::Plain),
+              std::string(" ± 2") + decimal_separator() + "3");
+  }
+  unsetenv("LC_ALL");
+  reread_decimal_separator();
 }
 
 struct FixedCounter : PerformanceCounterSource {
