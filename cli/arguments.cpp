@@ -81,10 +81,10 @@ ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
     if (!method) return failed(unknown_method_text(argv[5]));
     arguments.method = *method;
   }
-  // The walk's numbers fit 64 bits; the whole tree of n = 19 needs more.
+  // A number outside the walk is refused once the size is counted, with the walk's range; the
+  // walk's numbers fit 64 bits, the whole tree of n = 19 needs more.
   const std::optional<BigCount> k = big_number(argv[3]);
-  if (!k || *k < 1 || (walk_kind(arguments.method).backtracks && *k > UINT64_MAX))
-    return failed("numer węzła K musi być liczbą od 1 wzwyż");
+  if (!k) return failed("numer węzła K musi być dodatnią liczbą całkowitą");
   arguments.command = Command::Node;
   arguments.check = *k;
   arguments.k = uint64_t(std::min(*k, BigCount(UINT64_MAX)));

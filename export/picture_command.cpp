@@ -19,7 +19,10 @@ namespace {
 
 constexpr int kDelayCs = 50;  // two steps a second
 
-int fail(const std::string& message, int code) {
+int fail(std::string message, int code) {
+  // The window asks for a number to be typed; a command is given one.
+  for (size_t at; (at = message.find("Wpisz numer")) != std::string::npos;)
+    message.replace(at, 5, "Podaj");
   std::fprintf(stderr, "krolowe: %s\n", message.c_str());
   return code;
 }

@@ -13,14 +13,14 @@
 #include "step_size_names.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                                 const AnimationChoice& initial)
+                                 const AnimationChoice& initial, SearchMethod method)
     : QDialog(parent), ahead_(ahead) {
   setWindowTitle("Zapisz animację");
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   step_ = new QComboBox(this);
   step_->setObjectName("animation_step");
-  step_->addItems(step_size_names());
+  step_->addItems(step_size_names(walk_kind(method)));
   form->addRow("&Krok:", step_);
   steps_ = new QSpinBox(this);
   steps_->setObjectName("animation_steps");

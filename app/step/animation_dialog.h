@@ -15,8 +15,9 @@ class QSpinBox;
 // The number of steps starts at the walk's way to its next solution, for each size of a step.
 class AnimationDialog : public QDialog {
  public:
+  // `method`: the one walked, whose steps it names.
   AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                  const AnimationChoice& initial);
+                  const AnimationChoice& initial, SearchMethod method);
   AnimationChoice Choice() const;
 
  private:

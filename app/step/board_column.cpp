@@ -98,6 +98,12 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
 
 void BoardColumn::follow() {
   const PlaceView& view = model_.View();
+  // The arrangements are stepped and counted as arrangements, not as nodes.
+  if (view.ends && model_.Session().method() != method_) {
+    method_ = model_.Session().method();
+    step_size_->setItemText(0, walk_kind(method_).one_check_step);
+    show_speed();
+  }
   const bool announce = model_.Announced();
   // A probe, which has no ends of its own, leaves the walk's question and player as they were.
   if (view.ends) {
@@ -185,7 +191,7 @@ void BoardColumn::add_controls() {
   auto* settings = new QFormLayout;
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
-  step_size_->addItems(step_size_names());
+  step_size_->addItems(step_size_names(walk_kind(kDefaultMethod)));
   step_size_->setAccessibleName("Krok");
   step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   step_size_->setMinimumContentsLength(12);
@@ -235,10 +241,11 @@ void BoardColumn::show_player() {
 void BoardColumn::show_speed() {
   StepPace& pace = model_.Pace();
   pace.SetPosition(speed_->value());
-  const std::string speed =
-      counted_noun(uint64_t(std::llround(pace.Speed())), "węzeł", "węzły", "węzłów");
-  speed_label_->setText(QString::fromStdString(speed + "/s"));
+  const WalkKind& kind = walk_kind(method_);
+  const uint64_t speed = uint64_t(std::llround(pace.Speed()));
+  const std::string checks = counted_noun(speed, kind.check_one, kind.check_few, kind.check_many);
+  speed_label_->setText(QString::fromStdString(checks + "/s"));
   // Its position means nothing to a listener; the speed itself does.
   speed_->setAccessibleName(
-      QString::fromStdString("Szybkość odtwarzania: " + speed + " na sekundę"));
+      QString::fromStdString("Szybkość odtwarzania: " + checks + " na sekundę"));
 }

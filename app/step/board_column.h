@@ -66,5 +66,6 @@ class BoardColumn : public QWidget {
   QCheckBox* attacks_ = nullptr;
   QuizPanel* quiz_ = nullptr;
   bool quiz_on_ = false;
-  std::string feedback_;  // the feedback the quiz shows
+  SearchMethod method_ = kDefaultMethod;  // whose checks the step and the speed name
+  std::string feedback_;                  // the feedback the quiz shows
 };

@@ -12,7 +12,7 @@ namespace {
 
 // A column a method, as the textbooks' table sets them side by side; a row a figure.
 const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły obiecujące",
-                             "Czas całości"};
+                             "Czas całego przeszukiwania"};
 constexpr int kFigures = 4, kMethods = 3;
 
 }  // namespace
@@ -49,7 +49,7 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(pace_);
   count_ = new QPushButton("Policz drzewo", this);
   count_->setObjectName("comparison_count");
-  count_->setToolTip("Liczy węzły całego drzewa z powrotami tej szachownicy");
+  count_->setToolTip("Liczy węzły sprawdzane przez algorytm z powrotami na tej szachownicy");
   connect(count_, &QPushButton::clicked, this, &ComparisonPanel::countTree);
   auto* count_row = new QHBoxLayout;
   count_row->addWidget(count_);

@@ -68,6 +68,10 @@ void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
     score_->setAccessibleDescription(score_->toolTip());
   }
   const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
+  // The number typed is a row's or a column's, as the question asks.
+  number_ = question && question->kind == StepQuiz::Kind::NextQueen  ? "numer kolumny"
+            : question && question->kind == StepQuiz::Kind::Attacker ? "numer jej wiersza"
+                                                                     : "numer wiersza";
   const QString text = question ? QString::fromStdString(question->text) : QString();
   // A question is heard once, when it comes.
   if (text != shown_text_ || !question) {
@@ -82,8 +86,9 @@ void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
 }
 
 void QuizPanel::ShowTyped(const QString& typed) {
-  typed_->setText(typed.isEmpty() ? "Kliknij pole albo wpisz numer i naciśnij Enter"
-                                  : "Twoja odpowiedź: " + typed);
+  typed_->setText(typed.isEmpty()
+                      ? QString("Kliknij pole albo wpisz %1 i naciśnij Enter").arg(number_)
+                      : "Twoja odpowiedź: " + typed);
 }
 
 void QuizPanel::ShowFeedback(const QString& feedback) {

@@ -20,6 +20,7 @@ class QuizPanel : public QWidget {
   void SetOn(bool on);
   // The question waiting, or none.
   void ShowQuestion(const StepQuiz& quiz);
+  // The number typed so far as the answer to the question shown.
   void ShowTyped(const QString& typed);
   void ShowFeedback(const QString& feedback);
 
@@ -35,4 +36,5 @@ class QuizPanel : public QWidget {
   QLabel* typed_ = nullptr;
   QLabel* feedback_ = nullptr;
   QString shown_text_;
+  QString number_;  // what the number typed stands for
 };

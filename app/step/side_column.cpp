@@ -58,7 +58,7 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   size_row->addRow("&Metoda:", method_chooser_);
   quiz_ = new QCheckBox("Sprawdź s&ię", this);
   quiz_->setObjectName("quiz");
-  quiz_->setToolTip("Przed każdym krokiem naprzód pytanie o to, co zrobi przeszukiwanie");
+  quiz_->setToolTip("Przed każdym krokiem naprzód program zapyta, co zrobi przeszukiwanie.");
   size_row->addRow(quiz_);
   connect(quiz_, &QCheckBox::toggled, &model_, &StepModel::SetQuiz);
   layout->addLayout(size_row);
@@ -138,7 +138,7 @@ QWidget* SideColumn::symmetry_box() {
   images_ = new QComboBox(symmetry);
   images_->setObjectName("images");
   images_->setAccessibleName("Pokaż obraz rozwiązania po obrocie lub odbiciu");
-  form->addRow("Pokaż o&braz:", images_);
+  form->addRow("O&braz po obrocie lub odbiciu:", images_);
   connect(images_, &QComboBox::activated, &model_, &StepModel::GoToImage);
   return symmetry;
 }
@@ -208,6 +208,11 @@ QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const cha
 void SideColumn::follow() {
   const PlaceView& view = model_.View();
   const StepSession& session = model_.Session();
+  // A number typed for another size or method means nothing for this one.
+  if (n_ != session.n() || method_ != session.method()) {
+    n_ = session.n();
+    for (const char* field : {"node_field", "solution_field"}) findChild<QLineEdit*>(field)->clear();
+  }
   {
     const QSignalBlocker quiet(size_);
     size_->setValue(session.n());

@@ -61,6 +61,7 @@ class SideColumn : public QWidget {
 
   StepModel& model_;
   std::optional<SearchMethod> method_;  // the method shown
+  int32_t n_ = 0;                       // the size shown
   QSpinBox* size_ = nullptr;
   QComboBox* method_chooser_ = nullptr;
   QCheckBox* quiz_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-// The sizes of a step as the window names them, in StepSession::StepSize's order.
-inline QStringList step_size_names() {
-  return {"jeden węzeł", "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"};
+#include "walk_kinds.h"
+
+// The sizes of a step as the window names them for a method, in StepSession::StepSize's order.
+inline QStringList step_size_names(const WalkKind& kind) {
+  return {kind.one_check_step, "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"};
 }

@@ -103,7 +103,8 @@ void TreeColumn::show_method(SearchMethod method) {
   method_ = method;
   const WalkKind& kind = walk_kind(method);
   const char* const kMoves =
-      " Kółko myszy powiększa, przeciąganie przesuwa, kliknięcie przechodzi do węzła.";
+      " Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie przesuwa drzewo, kliknięcie "
+      "przechodzi do węzła.";
   title_->setText(kind.tree_title);
   title_->setToolTip(kind.tree_title_tip);
   tree_->setToolTip(QString(kind.tree_key) + kMoves);

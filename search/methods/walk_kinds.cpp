@@ -5,16 +5,18 @@
 const std::vector<WalkKind>& walk_kinds() {
   static const std::vector<WalkKind> kinds = {
       {SearchMethod::Backtracking, "z-powrotami", "backtracking", "z powrotami", "Z powrotami",
-       "wezel", true, false, "Drzewo przeszukiwania", "Przycięte drzewo przestrzeni stanów",
+       "wezel", true, false, "węzeł", "węzły", "węzłów", "jeden węzeł", "Drzewo przeszukiwania",
+       "Przycięte drzewo przestrzeni stanów",
        "Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
        "jeszcze niesprawdzony."},
       {SearchMethod::WholeTree, "bez-powrotow", "whole_tree", "bez powrotów (całe drzewo)",
-       "Bez powrotów", "bez-powrotow", false, false, "Całe drzewo przestrzeni stanów",
-       "Bez powrotów: odwiedzany jest każdy węzeł",
-       "Szare kółko: węzeł odwiedzony bez sprawdzania; krzyżyk: pełne ustawienie, które nie jest "
-       "rozwiązaniem; romb: rozwiązanie; puste kółko: jeszcze nieodwiedzony."},
+       "Bez powrotów", "bez-powrotow", false, false, "węzeł", "węzły", "węzłów", "jeden węzeł",
+       "Całe drzewo przestrzeni stanów", "Bez powrotów: odwiedzany jest każdy węzeł",
+       "Szare kółko: węzeł wewnętrzny, odwiedzony bez testu; krzyżyk: pełne ustawienie, które nie "
+       "jest rozwiązaniem; romb: rozwiązanie; puste kółko: jeszcze nieodwiedzony."},
       {SearchMethod::Arrangements, "permutacje", "permutations", "permutacje (n! ustawień)",
-       "Permutacje", "permutacja", false, true, "Drzewo permutacji",
+       "Permutacje", "permutacja", false, true, "ustawienie", "ustawienia", "ustawień",
+       "jedno ustawienie", "Drzewo permutacji",
        "Każda ścieżka od korzenia do liścia to jedno z n! ustawień",
        "W każdym wierszu tylko kolumny niezajęte wyżej. Szare kółko: początek ustawienia; "
        "krzyżyk: ustawienie, które nie jest rozwiązaniem; romb: rozwiązanie; puste kółko: "

@@ -19,6 +19,11 @@ struct WalkKind {
   const char* file_place;  // in a picture's file name, before the place's number: "wezel"
   bool backtracks;         // refuses nodes: it has promising counts, depths and the quiz
   bool arrangements;       // its checks are whole arrangements, numbered as such, not tree nodes
+  // What one check is called, counted: "węzeł", "węzły", "węzłów"; and a step of one check.
+  const char* check_one;
+  const char* check_few;
+  const char* check_many;
+  const char* one_check_step;
   // Beside the board: the tree's title, its tooltip and the key to its marks.
   const char* tree_title;
   const char* tree_title_tip;

@@ -1,6 +1,5 @@
 #include "step_quiz.h"
 
-#include <cctype>
 #include <string>
 
 namespace {
@@ -21,8 +20,8 @@ bool stands(const StepWalk& walk) {
   return walk.verdict() != StepWalk::Verdict::NonPromising;
 }
 
-const char* const kKinds[] = {"pola obiecujące", "królowe atakujące", "następne królowe",
-                              "powroty"};
+const char* const kKinds[] = {"o obiecujące pole", "o atakującą królową", "o następną królową",
+                              "o powrót"};
 
 }  // namespace
 
@@ -95,7 +94,7 @@ std::string StepQuiz::reason() const {
   const std::string rows =
       from == to + 1 ? "w wierszu " + std::to_string(from)
                      : "w wierszach " + std::to_string(to + 1) + "–" + std::to_string(from);
-  return "przeszukiwanie wraca do wiersza " + std::to_string(to) + ", bo " + rows +
+  return "wracamy do wiersza " + std::to_string(to) + ", bo " + rows +
          " nie zostało już obiecującej kolumny.";
 }
 
@@ -153,15 +152,16 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
     }
     case Kind::NextQueen: {
       if (put_in_row()) {
-        graded.feedback = verdict + ": następna królowa stanie " + square_words(depth, column) +
-                          (right ? "." : ", pierwszym obiecującym polu tego wiersza.");
+        graded.feedback = verdict + ": następna królowa stanie na polu " +
+                          square_words(depth, column) +
+                          (right ? "." : " — pierwszym obiecującym (kolumny sprawdzamy od lewej).");
         break;
       }
       // Below a queen just put, the row has no promising square at all; else none is left.
       const bool below = before_.verdict() == StepWalk::Verdict::Promising;
       graded.feedback = verdict + ": w wierszu " + std::to_string(question_->row) +
                         (below ? " nie ma obiecującego pola" : " nie ma już obiecującego pola") +
-                        (right ? ", więc wracamy." : ", więc przeszukiwanie wraca.");
+                        ", więc wracamy.";
       if (!stands(after_)) {
         graded.feedback += " Drzewo zostało przeszukane w całości.";  // no row to go back to
         break;
@@ -195,13 +195,14 @@ std::string StepQuiz::score_text() const {
 }
 
 std::string StepQuiz::summary_text() const {
+  // "Pytania o obiecujące pole: 1 dobrze z 2; o powrót: 0 z 3."
   std::string text;
   for (size_t k = 0; k < 4; ++k) {
     if (!asked_[k]) continue;
-    text += (text.empty() ? "" : ", ") + std::string(kKinds[k]) + ": " + std::to_string(right_[k]) +
-            " z " + std::to_string(asked_[k]);
+    const bool first = text.empty();
+    text += std::string(first ? "Pytania " : "; ") + kKinds[k] + ": " + std::to_string(right_[k]) +
+            (first ? " dobrze z " : " z ") + std::to_string(asked_[k]);
   }
   if (text.empty()) return "Nie było jeszcze pytań.";
-  text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));  // each kind starts in ASCII
   return text + ".";
 }

@@ -28,7 +28,7 @@ CounterTexts counter_texts(const ExhaustiveWalk& walk) {
       arrangements ? "Test ustawienia:" : "Test całego ustawienia:",
       {}};
   if (!walk.tested()) {
-    texts.test = "bez testu (i < n)";
+    texts.test = "jeszcze nie (i < n)";
   } else if (const auto attack = walk.attack()) {
     texts.test = "wiersze " + std::to_string(attack->first) + " i " +
                  std::to_string(attack->second) + ": atak, fałsz";

@@ -3,21 +3,22 @@
 namespace {
 
 const std::vector<std::string> kWholeTree = {
-    "procedura wszystkie(i)",
-    "  jeśli i = n:",
-    "    jeśli żadne dwie królowe się nie atakują:",
+    "wszystkie(i):",
+    "  jeżeli i = n:",
+    "    jeżeli żadne dwie królowe się nie atakują:",
     "      wypisz kol[1..n]",
     "  w przeciwnym razie:",
-    "    dla j = 1 … n:",
-    "      kol[i + 1] ← j",
+    "    dla j := 1, 2, …, n:",
+    "      kol[i + 1] := j",
     "      wszystkie(i + 1)",
 };
 
 const std::vector<std::string> kArrangements = {
-    "procedura permutacje()",
-    "  dla każdej permutacji kol[1..n] liczb 1 … n",
-    "      w porządku leksykograficznym:",
-    "    jeśli żadne dwie królowe nie stoją",
+    "permutacje():",
+    "  dla każdej permutacji kol[1..n]",
+    "      liczb 1, 2, …, n w porządku",
+    "      leksykograficznym:",
+    "    jeżeli żadne dwie królowe nie stoją",
     "        na jednej przekątnej:",
     "      wypisz kol[1..n]",
 };

@@ -50,7 +50,7 @@ std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
   if (!arrangements)
     text += "wiersz " + std::to_string(walk.depth()) + ", kolumna " +
             std::to_string(walk.columns()[walk.depth()]) + ", ";
-  if (!walk.tested()) return text + "bez sprawdzania";
+  if (!walk.tested()) return text + "bez testu (węzeł wewnętrzny)";
   return text + (walk.solution() ? solution_words(walk, digits) : "nie jest rozwiązaniem");
 }
 
@@ -83,16 +83,25 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
   }
   const int32_t row = walk.depth();
   if (row == 0)
-    return "Korzeń drzewa: szachownica jest pusta. Bez powrotów odwiedzamy każdy węzeł drzewa, "
-           "a sprawdzamy dopiero ustawienia wszystkich " +
+    return "Korzeń drzewa: szachownica jest pusta. Bez powrotów odwiedzamy każdy węzeł drzewa i "
+           "każdy liczymy jako sprawdzony, ale test ataku wykonujemy dopiero dla pełnych "
+           "ustawień wszystkich " +
            all + " królowych.";
   const std::string square =
       "w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(walk.columns()[row]);
   if (!walk.tested()) {
-    if (attack)
-      return "Stawiamy królową " + square + ", choć królowa z wiersza " +
-             std::to_string(attack->second) + " stoi już " + attack_words(walk, *attack) +
-             ": bez powrotów nie porzucamy tego poddrzewa, lecz odwiedzamy je całe.";
+    if (attack) {
+      const bool column = walk.columns()[attack->first] == walk.columns()[attack->second];
+      const std::string line = column ? "ta sama kolumna" : "ta sama przekątna";
+      // The queen just put, or a pair above it that already attack each other.
+      const std::string attacked =
+          attack->second == row
+              ? "choć atakuje ją królowa z wiersza " + std::to_string(attack->first) + " (" + line
+              : "choć królowe z wierszy " + std::to_string(attack->first) + " i " +
+                    std::to_string(attack->second) + " już się atakują (" + line;
+      return "Stawiamy królową " + square + ", " + attacked +
+             "): bez powrotów nie porzucamy tego poddrzewa, lecz odwiedzamy je całe.";
+    }
     return "Stawiamy królową " + square +
            " i nie sprawdzamy, czy jest atakowana: sprawdzimy dopiero ustawienie wszystkich " +
            all + " królowych.";

@@ -75,8 +75,12 @@ std::string test_text(const StepWalk& walk) {
   if (walk.verdict() == StepWalk::Verdict::NonPromising)
     return "k = " + std::to_string(walk.attacker()) + ": atak, fałsz";
   if (i <= 1) return "pętla pusta, prawda";
+  // The rows as the listing's loop counts them: each of up to four, else "1, 2, …, i − 1".
   std::string rows = "k = 1";
-  if (i == 3) rows += ", 2";
-  if (i > 3) rows += ", …, " + std::to_string(i - 1);
+  if (i <= 5) {
+    for (int32_t k = 2; k < i; ++k) rows += ", " + std::to_string(k);
+  } else {
+    rows += ", 2, …, " + std::to_string(i - 1);
+  }
   return rows + ": bez ataku, prawda";
 }

@@ -52,7 +52,7 @@ std::string explanation_text(const StepWalk& walk) {
   if (next == 0)
     return text + " " + rows +
            " nie zostało już kolumn do sprawdzenia: drzewo zostało przeszukane w całości.";
-  return text + " " + rows + " nie zostało już kolumn do sprawdzenia, więc cofamy się do wiersza " +
+  return text + " " + rows + " nie zostało już kolumn do sprawdzenia, więc wracamy do wiersza " +
          std::to_string(next) + ".";
 }
 

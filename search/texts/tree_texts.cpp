@@ -27,7 +27,7 @@ std::string tree_node_text(const TreeNode& node) {
       text += ", jeszcze niesprawdzony";
       break;
     case TreeMark::Visited:
-      text += ", odwiedzony bez sprawdzania";
+      text += ", węzeł wewnętrzny, odwiedzony bez testu";
       break;
   }
   if (node.current) text += " (bieżący)";

@@ -59,7 +59,7 @@ expect "an animation not to a .gif" 2 "krolowe: nazwa pliku animacji musi się k
 expect "an animation from past the walk" 2 "krolowe: Drzewo ma 61 węzłów*" \
   "$krolowe" --animacja 4 62 5 "$out/x.gif"
 expect "N below 4" 2 "krolowe: N musi być liczbą od 4 do 19" "$krolowe" --obraz 3 1 "$out/x.png"
-expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62.*" \
+expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62. Podaj numer od 1 do 61." \
   "$krolowe" --obraz 4 62 "$out/x.png"
 expect "K not a number" 2 "krolowe: „pierwszy” nie jest liczbą całkowitą.*" \
   "$krolowe" --obraz 4 pierwszy "$out/x.png"

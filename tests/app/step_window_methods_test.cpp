@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "step_board_view.h"
@@ -27,6 +29,7 @@ class StepWindowMethodsTest : public StepWindowTest {
       QTest::keyClick(chooser, chooser->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     child<StepBoardView>("board")->setFocus();
   }
+  QTemporaryDir folder;
   QString cell(int row, int column) {
     return child<QTableWidget>("comparison")->item(row, column)->text();
   }
@@ -40,7 +43,7 @@ TEST_F(StepWindowMethodsTest, EachMethodKeepsTheSizeStartsAtItsFirstCheckAndStep
   EXPECT_EQ(child<QLabel>("tree_title")->text(), "Całe drzewo przestrzeni stanów");
   EXPECT_FALSE(child<QTabWidget>("tree_tabs")->isTabEnabled(0));
   press(Qt::Key_Right);
-  EXPECT_EQ(status(), "Węzeł 2 z 341: wiersz 1, kolumna 1, bez sprawdzania");
+  EXPECT_EQ(status(), "Węzeł 2 z 341: wiersz 1, kolumna 1, bez testu (węzeł wewnętrzny)");
   EXPECT_EQ(queens_shown(4), (std::vector<int>{1, 0, 0, 0}));
   press(Qt::Key_PageDown);
   EXPECT_EQ(status(), "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1");
@@ -129,6 +132,35 @@ TEST_F(StepWindowMethodsTest, TheScreenReadersNamesFollowTheMethod) {
     EXPECT_EQ(child<QLabel>("status")->accessibleName().toStdString(), status());
     EXPECT_EQ(child<QLabel>("checked")->accessibleName(), "2");
   }
+}
+
+// Among the arrangements a step and the speed count arrangements; a number typed, a message
+// shown, belong to the size, method and save they were typed or said for.
+TEST_F(StepWindowMethodsTest, WordsOfTheirMomentOnly) {
+  StepWindow* window = open(5);
+  auto* step = child<QComboBox>("step_size");
+  auto* speed = child<QLabel>("speed_label");
+  EXPECT_EQ(step->itemText(0), "jeden węzeł");
+  EXPECT_TRUE(speed->text().endsWith("/s") && speed->text().contains(QString::fromUtf8("węzł")));
+  choose_method(2);
+  EXPECT_EQ(step->itemText(0), "jedno ustawienie");
+  EXPECT_TRUE(speed->text().contains("ustawie")) << speed->text().toStdString();
+  EXPECT_FALSE(speed->text().contains(QString::fromUtf8("węzł")));
+  choose_method(0);
+  EXPECT_EQ(step->itemText(0), "jeden węzeł");
+
+  auto* node_field = child<QLineEdit>("node_field");
+  type_into("node_field", "100");
+  child<QSpinBox>("size")->setValue(6);
+  EXPECT_TRUE(node_field->text().isEmpty()) << "a new size";
+  type_into("node_field", "100");
+  choose_method(1);
+  EXPECT_TRUE(node_field->text().isEmpty()) << "a new method";
+
+  EXPECT_FALSE(window->SaveImage(folder.filePath("brak/obraz.png")));
+  EXPECT_FALSE(message().empty());
+  EXPECT_TRUE(window->SaveImage(folder.filePath("obraz.png")));
+  EXPECT_EQ(message(), "") << "a save that succeeds leaves no error of an earlier one";
 }
 
 }  // namespace

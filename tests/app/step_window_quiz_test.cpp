@@ -73,7 +73,7 @@ TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
   EXPECT_TRUE(clicked);
   EXPECT_EQ(score(), "Dobre odpowiedzi: " + std::to_string(right) + " z " + std::to_string(asked));
   EXPECT_EQ(right, asked - 1);
-  EXPECT_NE(child<QLabel>("quiz_score")->toolTip().indexOf("Pola obiecujące"), -1);
+  EXPECT_NE(child<QLabel>("quiz_score")->toolTip().indexOf("Pytania o obiecujące pole"), -1);
 }
 
 TEST_F(StepWindowQuizTest, EscapeLeavesTheNodeAndStepsBackAreNotQuizzed) {
@@ -102,8 +102,8 @@ TEST_F(StepWindowQuizTest, EscapeLeavesTheNodeAndStepsBackAreNotQuizzed) {
   press(Qt::Key_Right);
   press(Qt::Key_W);
   EXPECT_EQ(feedback(),
-            "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym "
-            "obiecującym polu tego wiersza.");
+            "Źle: następna królowa stanie na polu w wierszu 2, kolumnie 3 — pierwszym "
+            "obiecującym (kolumny sprawdzamy od lewej).");
   EXPECT_EQ(status(), "Węzeł 5 z 61: wiersz 2, kolumna 3, obiecujący");
   // Turned off and on, the mode counts from nothing.
   child<QCheckBox>("quiz")->click();

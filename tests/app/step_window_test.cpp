@@ -237,7 +237,7 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
   child<QSpinBox>("size")->setValue(14);
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "jeszcze nieznane");
   QTest::mouseClick(child<QPushButton>("count"), Qt::LeftButton);
-  EXPECT_EQ(child<QLabel>("fundamental")->text(), "45752");
+  EXPECT_EQ(child<QLabel>("fundamental")->text(), "45\u00A0752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
   EXPECT_EQ(status(), "Węzeł 1 z 377\u00A0901\u00A0399: korzeń");
 }

@@ -261,7 +261,7 @@ TEST_F(WindowAccessibility, TheQuizAnnouncesItsQuestionFeedbackAndScore) {
   const auto* score = window->findChild<QLabel*>("quiz_score");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(score))
                 ->text(QAccessible::Description),
-            QString::fromUtf8("Pola obiecujące: 1 z 1."));
+            QString::fromUtf8("Pytania o obiecujące pole: 1 dobrze z 1."));
 }
 
 // The tree's item that stands for the current node, reached from the root along the path: at

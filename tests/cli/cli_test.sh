@@ -107,8 +107,13 @@ Królowe: 4 4
 Sprawdzone: 61, obiecujące: 17, nieobiecujące: 44, rozwiązania: 2" "$cli" 4 --wezel 61
 expect "--wezel past the last node" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 61*" \
   "$cli" 4 --wezel 62
-for k in 0 -1 x 18446744073709551616 "" 1.5; do
-  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 wzwyż*" "$cli" 4 --wezel "$k"
+# A number outside the walk is given the walk's range, whether 0 or past 2^64.
+for k in 0 18446744073709551616; do
+  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 61*" "$cli" 4 --wezel "$k"
+done
+for k in -1 x "" 1.5; do
+  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być dodatnią liczbą całkowitą*" \
+    "$cli" 4 --wezel "$k"
 done
 expect "--oszacuj with its default seed" 0 "Próby: 1000, ziarno: 1
 Sprawdzone: [0-9]* ± [0-9]*
@@ -224,7 +229,7 @@ check "--porownaj --json of n = 17: exact integers past 64 bits ($json_check)" t
 expect "--wezel --metoda bez-powrotow at the first solution" 0 "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1
 Królowe: 2 4 1 3
 Sprawdzone węzły: 155, rozwiązania: 1" "$cli" 4 --wezel 155 --metoda bez-powrotow
-expect "--wezel --metoda bez-powrotow above the leaves" 0 "Węzeł 2 z 341: wiersz 1, kolumna 1, bez sprawdzania
+expect "--wezel --metoda bez-powrotow above the leaves" 0 "Węzeł 2 z 341: wiersz 1, kolumna 1, bez testu (węzeł wewnętrzny)
 Królowe: 1
 Sprawdzone węzły: 2, rozwiązania: 0" "$cli" 4 --wezel 2 --metoda bez-powrotow
 expect "--wezel --metoda permutacje" 0 "Ustawienie 12 z 24: nie jest rozwiązaniem

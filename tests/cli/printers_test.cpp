@@ -64,7 +64,7 @@ TEST(CliArguments, OneNumberParserForEveryOption) {
       {{"krolowe-cli", "+8"}, "N musi być liczbą od 4 do 19"},
       {{"krolowe-cli", "8", "0"}, "K musi być liczbą od 1 wzwyż"},
       {{"krolowe-cli", "8", "9223372036854775808"}, "K musi być liczbą od 1 wzwyż"},
-      {{"krolowe-cli", "8", "--wezel", " 5"}, "numer węzła K musi być liczbą od 1 wzwyż"},
+      {{"krolowe-cli", "8", "--wezel", " 5"}, "numer węzła K musi być dodatnią liczbą całkowitą"},
       {{"krolowe-cli", "8", "--oszacuj", "1000000001"},
        "P musi mieścić się w zakresie od 1 do 1000000000"},
       {{"krolowe-cli", "8", "--oszacuj", "5", "--ziarno", "18446744073709551616"},

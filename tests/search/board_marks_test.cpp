@@ -122,7 +122,7 @@ TEST(StepPseudocode, TheCallAndThePromisingTestInWords) {
       {3, "królowe(2)", "k = 1: atak, fałsz"},
       {5, "królowe(2)", "k = 1: bez ataku, prawda"},
       {9, "królowe(3)", "k = 2: atak, fałsz"},
-      {27, "królowe(4)", "k = 1, …, 3: bez ataku, prawda"},
+      {27, "królowe(4)", "k = 1, 2, 3: bez ataku, prawda"},
   };
   for (const auto& [node, call, test] : cases) {
     EXPECT_EQ(call_text(at_node(4, node)), call) << node;

@@ -29,17 +29,24 @@ TEST(MethodTexts, EachCheckInWords) {
   };
   const Case cases[] = {
       {SearchMethod::WholeTree, 1, "Węzeł 1 z 341: korzeń", "Sprawdzone węzły: 1, rozwiązania: 0",
-       "Korzeń drzewa: szachownica jest pusta. Bez powrotów odwiedzamy każdy węzeł drzewa, a "
-       "sprawdzamy dopiero ustawienia wszystkich 4 królowych."},
-      {SearchMethod::WholeTree, 2, "Węzeł 2 z 341: wiersz 1, kolumna 1, bez sprawdzania",
+       "Korzeń drzewa: szachownica jest pusta. Bez powrotów odwiedzamy każdy węzeł drzewa i każdy "
+       "liczymy jako sprawdzony, ale test ataku wykonujemy dopiero dla pełnych ustawień "
+       "wszystkich 4 królowych."},
+      {SearchMethod::WholeTree, 2,
+       "Węzeł 2 z 341: wiersz 1, kolumna 1, bez testu (węzeł wewnętrzny)",
        "Sprawdzone węzły: 2, rozwiązania: 0",
        "Stawiamy królową w wierszu 1, kolumnie 1 i nie sprawdzamy, czy jest atakowana: "
        "sprawdzimy dopiero ustawienie wszystkich 4 królowych."},
-      {SearchMethod::WholeTree, 3, "Węzeł 3 z 341: wiersz 2, kolumna 1, bez sprawdzania",
+      {SearchMethod::WholeTree, 3,
+       "Węzeł 3 z 341: wiersz 2, kolumna 1, bez testu (węzeł wewnętrzny)",
        "Sprawdzone węzły: 3, rozwiązania: 0",
-       "Stawiamy królową w wierszu 2, kolumnie 1, choć królowa z wiersza 2 stoi już w tej samej "
-       "kolumnie co królowa z wiersza 1: bez powrotów nie porzucamy tego poddrzewa, lecz "
-       "odwiedzamy je całe."},
+       "Stawiamy królową w wierszu 2, kolumnie 1, choć atakuje ją królowa z wiersza 1 (ta sama "
+       "kolumna): bez powrotów nie porzucamy tego poddrzewa, lecz odwiedzamy je całe."},
+      {SearchMethod::WholeTree, 4,
+       "Węzeł 4 z 341: wiersz 3, kolumna 1, bez testu (węzeł wewnętrzny)",
+       "Sprawdzone węzły: 4, rozwiązania: 0",
+       "Stawiamy królową w wierszu 3, kolumnie 1, choć królowe z wierszy 1 i 2 już się atakują (ta "
+       "sama kolumna): bez powrotów nie porzucamy tego poddrzewa, lecz odwiedzamy je całe."},
       {SearchMethod::WholeTree, 155, "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1",
        "Sprawdzone węzły: 155, rozwiązania: 1",
        "Stawiamy ostatnią królową w wierszu 4, kolumnie 3. Żadne dwie królowe się nie atakują: to "

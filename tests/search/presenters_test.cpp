@@ -37,8 +37,8 @@ TEST(Presenters, EachKindShowsItsOwnListingCountersAndEnds) {
     const char* status;   // how the place's line begins
     const char* listing;  // the first line of its listing
   } kinds[] = {{SearchMethod::Backtracking, "Węzeł ", "królowe(i):"},
-               {SearchMethod::WholeTree, "Węzeł ", "procedura wszystkie(i)"},
-               {SearchMethod::Arrangements, "Ustawienie ", "procedura permutacje()"}};
+               {SearchMethod::WholeTree, "Węzeł ", "wszystkie(i):"},
+               {SearchMethod::Arrangements, "Ustawienie ", "permutacje():"}};
   std::vector<const std::vector<std::string>*> listings;
   for (const auto& kind : kinds) {
     s.session.SetMethod(kind.method);

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "decimal_separator.h"
+#include "exceptions.h"
 #include "method_texts.h"
 #include "number_texts.h"
-#include "probe_texts.h"
-#include "exceptions.h"
 #include "performance_counter.h"
+#include "probe_texts.h"
 #include "run_timing.h"
 
 namespace {
@@ -93,8 +93,7 @@ TEST(RunTexts, TheWindowsNumbersTakeNoLocale) {
     EXPECT_EQ(error_text(0.456, 10, Digits::Grouped), " ± 0,46");
     EXPECT_EQ(readable_count(19173961), "1,92\u00A0·\u00A010⁷");
     EXPECT_EQ(time_of_checks(123, 10), "12,3 s");
-    EXPECT_EQ(error_text(2.34, 10, Digits::Plain),
-              std::string(" ± 2") + decimal_separator() + "3");
+    EXPECT_EQ(error_text(2.34, 10, Digits::Plain), std::string(" ± 2") + decimal_separator() + "3");
   }
   unsetenv("LC_ALL");
   reread_decimal_separator();

@@ -129,7 +129,8 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   graded = quiz.Grade({Answer::Kind::Number, 1});
   EXPECT_EQ(graded.feedback, "Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej.");
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 1 z 2");
-  EXPECT_EQ(quiz.summary_text(), "Pola obiecujące: 0 z 1, królowe atakujące: 1 z 1.");
+  EXPECT_EQ(quiz.summary_text(),
+            "Pytania o obiecujące pole: 0 dobrze z 1; o atakującą królową: 1 z 1.");
 
   // Row 3, column 3 under queens at 1 and 3: the queens of both rows attack it.
   walk = StepWalk(4);
@@ -159,8 +160,8 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   graded = quiz.Grade({Answer::Kind::Square, 2, 2});
   EXPECT_FALSE(graded.right);
   EXPECT_EQ(graded.feedback,
-            "Źle: następna królowa stanie w wierszu 2, kolumnie 3, pierwszym obiecującym polu tego "
-            "wiersza.");
+            "Źle: następna królowa stanie na polu w wierszu 2, kolumnie 3 — pierwszym obiecującym "
+            "(kolumny sprawdzamy od lewej).");
   quiz.Restart();
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 0 z 0");
   EXPECT_EQ(quiz.summary_text(), "Nie było jeszcze pytań.");

@@ -275,7 +275,7 @@ TEST(StepTexts, EachStepExplained) {
       {9,
        "Pole w wierszu 3 i kolumnie 4 leży na tej samej przekątnej co królowa z wiersza 2, "
        "więc węzeł jest nieobiecujący. W wierszu 3 nie zostało już kolumn do sprawdzenia, "
-       "więc cofamy się do wiersza 2."},
+       "więc wracamy do wiersza 2."},
       {27,
        "Pole w wierszu 4 i kolumnie 3 nie jest atakowane: stawiamy tu ostatnią królową. "
        "Znaleźliśmy rozwiązanie nr 1."},
@@ -297,7 +297,7 @@ TEST(StepTexts, EachStepExplained) {
            walk.verdict() != StepWalk::Verdict::Promising))
     ASSERT_TRUE(walk.Forward());
   EXPECT_NE(explanation_text(walk).find("W wierszach 3–4 nie zostało już kolumn do sprawdzenia, "
-                                        "więc cofamy się do wiersza 2."),
+                                        "więc wracamy do wiersza 2."),
             std::string::npos)
       << explanation_text(walk);
 }
