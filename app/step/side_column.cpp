@@ -181,13 +181,15 @@ bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
 QWidget* SideColumn::jumps_box() {
   auto* jumps = new QGroupBox("Przejdź", this);
   auto* form = new QFormLayout(jumps);
-  node_label_ = add_jump_row(form, "Do &węzła:", "node_field", &StepModel::GoToTypedNode);
-  add_jump_row(form, "Do rozwiązani&a:", "solution_field", &StepModel::GoToTypedSolution);
+  node_label_ = add_jump_row(form, "Do &węzła:", "node_field",
+                             [this](const QString& typed) { model_.GoToTypedNode(typed); });
+  add_jump_row(form, "Do rozwiązani&a:", "solution_field",
+               [this](const QString& typed) { model_.GoToTypedSolution(typed); });
   return jumps;
 }
 
 QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* name,
-                                 void (StepModel::*typed)(const QString&)) {
+                                 const std::function<void(const QString&)>& typed) {
   const QString what = QString(label).remove('&').chopped(1);
   auto* field = new QLineEdit(form->parentWidget());
   field->setObjectName(name);
@@ -199,7 +201,7 @@ QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const cha
   row->addWidget(field, 1);
   row->addWidget(button);
   add_named_row(form, label, row, field);
-  const auto go = [this, field, typed] { (model_.*typed)(field->text()); };
+  const auto go = [field, typed] { typed(field->text()); };
   connect(field, &QLineEdit::returnPressed, this, go);
   connect(button, &QPushButton::clicked, this, go);
   return static_cast<QLabel*>(form->labelForField(row));
@@ -211,7 +213,8 @@ void SideColumn::follow() {
   // A number typed for another size or method means nothing for this one.
   if (n_ != session.n() || method_ != session.method()) {
     n_ = session.n();
-    for (const char* field : {"node_field", "solution_field"}) findChild<QLineEdit*>(field)->clear();
+    for (const char* field : {"node_field", "solution_field"})
+      findChild<QLineEdit*>(field)->clear();
   }
   {
     const QSignalBlocker quiet(size_);

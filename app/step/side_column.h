@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,7 @@ class SideColumn : public QWidget {
   QWidget* jumps_box();
   // The row's label.
   QLabel* add_jump_row(QFormLayout* form, const char* label, const char* name,
-                       void (StepModel::*typed)(const QString&));
+                       const std::function<void(const QString&)>& typed);
   void follow();
   // The size and the method shown, without telling of a choice. "Sprawdź się" is the walk's
   // alone: another method switches it off.
