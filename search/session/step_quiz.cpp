@@ -50,7 +50,7 @@ StepQuiz::Question StepQuiz::next_queen_question() const {
   return {Kind::NextQueen, row, 0,
           "Gdzie stanie następna królowa? Wskaż pole w wierszu " + std::to_string(row) +
               " albo odpowiedz „Nigdzie — wracamy”" +
-              (below ? "." : ", jeśli przeszukiwanie cofa się dalej.")};
+              (below ? "." : ", jeśli wracamy dalej.")};
 }
 
 bool StepQuiz::put_in_row() const {
@@ -169,7 +169,7 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
       graded.step_shown = false;
       question_row_ = question_->row;
       question_ = Question{Kind::BackRow, 0, 0,
-                           "Do którego wiersza wraca przeszukiwanie, aby przestawić królową?"};
+                           "Do którego wiersza wracamy, aby przestawić królową?"};
       return graded;
     }
     case Kind::BackRow:
