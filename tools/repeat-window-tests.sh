@@ -21,7 +21,12 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   WindowAccessibility.TheQuizAnnouncesItsQuestionFeedbackAndScore
   StepWindowAnimationTest.AStoppedExportLeavesNoFileAndKeepsTheOldOne
   StepWindowAnimationTest.TheWalkFromTheNodeShownToTheNextSolution
-  ProgressWindow.SteppedWorkOnTheWindowsThread)
+  ProgressWindow.SteppedWorkOnTheWindowsThread
+  StepWindowTest.EveryPanelFollowsAPlaceItDidNotAskFor
+  StepWindowTest.ThePictureOfANodeIsTheWindowsViewOfIt
+  StepWindowPicturesTest.TheSaveDialogAndTheFieldsMenusSpeakPolish
+  WindowAccessibility.TheStepWindowNamesItsControlsReadsItsBoardAndAnnouncesSteps
+  LongRun.ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram krolowe_cli)
 
 round() {  # label
   for test in "${tests[@]}"; do
