@@ -2,7 +2,8 @@
 # krolowe-cli: its output for a board, its answer to wrong arguments.
 set -u
 cli=$1
-passed=0 failed=0
+# shellcheck source=../support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 expect() {  # name, expected status, expected output (a pattern), command...
   local name=$1 status=$2 output=$3
   shift 3
@@ -15,16 +16,6 @@ expect() {  # name, expected status, expected output (a pattern), command...
   else
     failed=$((failed + 1))
     printf 'FAILED: %s (exit %s)\n%s\n' "$name" "$code" "$got"
-  fi
-}
-check() {  # name, condition...
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n' "$name"
   fi
 }
 expect "the figures of n = 8 and its last solution" 0 "Całkowita ilość wezłów w drzewie: 19173961
@@ -268,5 +259,4 @@ expect "a kernel this CPU has not is said once, and the default counts" 0 \
 Całkowita ilość wezłów w drzewie: 19173961*
 Ilość rozwiązań: 92*" env KROLOWE_KERNEL=vax "$cli" 8
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -5,17 +5,8 @@
 #   run_script_test.sh SOURCE_FOLDER
 set -u
 src=$1
-passed=0 failed=0
-check() {  # name, condition...
-  local name=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s\n' "$name"
-  fi
-}
+# shellcheck source=../support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 fakes=$(mktemp -d)
 trap 'rm -rf "$fakes"' EXIT
 # Nothing is installed; apt-get and cmake write their calls down, and an install fails.
@@ -54,5 +45,4 @@ done
 for package in "${program[@]:4}"; do
   check "setup.sh installs $package too" grep -qx -- "$package" <(printf '%s\n' "${everything[@]}")
 done
-printf '%d passed, %d failed\n' "$passed" "$failed"
-[ "$failed" = 0 ]
+finish
