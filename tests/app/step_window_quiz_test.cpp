@@ -111,4 +111,31 @@ TEST_F(StepWindowQuizTest, EscapeLeavesTheNodeAndStepsBackAreNotQuizzed) {
   EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0");
 }
 
+// A column past 9 is typed as two digits, and Enter with nothing typed answers nothing.
+TEST_F(StepWindowQuizTest, TwoDigitsAnswerAndEnterAloneAnswersNothing) {
+  StepWindow* window = open(12);
+  child<QComboBox>("step_size")->setCurrentIndex(1);  // a queen at a time
+  child<StepBoardView>("board")->setFocus();
+  // The first queen the walk puts in column 10 or further, and the step before it.
+  const auto far = [&] {
+    const StepWalk& walk = window->Walk();
+    return walk.verdict() == StepWalk::Verdict::Promising && walk.columns()[walk.depth()] >= 10;
+  };
+  for (int k = 0; k < 1000 && !far(); ++k) press(Qt::Key_Right);
+  ASSERT_TRUE(far());
+  const int32_t row = window->Walk().depth(), column = window->Walk().columns()[row];
+  press(Qt::Key_Left);
+  quiz_on();
+  press(Qt::Key_Right);
+  ASSERT_NE(question().find("w wierszu " + std::to_string(row)), std::string::npos) << question();
+  press(Qt::Key_Return);
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0") << "nothing typed, nothing answered";
+  press(Qt::Key_0 + column / 10);
+  press(Qt::Key_0 + column % 10);
+  press(Qt::Key_Return);
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 1 z 1") << feedback();
+  EXPECT_EQ(window->Walk().depth(), row);
+  EXPECT_EQ(window->Walk().columns()[row], column);
+}
+
 }  // namespace

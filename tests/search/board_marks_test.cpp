@@ -122,12 +122,16 @@ TEST(StepPseudocode, TheCallAndThePromisingTestInWords) {
       {3, "królowe(2)", "k = 1: atak, fałsz"},
       {5, "królowe(2)", "k = 1: bez ataku, prawda"},
       {9, "królowe(3)", "k = 2: atak, fałsz"},
+      {12, "królowe(3)", "k = 1, 2: bez ataku, prawda"},
       {27, "królowe(4)", "k = 1, 2, 3: bez ataku, prawda"},
   };
   for (const auto& [node, call, test] : cases) {
     EXPECT_EQ(call_text(at_node(4, node)), call) << node;
     EXPECT_EQ(test_text(at_node(4, node)), test) << node;
   }
+  // Up to four rows each, then the listing's "1, 2, …".
+  EXPECT_EQ(test_text(at_node(6, 16)), "k = 1, 2, 3, 4: bez ataku, prawda");
+  EXPECT_EQ(test_text(at_node(8, 286)), "k = 1, 2, …, 6: bez ataku, prawda");
 }
 
 // A probe's marks stand on the children it looked at: rings on the promising squares of the row

@@ -65,6 +65,11 @@ TEST(MethodTexts, EachCheckInWords) {
        "Sprawdzone ustawienia: 11, rozwiązania: 1",
        "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy tylko przekątne. "
        "Żadne dwie królowe nie stoją na jednej przekątnej: to rozwiązanie nr 1."},
+      {SearchMethod::Arrangements, 24, "Ustawienie 24 z 24: nie jest rozwiązaniem",
+       "Sprawdzone ustawienia: 24, rozwiązania: 2",
+       "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy tylko przekątne. "
+       "Królowa z wiersza 2 stoi na tej samej przekątnej co królowa z wiersza 1: to ustawienie "
+       "nie jest rozwiązaniem. To było ostatnie ustawienie."},
   };
   for (const Case& c : cases) {
     const ExhaustiveWalk walk = at(c.method, 4, c.check);
@@ -95,10 +100,17 @@ TEST(MethodTexts, CountsAndTimesReadAtAGlance) {
   const struct {
     double seconds;
     const char* text;
-  } times[] = {{0.0004, "poniżej 1 ms"}, {0.25, "250 ms"},
-               {12.34, "12,3 s"},        {1500, "25 min"},
-               {3 * 3600, "3 godz."},    {86400 * 5, "5 dni"},
-               {86400 * 2000, "5 lat"},  {3.4e6 * 365.25 * 86400, "3,4 mln lat"}};
+  } times[] = {{0.0004, "poniżej 1 ms"},
+               {0.25, "250 ms"},
+               {12.34, "12,3 s"},
+               {1500, "25 min"},
+               {3 * 3600, "3 godz."},
+               {30 * 3600, "30 godz."},
+               {47 * 3600, "47 godz."},
+               {49 * 3600, "2 dni"},
+               {86400 * 5, "5 dni"},
+               {86400 * 2000, "5 lat"},
+               {3.4e6 * 365.25 * 86400, "3,4 mln lat"}};
   for (const auto& t : times) EXPECT_EQ(time_of_checks(BigCount(t.seconds * 1e6), 1e6), t.text);
 }
 

@@ -61,7 +61,7 @@ TEST(StepAnimation, StepsOfAQueenAndAfterTheLastSolution) {
 
 TEST(StepAnimation, ThePaceAndTheWords) {
   for (const auto& [fps, cs] : std::vector<std::pair<int, int>>{
-           {1, 100}, {2, 50}, {3, 33}, {7, 14}, {25, 4}, {0, 100}, {99, 4}})
+           {1, 100}, {2, 50}, {3, 33}, {6, 17}, {7, 14}, {25, 4}, {0, 100}, {99, 4}})
     EXPECT_EQ(frame_delay_cs(fps), cs) << fps;
   EXPECT_EQ(steps_ahead_text({1, StepsAhead::To::Solution}), "Do następnego rozwiązania: 1 krok.");
   EXPECT_EQ(steps_ahead_text({26, StepsAhead::To::Solution}),

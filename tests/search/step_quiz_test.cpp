@@ -44,6 +44,7 @@ void check_questions(const StepWalk& walk, bool queen_step) {
     EXPECT_EQ(graded.step_shown, stands);
     if (stands) return;
     ASSERT_EQ(quiz.question().kind, Kind::Attacker);
+    EXPECT_FALSE(quiz.Takes(Answer::Kind::Nowhere)) << "„Nigdzie” names no queen";
     for (int32_t r = 1; r < depth; ++r) {
       EXPECT_EQ(quiz.Grade({Answer::Kind::Number, r}).right, attacks(next, r)) << "row " << r;
       ask();
@@ -75,17 +76,29 @@ void check_questions(const StepWalk& walk, bool queen_step) {
   ask();
   const StepQuiz::Graded gone_back = quiz.Grade({Answer::Kind::Nowhere});
   EXPECT_TRUE(gone_back.right);
+  // A row just below a queen put has no promising square at all; the row being left, none left.
+  const bool below = walk.verdict() == StepWalk::Verdict::Promising;
+  EXPECT_NE(gone_back.feedback.find(below ? " nie ma obiecującego pola"
+                                          : " nie ma już obiecującego pola"),
+            std::string::npos)
+      << gone_back.feedback;
   if (!stands) {
     EXPECT_TRUE(gone_back.step_shown) << "the walk's end";
     return;
   }
   EXPECT_FALSE(gone_back.step_shown);
   ASSERT_EQ(quiz.question().kind, Kind::BackRow);
+  EXPECT_FALSE(quiz.Takes(Answer::Kind::Nowhere)) << "„Nigdzie” names no row";
   EXPECT_FALSE(quiz.Grade({Answer::Kind::Number, depth + 1}).right);
   ask();
   quiz.Grade({Answer::Kind::Nowhere});
   const StepQuiz::Graded back = quiz.Grade({Answer::Kind::Square, depth, 1});
   EXPECT_TRUE(back.right);
+  // The rows left without a promising column, from the one below the row gone back to.
+  const std::string rows =
+      row == depth + 1 ? "w wierszu " + std::to_string(row)
+                       : "w wierszach " + std::to_string(depth + 1) + "–" + std::to_string(row);
+  EXPECT_NE(back.feedback.find(rows + " nie zostało"), std::string::npos) << back.feedback;
   EXPECT_TRUE(back.step_shown);
   EXPECT_EQ(quiz.after().node(), next.node());
 }
