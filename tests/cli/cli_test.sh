@@ -233,6 +233,18 @@ expect "--wezel past the whole tree" 2 "krolowe-cli: numer węzła K musi być l
   "$cli" 4 --wezel 342 --metoda bez-powrotow
 expect "an unknown method" 2 "krolowe-cli: nieznana metoda „wszerz”*" "$cli" 4 --wezel 2 --metoda wszerz
 expect "--metoda without a name" 2 "krolowe-cli: po --metoda podaj*" "$cli" 4 --wezel 2 --metoda
+expect "--porownaj with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
+  "$cli" 4 --wezel 2 --porownaj
+first_check=$("$cli" 4 --porownaj --json | /usr/bin/python3 -c '
+import json, sys
+m = json.load(sys.stdin)["methods"]
+print(" ".join(str(m[k]["checked_to_first_solution"]) for k in ("whole_tree", "permutations", "backtracking")))')
+check "--porownaj --json: the checks to the first solution ($first_check)" test "$first_check" = "155 11 27"
+expect "--wezel --metoda writes its counters in plain digits" 0 "Węzeł 20000 z 19173961: *
+Sprawdzone węzły: 20000, rozwiązania: 0" "$cli" 8 --wezel 20000 --metoda bez-powrotow
+expect "--wezel --metoda bez-powrotow past 2^64" 0 "Węzeł 18446744073709551617 z *
+Sprawdzone węzły: 18446744073709551617, rozwiązania: *" \
+  "$cli" 16 --wezel 18446744073709551617 --metoda bez-powrotow
 expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
   "$cli" 8 --wezel 3 --glebokosci
 depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '
