@@ -62,11 +62,13 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   fit_to_screen();
 }
 
+QSize StepWindow::FittedSize(QSize available) {
+  return kPreferredSize.boundedTo(available - QSize(16, 48));
+}
+
 void StepWindow::fit_to_screen() {
-  QSize size = kPreferredSize;
-  if (const QScreen* shown = screen())
-    size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
-  resize(size);
+  const QScreen* shown = screen();
+  resize(shown ? FittedSize(shown->availableGeometry().size()) : kPreferredSize);
 }
 
 void StepWindow::resizeEvent(QResizeEvent* event) {

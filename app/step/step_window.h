@@ -66,6 +66,9 @@ class StepWindow : public QWidget {
   static constexpr double kScaleStep = 1.25, kSmallestScale = 0.8, kLargestScale = 2.5;
   // The size it opens at where the screen holds it.
   static constexpr QSize kPreferredSize{1360, 780};
+  // The size it opens at on a screen of `available` size: the preferred one, less the room its
+  // frame and title bar take where the screen is smaller.
+  static QSize FittedSize(QSize available);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -116,6 +117,26 @@ TEST_F(StepWindowTest, ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole)
   EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size * StepWindow::kScaleStep);
   press(Qt::Key_0, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size);
+}
+
+// Ctrl − makes the text smaller, and both keys stop at their ends; the window opens within the
+// screen with room for its frame and title bar; the counters keep their thousands apart.
+TEST_F(StepWindowTest, TheScaleStopsAtItsEndsAndTheWindowFitsItsScreen) {
+  StepWindow* window = form->OpenStepWindow(8);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (const auto& [screen, fitted] : std::vector<std::pair<QSize, QSize>>{
+           {{1920, 1080}, {1360, 780}}, {{1024, 768}, {1008, 720}}, {{1366, 700}, {1350, 652}}})
+    EXPECT_EQ(StepWindow::FittedSize(screen), fitted) << screen.width() << " × " << screen.height();
+  const double size = window->font().pointSizeF();
+  press(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_LT(window->font().pointSizeF(), size);
+  for (int k = 0; k < 10; ++k) press(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window->TextScale(), StepWindow::kSmallestScale);
+  for (int k = 0; k < 20; ++k) press(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window->TextScale(), StepWindow::kLargestScale);
+  press(Qt::Key_0, Qt::ControlModifier);
+  press(Qt::Key_End);
+  EXPECT_EQ(child<QLabel>("checked")->text(), "15\u00A0721");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "probe_pseudocode.h"
 #include "probe_texts.h"
 
@@ -129,6 +131,13 @@ TEST(ProbeTexts, AProbeWorkedByHand) {
     const PseudocodeStep lit = probe_pseudocode_step(probe);
     EXPECT_EQ(probe_pseudocode_lines()[lit.last], step.line) << step.status;
     EXPECT_EQ(lit.ran.back(), lit.last);
+    // A child chosen multiplies the weight first.
+    if (step.line == std::string("    węzeł := losowe z obiecujących dzieci")) {
+      const auto& lines = probe_pseudocode_lines();
+      const size_t weight =
+          size_t(std::find(lines.begin(), lines.end(), "    w := w · m") - lines.begin());
+      EXPECT_NE(std::find(lit.ran.begin(), lit.ran.end(), weight), lit.ran.end()) << step.status;
+    }
     run.Step();
   }
   EXPECT_FALSE(run.watching());

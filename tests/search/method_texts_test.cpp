@@ -7,6 +7,7 @@
 #include "board_marks.h"
 #include "check_tree.h"
 #include "method_pseudocode.h"
+#include "tree_texts.h"
 
 namespace {
 
@@ -138,6 +139,15 @@ TEST(CheckTree, TheFoldedTreeOfEachMethod) {
   EXPECT_EQ(walked, 10u);   // the arrangements before 2 4 1 3
   EXPECT_EQ(to_come, 13u);  // and after it
   EXPECT_EQ(arrangements.nodes.back().number, 11u);
+  // A fold of the arrangements counts arrangements.
+  for (const TreeFold& fold : arrangements.folds)
+    EXPECT_NE(tree_fold_text(fold).find("ustawie"), std::string::npos) << tree_fold_text(fold);
+
+  // Under an inner node, the row of its children to come.
+  const TreeScene inner = check_tree_scene(at(SearchMethod::WholeTree, 4, 3));  // 1 1
+  int children = 0;
+  for (const TreeNode& node : inner.nodes) children += node.depth == 3;
+  EXPECT_EQ(children, 4);
 }
 
 TEST(CheckBoard, PlacedQueensMarkTheFirstPairThatAttacks) {
@@ -163,6 +173,9 @@ TEST(MethodPseudocode, TheLinesACheckRan) {
   const PseudocodeStep leaf = method_pseudocode_step(at(SearchMethod::WholeTree, 4, 155));
   EXPECT_EQ(leaf.ran, (std::vector<size_t>{5, 6, 7, 0, 1, 2, 3}));
   EXPECT_EQ(leaf.last, 3u);
+  // A leaf that is no solution stops at the test, not at the procedure's head.
+  const PseudocodeStep refused = method_pseudocode_step(at(SearchMethod::WholeTree, 4, 5));
+  EXPECT_EQ(refused.last, 2u);
   EXPECT_EQ(method_pseudocode_step(at(SearchMethod::Arrangements, 4, 2)).last, 4u);
   EXPECT_EQ(method_pseudocode_step(at(SearchMethod::Arrangements, 4, 11)).last, 5u);
 }
