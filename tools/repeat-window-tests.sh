@@ -26,7 +26,7 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   StepWindowTest.ThePictureOfANodeIsTheWindowsViewOfIt
   StepWindowPicturesTest.TheSaveDialogAndTheFieldsMenusSpeakPolish
   WindowAccessibility.TheStepWindowNamesItsControlsReadsItsBoardAndAnnouncesSteps
-  LongRun.ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram krolowe_cli)
+  LongRun.ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram krolowe_cli_ctrl_c)
 
 round() {  # label
   for test in "${tests[@]}"; do

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# krolowe-cli: its output for a board, its answer to wrong arguments.
+# krolowe-cli: its output for a board, its answer to wrong arguments; one section of them, or
+# all. The sections' blocks are not indented: their patterns and scripts are text to the letter.
+#   cli_test.sh CLI [SECTION]
 set -u
-cli=$1
+cli=$1 only=${2:-}
+# Whether the checks of section `name` run.
+section() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 # shellcheck source=../support/checks.sh
 . "$(dirname "$0")/../support/checks.sh"
 expect() {  # name, expected status, expected output (a pattern), command...
@@ -18,6 +22,7 @@ expect() {  # name, expected status, expected output (a pattern), command...
     printf 'FAILED: %s (exit %s)\n%s\n' "$name" "$code" "$got"
   fi
 }
+if section figures; then
 expect "the figures of n = 8 and its last solution" 0 "Całkowita ilość wezłów w drzewie: 19173961
 Ilość wezłów sprawdzonych: 15721
 Ilość wezłów obiecujących: 2057
@@ -25,6 +30,8 @@ Ilość wezłów nieobiecujących: 13664
 Ilość rozwiązań: 92
 Czas trwania symulacji: 0.0[0-9][0-9] sek.
 Rozwiązanie 92: 8 4 1 3 6 2 7 5" env LC_ALL=C "$cli" 8 92
+fi
+if section podstawowe; then
 expect "--podstawowe after the figures of n = 8" 0 "*Rozwiązanie 1: 1 5 8 6 3 7 2 4
 Rozwiązania podstawowe: 12
 Niezmienne przy obrocie o 180°: 4
@@ -34,6 +41,8 @@ Rozwiązania podstawowe: 1787
 Niezmienne przy obrocie o 180°: 80
 Niezmienne przy obrocie o 90°: 8" "$cli" 12 3 --podstawowe
 expect "--podstawowe with --wezel" 2 "krolowe-cli: *" "$cli" 4 --wezel 3 --podstawowe
+fi
+if section numer; then
 expect "--numer of the last solution of n = 8" 0 "Rozwiązanie 92: 8 4 1 3 6 2 7 5" \
   "$cli" 8 --numer 8 4 1 3 6 2 7 5
 expect "--numer of columns that attack" 2 \
@@ -43,6 +52,8 @@ for args in "2 4 1" "2 4 1 3 1" "2 4 1 5" "2 4 1 x" "2 4 1 0"; do
   # shellcheck disable=SC2086
   expect "--numer $args" 2 "krolowe-cli: po --numer podaj 4 kolumny od 1 do 4*" "$cli" 4 --numer $args
 done
+fi
+if section klasa; then
 expect "--klasa of the first solution of n = 8" 0 \
   "Klasa rozwiązania 1 (8 rozwiązań): 1 4 22 33 60 71 89 92" "$cli" 8 1 --klasa
 expect "--klasa of the symmetric solution of n = 4" 0 "Klasa rozwiązania 2 (2 rozwiązania): 1 2" \
@@ -51,6 +62,8 @@ expect "--klasa of a half-turn symmetric solution of n = 8: a class of 4" 0 \
   "Klasa rozwiązania 14 (4 rozwiązania): 14 38 55 79" "$cli" 8 14 --klasa
 expect "--klasa past the last solution" 2 "krolowe-cli: K musi być liczbą od 1 do 92*" \
   "$cli" 8 93 --klasa
+fi
+if section wszystkie; then
 last=$("$cli" 10 724 | tail -1)
 all=$("$cli" 10 --wszystkie)
 check "--wszystkie writes the 724 solutions of n = 10" test "$(printf '%s\n' "$all" | wc -l)" = 724
@@ -61,6 +74,8 @@ errors=$(mktemp)
 status=${PIPESTATUS[0]}
 check "--wszystkie read by head ends quietly (status $status)" test ! -s "$errors" -a "$status" = 141
 rm -f "$errors"
+fi
+if section json; then
 json_check=$("$cli" 12 3 --json --podstawowe | /usr/bin/python3 -c '
 import json, sys
 d = json.load(sys.stdin)
@@ -79,11 +94,17 @@ assert d["tree_size"] == (17 ** 18 - 1) // 16 and d["solution"] is None, d
 print("ok")' 2>&1)
 check "--json of n = 17: a tree size past 64 bits, exact, and no solution 200000000 ($json_check)" \
   test "$json_check" = ok
+fi
+if section figures_k; then
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
   env LC_ALL=pl_PL.UTF-8 "$cli" 14 1
+fi
+if section help; then
 expect "--help" 0 "Użycie: krolowe-cli N ?K?*" "$cli" --help
+fi
+if section wezel; then
 expect "--wezel at the root" 0 "Węzeł 1 z 61: korzeń
 Królowe: brak
 Sprawdzone: 1, obiecujące: 1, nieobiecujące: 0, rozwiązania: 0" "$cli" 4 --wezel 1
@@ -106,6 +127,8 @@ for k in -1 x "" 1.5; do
   expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być dodatnią liczbą całkowitą*" \
     "$cli" 4 --wezel "$k"
 done
+fi
+if section oszacuj; then
 expect "--oszacuj with its default seed" 0 "Próby: 1000, ziarno: 1
 Sprawdzone: [0-9]* ± [0-9]*
 Obiecujące: [0-9]* ± [0-9]*
@@ -121,6 +144,8 @@ for args in "0" "-5" "x" "1000000001" "18446744073709551616" "10 --ziarno 0" "10
   # shellcheck disable=SC2086
   expect "--oszacuj $args" 2 "krolowe-cli: *" "$cli" 8 --oszacuj $args
 done
+fi
+if section arguments; then
 expect "--wezel without K" 2 "krolowe-cli: po --wezel podaj numer węzła K*" "$cli" 4 --wezel
 for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
   # shellcheck disable=SC2086
@@ -128,6 +153,8 @@ for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
 done
 expect "KROLOWE_THREADS that names no number of threads" 0 "KROLOWE_THREADS=0: podaj liczbę wątków od 1 do 1024; liczy na *
 *Rozwiązanie 1: 1 5 8 6 3 7 2 4" env KROLOWE_THREADS=0 "$cli" 8
+fi
+if section ctrl_c; then
 # A count of n = 18 on two threads, started on a terminal with its standard output in $out: it
 # lasts seconds on any machine, and its progress line proves it is still going. Returns once that
 # line shows a percentage below 100; the terminal takes what is written to descriptor 3.
@@ -190,7 +217,8 @@ check "on a terminal the progress rises (${percents[*]:-none})" [ "$rising" = 1 
 printf '\003' >&3
 end_of_counting 3
 check "Ctrl-C typed on the terminal ends it with 130 (got $code)" [ "$code" = 130 ]
-
+fi
+if section glebokosci; then
 expect "--glebokosci: the nodes of each depth of n = 8 after the figures" 0 "*Rozwiązanie 1: 1 5 8 6 3 7 2 4
 Głębokość 0: sprawdzone 1, obiecujące 1
 Głębokość 1: sprawdzone 8, obiecujące 8
@@ -204,6 +232,8 @@ Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci
 expect "--glebokosci after --podstawowe's lines" 0 "*Niezmienne przy obrocie o 90°: 0
 Głębokość 0: sprawdzone 1, obiecujące 1
 *Głębokość 8: sprawdzone 2496, obiecujące 92" "$cli" 8 --glebokosci --podstawowe
+fi
+if section porownaj; then
 expect "--porownaj: the table of what backtracking saves" 0 "*
 Rozwiązanie 1: 2 4 1 3
 Bez powrotów: sprawdzone 341, do pierwszego rozwiązania 155
@@ -217,6 +247,8 @@ ok = (m["whole_tree"]["checked"] == sum(17 ** k for k in range(18))
       and m["backtracking"]["checked"] == 1 + 17 * (m["backtracking"]["promising"] - 95815104))
 print("ok" if ok else m)')
 check "--porownaj --json of n = 17: exact integers past 64 bits ($json_check)" test "$json_check" = ok
+fi
+if section metoda; then
 expect "--wezel --metoda bez-powrotow at the first solution" 0 "Węzeł 155 z 341: wiersz 4, kolumna 3, rozwiązanie nr 1
 Królowe: 2 4 1 3
 Sprawdzone węzły: 155, rozwiązania: 1" "$cli" 4 --wezel 155 --metoda bez-powrotow
@@ -245,6 +277,8 @@ Sprawdzone węzły: 20000, rozwiązania: 0" "$cli" 8 --wezel 20000 --metoda bez-
 expect "--wezel --metoda bez-powrotow past 2^64" 0 "Węzeł 18446744073709551617 z *
 Sprawdzone węzły: 18446744073709551617, rozwiązania: *" \
   "$cli" 16 --wezel 18446744073709551617 --metoda bez-powrotow
+fi
+if section glebokosci_json; then
 expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
   "$cli" 8 --wezel 3 --glebokosci
 depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '
@@ -257,7 +291,8 @@ assert sum(x["promising"] for x in depths) == d["promising"]
 assert depths[13]["promising"] == d["solutions"] == 73712
 print("ok")' 2>&1)
 check "--glebokosci --json parsed back, adding up to the figures ($depth_check)" test "$depth_check" = ok
-
+fi
+if section kernels; then
 # Every kernel this CPU runs counts the same; a name it cannot run is said and the default counts.
 figures() { "$@" 2>&1 | grep -v '^Czas trwania'; }
 default_figures=$(figures "$cli" 13 --podstawowe)
@@ -270,5 +305,6 @@ expect "a kernel this CPU has not is said once, and the default counts" 0 \
   "KROLOWE_KERNEL=vax: tego sposobu liczenia nie ma na tym procesorze; liczy *
 Całkowita ilość wezłów w drzewie: 19173961*
 Ilość rozwiązań: 92*" env KROLOWE_KERNEL=vax "$cli" 8
+fi
 
 finish

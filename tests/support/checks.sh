@@ -11,7 +11,8 @@ check() {  # name, condition...
     printf 'FAILED: %s\n' "$name"
   fi
 }
+# A script that checked nothing has failed too.
 finish() {
   printf '%d passed, %d failed\n' "$passed" "$failed"
-  [ "$failed" = 0 ]
+  [ "$failed" = 0 ] && [ "$passed" -gt 0 ]
 }
