@@ -49,6 +49,32 @@ expect "an unknown method" 2 "krolowe: nieznana metoda „wszerz”*" \
 expect "an animation of 4 × 4 from the root to the first solution" 0 "" \
   "$krolowe" --animacja 4 1 26 "$out/ruch.gif"
 check "the GIF is one" test "$(head -c 6 "$out/ruch.gif")" = GIF89a
+# The frames of a GIF, counted by its blocks: a frame each image descriptor.
+frames() {
+  /usr/bin/python3 -c '
+import sys
+d = open(sys.argv[1], "rb").read()
+i = 13 + ((3 << ((d[10] & 7) + 1)) if d[10] & 0x80 else 0)
+frames = 0
+def skip(i):
+    while d[i]:
+        i += d[i] + 1
+    return i + 1
+while d[i] != 0x3B:
+    if d[i] == 0x21:
+        i = skip(i + 2)
+    else:
+        frames += 1
+        f = d[i + 9]
+        i += 10 + ((3 << ((f & 7) + 1)) if f & 0x80 else 0)
+        i = skip(i + 1)
+print(frames)' "$1"
+}
+check "26 steps make 27 frames ($(frames "$out/ruch.gif"))" test "$(frames "$out/ruch.gif")" = 27
+expect "the longest animation the manual gives, L = 100 000, ends with the walk" 0 "" \
+  "$krolowe" --animacja 4 1 100000 "$out/cala.gif"
+check "the whole walk of 4 × 4: 61 frames ($(frames "$out/cala.gif"))" \
+  test "$(frames "$out/cala.gif")" = 61
 expect "an animation of the arrangements to the last" 0 "" \
   "$krolowe" --animacja 4 20 10 "$out/ustawienia.gif" --metoda permutacje
 check "its GIF written" test "$(head -c 6 "$out/ustawienia.gif")" = GIF89a
