@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -181,6 +185,26 @@ TEST_F(StepWindowAnimationTest, AWalkThatCannotGoOnEndsTheAnimationThere) {
   ASSERT_TRUE(window->SaveAnimation(file, {.step = StepSize::Solution, .steps = 5}));
   EXPECT_EQ(QImageReader(file).imageCount(), 3);
   EXPECT_EQ(message(), "Animacja kończy się po 2 krokach. Po tym węźle nie ma już rozwiązań.");
+}
+
+// "Zapisz animację…" opens at the node step with the steps to the next solution, and says so.
+TEST_F(StepWindowAnimationTest, TheDialogOpensWithTheStepsToTheNextSolution) {
+  open(4);
+  press_times(Qt::Key_Right, 3);
+  int steps = 0;
+  QString step, ahead;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    steps = dialog->findChild<QSpinBox*>("animation_steps")->value();
+    step = dialog->findChild<QComboBox*>("animation_step")->currentText();
+    ahead = dialog->findChild<QLabel*>("animation_ahead")->text();
+    dialog->close();
+  });
+  QTest::mouseClick(child<QPushButton>("save_animation"), Qt::LeftButton);
+  EXPECT_EQ(step, "jeden węzeł");
+  EXPECT_EQ(steps, 23);
+  EXPECT_EQ(ahead, "Do następnego rozwiązania: 23 kroki.");
 }
 
 }  // namespace
