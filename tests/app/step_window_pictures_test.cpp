@@ -88,7 +88,18 @@ TEST_F(StepWindowPicturesTest, TheBoardAndTreeAsPngSvgAndPdf) {
   ASSERT_EQ(QProcess::execute(pdftoppm, {"-png", "-r", "96", "-singlefile",
                                          folder.filePath("wezel.pdf"), folder.filePath("pdf")}),
             0);
-  EXPECT_EQ(queens_in(QImage(folder.filePath("pdf.png")), 4), solution);
+  const QImage page(folder.filePath("pdf.png")), png(folder.filePath("wezel.png"));
+  EXPECT_EQ(queens_in(page, 4), solution);
+  // No margins: the page is the picture, neither shifted nor cropped.
+  EXPECT_LE(std::abs(page.width() - png.width()), 1);
+  EXPECT_LE(std::abs(page.height() - png.height()), 1);
+  for (const QPoint corner : {QPoint(1, 1), QPoint(size.width() - 2, size.height() - 2)}) {
+    const QColor seen = page.pixelColor(corner), shown = png.pixelColor(corner);
+    EXPECT_LT(std::abs(seen.red() - shown.red()) + std::abs(seen.green() - shown.green()) +
+                  std::abs(seen.blue() - shown.blue()),
+              48)
+        << corner.x() << ", " << corner.y();
+  }
 }
 
 TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
@@ -97,8 +108,16 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
   ASSERT_TRUE(window->SaveImage(folder.filePath("bez.png")));
   child<QCheckBox>("save_texts")->setChecked(true);
   ASSERT_TRUE(window->SaveImage(folder.filePath("z-opisem.png")));
-  EXPECT_GT(QImage(folder.filePath("z-opisem.png")).height(),
-            QImage(folder.filePath("bez.png")).height());
+  const QImage with_words(folder.filePath("z-opisem.png"));
+  EXPECT_GT(with_words.height(), QImage(folder.filePath("bez.png")).height());
+  // Room for every word: the last text row stands above the picture's bottom.
+  int lowest = -1;
+  for (int y = 0; y < with_words.height(); ++y)
+    for (int x = 0; x < with_words.width(); ++x)
+      if (qGray(with_words.pixel(x, y)) < 80 && y > QImage(folder.filePath("bez.png")).height())
+        lowest = y;
+  EXPECT_GT(lowest, 0) << "the words are painted";
+  EXPECT_LT(lowest, with_words.height() - 2) << "the last line of words is whole";
   EXPECT_FALSE(window->SaveImage(folder.filePath("wezel.gif")));
   EXPECT_NE(message().find("musi się kończyć .png, .svg lub .pdf"), std::string::npos);
   EXPECT_FALSE(QFile::exists(folder.filePath("wezel.gif")));
