@@ -12,7 +12,7 @@ namespace {
 
 // A column a method, as the textbooks' table sets them side by side; a row a figure.
 const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły obiecujące",
-                             "Czas całego przeszukiwania"};
+                             "Czas całego\nprzeszukiwania"};
 constexpr int kFigures = 4, kMethods = 3;
 
 }  // namespace
