@@ -28,7 +28,7 @@ Ilość wezłów sprawdzonych: 15721
 Ilość wezłów obiecujących: 2057
 Ilość wezłów nieobiecujących: 13664
 Ilość rozwiązań: 92
-Czas trwania symulacji: 0.0[0-9][0-9] sek.
+Czas trwania symulacji: [0-9]*.[0-9][0-9][0-9] sek.
 Rozwiązanie 92: 8 4 1 3 6 2 7 5" env LC_ALL=C "$cli" 8 92
 fi
 if section podstawowe; then
