@@ -20,7 +20,9 @@ bool step_window_option(int argc, char** argv, std::optional<int>& size) {
   for (int k = 1; k < argc; ++k) {
     if (std::strcmp(argv[k], "--krok-po-kroku") != 0) continue;
     size = 0;
-    if (k + 1 == argc || argv[k + 1][0] == '-') return true;
+    // An option follows, or nothing; "-1" is a size to refuse.
+    const char* next = k + 1 < argc ? argv[k + 1] : nullptr;
+    if (!next || (next[0] == '-' && !(next[1] >= '0' && next[1] <= '9'))) return true;
     const std::string_view text = argv[k + 1];
     int n = 0;
     const auto parsed = std::from_chars(text.data(), text.data() + text.size(), n);

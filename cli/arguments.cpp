@@ -16,7 +16,8 @@ const char* const kUsage =
     "       krolowe-cli N --wszystkie\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) algorytmem z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
-    "(od 1, domyślnie 1) w wierszach od 1 do N.\n"
+    "(od 1 do liczby rozwiązań, domyślnie 1) w wierszach od 1 do N. Numer spoza tego zakresu\n"
+    "jest błędem (kod wyjścia 2). Opcje można podawać w dowolnej kolejności.\n"
     "  --podstawowe  oprócz wyników przebiegu także liczba rozwiązań podstawowych (różnych\n"
     "             z dokładnością do obrotów i odbić szachownicy) i liczby rozwiązań\n"
     "             niezmiennych przy obrotach o 180° i o 90°\n"
@@ -42,63 +43,180 @@ const char* const kUsage =
     "  --ziarno S  ziarno generatora liczb losowych (od 1, domyślnie 1): to samo ziarno daje\n"
     "             te same liczby\n"
     "  --help     ten opis\n"
-    "  --version  wersja programu\n";
+    "  --version  wersja programu\n"
+    "Wynik, którego nie można zapisać (na przykład na pełny dysk), kończy program z kodem 1.\n";
 
 namespace {
 
-constexpr auto kLargestK = uint64_t(INT64_MAX);
+// What follows an option: nothing, one value, or the columns up to the next option.
+enum class Takes { Nothing, Value, Columns };
+
+struct OptionRow {
+  std::string_view name;
+  Takes takes;
+  const char* missing;  // what to give after it, said where its value is missing
+};
+
+constexpr OptionRow kOptions[] = {
+    {"--podstawowe", Takes::Nothing, nullptr},
+    {"--glebokosci", Takes::Nothing, nullptr},
+    {"--porownaj", Takes::Nothing, nullptr},
+    {"--json", Takes::Nothing, nullptr},
+    {"--wezel", Takes::Value, "po --wezel podaj numer węzła K"},
+    {"--metoda", Takes::Value, "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"},
+    {"--oszacuj", Takes::Value, "po --oszacuj podaj liczbę prób P"},
+    {"--ziarno", Takes::Value, "po --ziarno podaj ziarno S"},
+    {"--numer", Takes::Columns, nullptr},
+    {"--klasa", Takes::Nothing, nullptr},
+    {"--wszystkie", Takes::Nothing, nullptr},
+};
+
+// The options that each make a command of their own, and those that only go with one of them.
+constexpr std::string_view kCommands[] = {"--wezel", "--oszacuj", "--numer", "--klasa",
+                                          "--wszystkie"};
+constexpr std::string_view kRunFlags[] = {"--podstawowe", "--glebokosci", "--porownaj", "--json"};
+struct Companion {
+  std::string_view option, command;
+};
+constexpr Companion kCompanions[] = {{"--metoda", "--wezel"}, {"--ziarno", "--oszacuj"}};
+
 const char* const kSizeAndK = "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K";
-const char* const kKFromOne = "K musi być liczbą od 1 wzwyż";
 
 ParsedArguments failed(std::string message) {
   return {std::nullopt, std::move(message)};
 }
 
-ParsedArguments estimate(Arguments arguments, int argc, const char* const* argv) {
-  const bool seeded = argc == 6 && std::string_view(argv[4]) == "--ziarno";
-  if (argc != 4 && !seeded)
-    return failed("po --oszacuj podaj liczbę prób P i opcjonalnie --ziarno S");
-  const std::optional<uint64_t> probes = number_argument(argv[3], 1, kMaxProbes);
+std::string quoted(std::string_view text) {
+  return "„" + std::string(text) + "”";
+}
+
+// An option, as against a value: "-1" is a number to refuse as one.
+bool is_option(std::string_view text) {
+  return text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9');
+}
+
+// The arguments sorted: the plain ones (N, K) and the options with what follows each.
+struct GivenOption {
+  std::string_view name;
+  std::vector<std::string_view> values;
+};
+struct Sorted {
+  std::vector<std::string_view> plain;
+  std::vector<GivenOption> options;  // in the order given
+
+  const GivenOption* find(std::string_view name) const {
+    for (const GivenOption& option : options)
+      if (option.name == name) return &option;
+    return nullptr;
+  }
+  // The first of `names` given, if any.
+  template <size_t size>
+  const GivenOption* first_of(const std::string_view (&names)[size]) const {
+    for (const GivenOption& option : options)
+      if (std::find(names, names + size, option.name) != names + size) return &option;
+    return nullptr;
+  }
+};
+
+const OptionRow* option_row(std::string_view name) {
+  for (const OptionRow& row : kOptions)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+// Unknown, repeated or valueless options are refused here.
+std::string sort_arguments(int argc, const char* const* argv, Sorted& sorted) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view text = argv[k];
+    if (!is_option(text)) {
+      sorted.plain.push_back(text);
+      continue;
+    }
+    const OptionRow* row = option_row(text);
+    if (!row) return "nieznana opcja " + quoted(text);
+    if (sorted.find(text)) return "opcja " + std::string(text) + " podana dwa razy";
+    GivenOption given{text, {}};
+    if (row->takes == Takes::Value) {
+      if (k + 1 == argc || is_option(argv[k + 1])) return row->missing;
+      given.values.push_back(argv[++k]);
+    } else if (row->takes == Takes::Columns) {
+      while (k + 1 < argc && !is_option(argv[k + 1])) given.values.push_back(argv[++k]);
+    }
+    sorted.options.push_back(std::move(given));
+  }
+  return "";
+}
+
+// Which options may be given together: one command at most, each companion with its command,
+// the run's extras only with the run itself.
+std::string combination_error(const Sorted& sorted) {
+  const GivenOption* command = sorted.first_of(kCommands);
+  for (const GivenOption& option : sorted.options) {
+    const bool is_command =
+        std::find(std::begin(kCommands), std::end(kCommands), option.name) != std::end(kCommands);
+    const bool is_flag =
+        std::find(std::begin(kRunFlags), std::end(kRunFlags), option.name) != std::end(kRunFlags);
+    if ((is_command || is_flag) && command && &option != command)
+      return std::string(option.name) + " nie łączy się z " + std::string(command->name);
+  }
+  for (const Companion& companion : kCompanions)
+    if (sorted.find(companion.option) && !sorted.find(companion.command))
+      return std::string(companion.option) + " łączy się tylko z " + std::string(companion.command);
+  return "";
+}
+
+// A count written in digits alone; one past every count where there are too many digits.
+std::optional<BigCount> count_argument(std::string_view text) {
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const std::optional<BigCount> count = big_number(text);
+  return count ? *count : ~BigCount(0);
+}
+
+uint64_t capped(BigCount count) {
+  return uint64_t(std::min(count, BigCount(UINT64_MAX)));
+}
+
+ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
+  const std::optional<uint64_t> probes =
+      number_argument(sorted.find("--oszacuj")->values[0], 1, kMaxProbes);
   if (!probes) return failed("P musi mieścić się w zakresie od 1 do " + std::to_string(kMaxProbes));
-  const std::optional<uint64_t> seed = seeded ? number_argument(argv[5], 1, UINT64_MAX) : 1;
-  if (!seed) return failed("S musi mieścić się w zakresie od 1 do 18446744073709551615");
+  if (const GivenOption* seed_option = sorted.find("--ziarno")) {
+    const std::optional<uint64_t> seed = number_argument(seed_option->values[0], 1, UINT64_MAX);
+    if (!seed) return failed("S musi mieścić się w zakresie od 1 do 18446744073709551615");
+    arguments.seed = *seed;
+  }
   arguments.command = Command::Estimate;
   arguments.probes = *probes;
-  arguments.seed = *seed;
   return {arguments, ""};
 }
 
-// "--wezel K" or "--wezel K --metoda M"; argv[2] is "--wezel".
-ParsedArguments node(Arguments arguments, int argc, const char* const* argv) {
-  const bool with_method = argc == 6 && std::string_view(argv[4]) == "--metoda";
-  if (argc != 4 && !with_method) {
-    if (argc >= 5 && std::string_view(argv[argc - 1]) == "--metoda")
-      return failed("po --metoda podaj z-powrotami, bez-powrotow lub permutacje");
-    return failed("po --wezel podaj numer węzła K i opcjonalnie --metoda M");
-  }
-  if (with_method) {
-    const std::optional<SearchMethod> method = method_of_option(argv[5]);
-    if (!method) return failed(unknown_method_text(argv[5]));
+ParsedArguments node(Arguments arguments, const Sorted& sorted) {
+  if (const GivenOption* method_option = sorted.find("--metoda")) {
+    const std::optional<SearchMethod> method = method_of_option(method_option->values[0]);
+    if (!method) return failed(unknown_method_text(method_option->values[0]));
     arguments.method = *method;
   }
   // A number outside the walk is refused once the size is counted, with the walk's range; the
   // walk's numbers fit 64 bits, the whole tree of n = 19 needs more.
-  const std::optional<BigCount> k = big_number(argv[3]);
-  if (!k) return failed("numer węzła K musi być dodatnią liczbą całkowitą");
+  const std::string_view text = sorted.find("--wezel")->values[0];
+  const std::optional<BigCount> k = count_argument(text);
+  if (!k) return failed("numer węzła K musi być dodatnią liczbą całkowitą, a nie " + quoted(text));
   arguments.command = Command::Node;
   arguments.check = *k;
-  arguments.k = uint64_t(std::min(*k, BigCount(UINT64_MAX)));
+  arguments.k = capped(*k);
   return {arguments, ""};
 }
 
-ParsedArguments number(Arguments arguments, int given, const char* const* columns) {
+ParsedArguments number(Arguments arguments, const std::vector<std::string_view>& columns) {
   const int n = arguments.n;
-  for (int r = 0; r < given; ++r) {
-    const std::optional<uint64_t> column = number_argument(columns[r], 1, uint64_t(n));
+  for (std::string_view text : columns) {
+    const std::optional<uint64_t> column = number_argument(text, 1, uint64_t(n));
     if (!column) break;
     arguments.columns.push_back(int(*column));
   }
-  if (int(arguments.columns.size()) != n || given != n)
+  if (int(arguments.columns.size()) != n || columns.size() != arguments.columns.size())
     return failed("po --numer podaj " + counted_noun(uint64_t(n), "kolumnę", "kolumny", "kolumn") +
                   " od 1 do " + std::to_string(n));
   arguments.command = Command::Number;
@@ -115,54 +233,53 @@ std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, u
 
 ParsedArguments parse_arguments(int argc, const char* const* argv) {
   Arguments arguments;
-  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-    arguments.command = Command::Help;
+  // Asked for anywhere, the description and the version are all that is answered.
+  const auto anywhere = [&](std::initializer_list<std::string_view> names) {
+    for (int k = 1; k < argc; ++k)
+      if (std::find(names.begin(), names.end(), std::string_view(argv[k])) != names.end())
+        return true;
+    return false;
+  };
+  if (anywhere({"--help", "-h"}) || anywhere({"--version"})) {
+    arguments.command = anywhere({"--help", "-h"}) ? Command::Help : Command::Version;
     return {arguments, ""};
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    arguments.command = Command::Version;
-    return {arguments, ""};
-  }
-  if (argc < 2) return failed(kSizeAndK);
-  const std::optional<uint64_t> n = number_argument(argv[1], 4, 19);
-  if (!n) return failed("N musi być liczbą od 4 do 19");
+  Sorted sorted;
+  if (std::string error = sort_arguments(argc, argv, sorted); !error.empty())
+    return failed(std::move(error));
+  if (std::string error = combination_error(sorted); !error.empty())
+    return failed(std::move(error));
+  const GivenOption* command = sorted.first_of(kCommands);
+  if (sorted.plain.empty())
+    return failed(command ? std::string("podaj rozmiar szachownicy N") : kSizeAndK);
+  if (sorted.plain.size() > 2) return failed("nadmiarowy argument " + quoted(sorted.plain[2]));
+  const std::optional<uint64_t> n = number_argument(sorted.plain[0], 4, 19);
+  if (!n) return failed("N musi być liczbą od 4 do 19, a nie " + quoted(sorted.plain[0]));
   arguments.n = int32_t(*n);
-  const std::string_view option = argc >= 3 ? argv[2] : "";
-  if (option == "--oszacuj") return estimate(arguments, argc, argv);
-  if (argc == 3 && option == "--wszystkie") {
-    arguments.command = Command::AllSolutions;
+
+  const bool klasa = command && command->name == "--klasa";
+  if (sorted.plain.size() == 2) {
+    if (command && !klasa)
+      return failed("numer rozwiązania K (" + quoted(sorted.plain[1]) + ") nie łączy się z " +
+                    std::string(command->name));
+    // Past the last solution is refused once the size is counted, with the range of its
+    // solutions.
+    const std::optional<BigCount> k = count_argument(sorted.plain[1]);
+    if (!k) return failed("K musi być dodatnią liczbą całkowitą, a nie " + quoted(sorted.plain[1]));
+    arguments.k = capped(*k);
+  } else if (klasa) {
+    return failed("z --klasa podaj numer rozwiązania K");
+  }
+  if (!command) {
+    arguments.fundamental = sorted.find("--podstawowe");
+    arguments.depths = sorted.find("--glebokosci");
+    arguments.compare = sorted.find("--porownaj");
+    arguments.json = sorted.find("--json");
     return {arguments, ""};
   }
-  if (option == "--numer") return number(arguments, argc - 3, argv + 3);
-  if (argc == 4 && std::string_view(argv[3]) == "--klasa") {
-    const std::optional<uint64_t> k = number_argument(argv[2], 1, kLargestK);
-    if (!k) return failed(kKFromOne);
-    arguments.command = Command::Class;
-    arguments.k = *k;
-    return {arguments, ""};
-  }
-  // --podstawowe, --glebokosci, --porownaj and --json come after the figures' arguments, in any
-  // order.
-  for (; argc >= 3; --argc) {
-    const std::string_view last = argv[argc - 1];
-    bool* flag = last == "--podstawowe"   ? &arguments.fundamental
-                 : last == "--glebokosci" ? &arguments.depths
-                 : last == "--porownaj"   ? &arguments.compare
-                 : last == "--json"       ? &arguments.json
-                                          : nullptr;
-    if (!flag || *flag) break;
-    *flag = true;
-  }
-  if (option == "--wezel") {
-    if (arguments.fundamental || arguments.depths || arguments.compare || arguments.json)
-      return failed("--podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel");
-    return node(arguments, argc, argv);
-  }
-  if (argc > 3) return failed(kSizeAndK);
-  if (argc == 3) {
-    const std::optional<uint64_t> k = number_argument(argv[2], 1, kLargestK);
-    if (!k) return failed(kKFromOne);
-    arguments.k = *k;
-  }
+  if (command->name == "--wezel") return node(arguments, sorted);
+  if (command->name == "--oszacuj") return estimate(arguments, sorted);
+  if (command->name == "--numer") return number(arguments, command->values);
+  arguments.command = klasa ? Command::Class : Command::AllSolutions;
   return {arguments, ""};
 }

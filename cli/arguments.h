@@ -20,7 +20,9 @@ enum class Command { Help, Version, Figures, Node, Estimate, Number, Class, AllS
 struct Arguments {
   Command command = Command::Figures;
   int32_t n = 0;
-  uint64_t k = 1;  // the solution's number; for Node, the node's
+  // The solution's number, which may lie past the last (refused once counted); for Node, the
+  // node's.
+  uint64_t k = 1;
   bool fundamental = false, depths = false, json = false, compare = false;
   // For Node: the method walked and, for those without backtracking, the check's number.
   SearchMethod method = kDefaultMethod;

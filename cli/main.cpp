@@ -1,7 +1,9 @@
 // krolowe-cli: the figures of one run of the n-queens search, without the window.
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 
 #include "arguments.h"
@@ -10,11 +12,24 @@
 #include "printers.h"
 #include "run_timing.h"
 #include "solution_writer.h"
+#include "write_errors.h"
 
 namespace {
 
+constexpr int kReaderGone = 128 + SIGPIPE;  // as if the broken pipe had ended the program
+
+int past_the_last_solution(int64_t solutions) {
+  return fail("K musi być liczbą od 1 do " + std::to_string(solutions));
+}
+
 // The run of the main window's search, and its figures.
 int run(CliSearch& search, const Arguments& arguments) {
+  // A number that no run reaches is refused with the count's range, without a run.
+  if (arguments.k == 0 || arguments.k > uint64_t(INT64_MAX)) {
+    int code = 0;
+    const SubtreeTable* table = counted_table(search, arguments.n, code);
+    return table ? past_the_last_solution(table->total().solutions) : code;
+  }
   RunTiming timing;
   try {
     search.n = arguments.n;
@@ -32,18 +47,15 @@ int run(CliSearch& search, const Arguments& arguments) {
     return 1;
   }
   if (interrupted) return 128 + SIGINT;
+  if (search.columns.empty()) return past_the_last_solution(search.liczba_rozwiazan);
   const RunExtras extras =
       run_extras(search, arguments.fundamental, arguments.depths, arguments.compare);
   (arguments.json ? print_json : print_figures)(search, arguments.k, timing.czas_sek, extras);
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const ParsedArguments parsed = parse_arguments(argc, argv);
-  if (!parsed.arguments) return fail(parsed.error);
-  const Arguments& arguments = *parsed.arguments;
+// `write_error`: why the answer was not all written, where its printer knows.
+int answer(const Arguments& arguments, int& write_error) {
   switch (arguments.command) {
     case Command::Help:
       std::fputs(kUsage, stdout);
@@ -55,8 +67,8 @@ int main(int argc, char** argv) {
       std::signal(SIGINT, on_interrupt);
       return print_estimate(arguments.n, arguments.probes, arguments.seed);
     case Command::AllSolutions:
-      // A reader that goes away early (| head) ends the program quietly, as a broken pipe does.
-      return write_all_solutions(arguments.n, stdout) ? 0 : 128 + SIGPIPE;
+      write_error = write_all_solutions(arguments.n, stdout);
+      return 0;
     default:
       break;
   }
@@ -73,4 +85,28 @@ int main(int argc, char** argv) {
     default:
       return run(search, arguments);
   }
+}
+
+// What was printed has reached its reader, or why not is said: a full disk is no success. A
+// reader that has gone (| head) ends the program quietly.
+int written(int code, int error) {
+  if (!error) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) error = errno ? errno : EIO;
+  }
+  if (!error) return code;
+  if (error == EPIPE) return kReaderGone;
+  std::fprintf(stderr, "krolowe-cli: nie można zapisać wyniku: %s\n",
+               write_error_text(error).c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedArguments parsed = parse_arguments(argc, argv);
+  if (!parsed.arguments) return fail(parsed.error);
+  int write_error = 0;
+  const int code = answer(*parsed.arguments, write_error);
+  return written(code, write_error);
 }

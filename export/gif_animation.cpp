@@ -61,7 +61,8 @@ int write_to(GifFileType* gif, const GifByteType* bytes, int length) {
 
 GifAnimation::GifAnimation(const QString& file_name, QSize size, int delay_cs)
     : file_(file_name), size_(size), delay_cs_(delay_cs) {
-  if (!file_.open(QIODevice::WriteOnly)) return;
+  // Unbuffered, so that each short write (a full disk) is giflib's error at once.
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
   int error = 0;
   gif_ = EGifOpen(&file_, write_to, &error);
   if (!gif_) return;

@@ -1,5 +1,6 @@
 #include "step_picture.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,6 +15,17 @@
 namespace {
 
 constexpr int kGap = 8;
+
+// All of `bytes` or nothing: a short write (a full disk) leaves the file as it was.
+bool write_whole_file(const QString& file_name, const QByteArray& bytes) {
+  QSaveFile file(file_name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
 
 // The words under the views, wrapped to the picture's width.
 struct Words {
@@ -70,8 +82,11 @@ QImage step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts
 
 bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,
                        const QString& file_name, PictureFormat format) {
-  QSaveFile file(file_name);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Painted in memory first: the SVG and PDF writers do not look at what their writes gave, so
+  // a full disk is found by the one write of the whole file below.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   std::optional<Words> words;
   if (texts) words.emplace(*texts, board.font(), board.width() + kGap + tree.width());
   Words* under = words ? &*words : nullptr;
@@ -79,11 +94,11 @@ bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTe
   bool painted = true;
   switch (format) {
     case PictureFormat::Png:
-      painted = step_picture(board, tree, texts).save(&file, "PNG");
+      painted = step_picture(board, tree, texts).save(&buffer, "PNG");
       break;
     case PictureFormat::Svg: {
       QSvgGenerator svg;
-      svg.setOutputDevice(&file);
+      svg.setOutputDevice(&buffer);
       svg.setSize(size);
       svg.setViewBox(QRect(QPoint(0, 0), size));
       svg.setTitle("Przeszukiwanie krok po kroku");
@@ -94,7 +109,7 @@ bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTe
     }
     case PictureFormat::Pdf: {
       // One page as large as the picture, at the screen's 96 dots an inch.
-      QPdfWriter pdf(&file);
+      QPdfWriter pdf(&buffer);
       pdf.setResolution(96);
       pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96, QPageSize::Point));
       pdf.setPageMargins(QMarginsF());
@@ -105,9 +120,5 @@ bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTe
       break;
     }
   }
-  if (!painted) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return painted && write_whole_file(file_name, bytes);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "lane_kernels.h"
 #include "solution_keys.h"
@@ -133,11 +134,21 @@ const CountingKernel& chosen_kernel() {
     }
     const char* wanted = std::getenv("KROLOWE_KERNEL");
     if (!wanted || !*wanted) return *best;
-    for (const CountingKernel& kernel : kernels)
-      if (std::strcmp(kernel.name, wanted) == 0 && kernel.available()) return kernel;
+    std::string names;
+    for (const CountingKernel& kernel : kernels) {
+      if (std::strcmp(kernel.name, wanted) != 0) {
+        names += (names.empty() ? "" : ", ") + std::string(kernel.name);
+        continue;
+      }
+      if (kernel.available()) return kernel;
+      std::fprintf(stderr,
+                   "KROLOWE_KERNEL=%s: tego sposobu liczenia nie ma na tym procesorze; liczy %s\n",
+                   wanted, best->name);
+      return *best;
+    }
     std::fprintf(stderr,
-                 "KROLOWE_KERNEL=%s: tego sposobu liczenia nie ma na tym procesorze; liczy %s\n",
-                 wanted, best->name);
+                 "KROLOWE_KERNEL=%s: nie ma sposobu liczenia o tej nazwie (są: %s); liczy %s\n",
+                 wanted, names.c_str(), best->name);
     return *best;
   }();
   return chosen;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -122,7 +123,7 @@ class SolutionLines {
     buffer_.resize(kBlock + LineNumber::kBlock + kLineBlock);
   }
 
-  bool Run() {
+  int Run() {
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < workers_; ++i) threads.emplace_back([this] { Work(); });
     const bool written = WriteAll();
@@ -132,7 +133,8 @@ class SolutionLines {
     }
     room_.notify_all();
     for (std::thread& thread : threads) thread.join();
-    return written && Flush() && std::fflush(out_) == 0;
+    if (written && Flush() && std::fflush(out_) != 0) Failed();
+    return error_;
   }
 
  private:
@@ -246,8 +248,12 @@ class SolutionLines {
   bool Flush() {
     const bool ok = size_ == 0 || std::fwrite(buffer_.data(), 1, size_, out_) == size_;
     size_ = 0;
+    if (!ok) Failed();
     return ok;
   }
+
+  // Kept at once: the workers' stopping may touch errno before it is read.
+  void Failed() { error_ = errno ? errno : EIO; }
 
   const int n_;
   const int depth_;  // of the nodes whose solutions make one batch
@@ -276,11 +282,12 @@ class SolutionLines {
   std::array<int8_t, 64> row_of_bit_{};  // the row whose slot holds each bit of a key
   std::vector<char> buffer_;
   size_t size_ = 0;
+  int error_ = 0;
 };
 
 }  // namespace
 
-bool write_all_solutions(int n, std::FILE* out) {
+int write_all_solutions(int n, std::FILE* out) {
   SolutionLines lines(n, out);
   return lines.Run();
 }

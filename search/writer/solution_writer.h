@@ -5,6 +5,7 @@
 
 // Writes every solution of board n (4 to 19), one a line "K: c1 c2 ... cn", in the walk's order,
 // as fast as the output takes it: the solutions below the nodes of the first rows are found on
-// every core, each node's in order, and written in large blocks. False as soon as a write fails
-// (the reader has gone); what was written stays written.
-bool write_all_solutions(int n, std::FILE* out);
+// every core, each node's in order, and written in large blocks. 0 once all are written; the
+// error number of the first write that fails (the reader has gone, the disk is full), which
+// ends the writing; what was written stays written.
+int write_all_solutions(int n, std::FILE* out);

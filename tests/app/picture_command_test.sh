@@ -94,6 +94,20 @@ expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .sv
 expect "too few arguments" 2 "krolowe: po --obraz podaj*" "$krolowe" --obraz 4 1
 expect "a folder that cannot be written" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \
   "$krolowe" --obraz 4 1 "$out/brak/x.png"
+# A file size limit stands for a full disk: the writes past it come up short.
+for name in full.png full.svg full.pdf; do
+  printf 'old' >"$out/$name"
+  expect "$name onto a full disk" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \
+    bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' - "$krolowe" --obraz 8 100 "$out/$name"
+  check "$name, where the disk was full, is as it was" test "$(cat "$out/$name")" = old
+done
+expect "an animation onto a full disk" 1 "krolowe: nie udało się zapisać animacji do pliku*" \
+  bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' - "$krolowe" --animacja 8 1 30 "$out/full.gif"
+check "and nothing of it is left" test -z "$(find "$out" -name 'full.gif*')"
+for size in abc 20 "" -1; do
+  expect "--krok-po-kroku '$size'" 2 "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19" \
+    "$krolowe" --krok-po-kroku "$size"
+done
 cd "$out" || exit 1
 expect "no pictures in the working directory" 1 "krolowe: *pole_biale.bmp*" \
   "$krolowe" --obraz 4 1 "$out/x.png"

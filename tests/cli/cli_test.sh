@@ -87,17 +87,22 @@ assert (d["fundamental"], d["half_turn_symmetric"], d["quarter_turn_symmetric"])
 assert isinstance(d["duration_s"], float) and d["duration_s"] >= 0
 print("ok")' 2>&1)
 check "--json parsed back ($json_check)" test "$json_check" = ok
-json_check=$("$cli" 17 200000000 --json | /usr/bin/python3 -c '
+json_check=$("$cli" 17 --json | /usr/bin/python3 -c '
 import json, sys
 d = json.load(sys.stdin)
-assert d["tree_size"] == (17 ** 18 - 1) // 16 and d["solution"] is None, d
+assert d["tree_size"] == (17 ** 18 - 1) // 16, d
+assert d["solution"]["number"] == 1 and len(d["solution"]["columns"]) == 17, d
 print("ok")' 2>&1)
-check "--json of n = 17: a tree size past 64 bits, exact, and no solution 200000000 ($json_check)" \
-  test "$json_check" = ok
+check "--json of n = 17: a tree size past 64 bits, exact ($json_check)" test "$json_check" = ok
 fi
 if section figures_k; then
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
-expect "a number past the last solution" 0 "*Rozwiązanie 3: brak" "$cli" 4 3
+# One rule for a number no solution has, with or without --klasa or --json: the range, exit 2.
+for args in "4 3" "4 0" "4 18446744073709551616" "4 3 --json"; do
+  # shellcheck disable=SC2086
+  expect "a number past the last solution: '$args'" 2 \
+    "krolowe-cli: K musi być liczbą od 1 do 2 (krolowe-cli --help)" "$cli" $args
+done
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
   env LC_ALL=pl_PL.UTF-8 "$cli" 14 1
 fi
@@ -146,11 +151,27 @@ for args in "0" "-5" "x" "1000000001" "18446744073709551616" "10 --ziarno 0" "10
 done
 fi
 if section arguments; then
-expect "--wezel without K" 2 "krolowe-cli: po --wezel podaj numer węzła K*" "$cli" 4 --wezel
-for args in "" "3" "20" "x" "8 0" "8 -1" "8 y" "8 1 2"; do
+# Each message names the argument it is about, wherever it stands; --help answers anywhere.
+while IFS='|' read -r args message; do
   # shellcheck disable=SC2086
-  expect "wrong arguments: '$args'" 2 "krolowe-cli: *" "$cli" $args
-done
+  expect "wrong arguments: '$args'" 2 "krolowe-cli: $message (krolowe-cli --help)" "$cli" $args
+done <<'TABLE'
+|podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K
+20|N musi być liczbą od 4 do 19, a nie „20”
+8 y|K musi być dodatnią liczbą całkowitą, a nie „y”
+8 1 2|nadmiarowy argument „2”
+8 --nieznana|nieznana opcja „--nieznana”
+8 --json --json|opcja --json podana dwa razy
+8 --wszystkie --json|--json nie łączy się z --wszystkie
+8 --oszacuj 10 --json|--json nie łączy się z --oszacuj
+8 --numer 1 5 8 6 3 7 2 4 --json|--json nie łączy się z --numer
+4 --wezel|po --wezel podaj numer węzła K
+4 --wezel 3 --porownaj|--porownaj nie łączy się z --wezel
+8 --metoda permutacje|--metoda łączy się tylko z --wezel
+TABLE
+expect "--help after other arguments" 0 "Użycie: krolowe-cli N ?K?*" "$cli" 8 --nieznana --help
+expect "options before the size" 0 "*Rozwiązanie 92: 8 4 1 3 6 2 7 5
+Rozwiązania podstawowe: 12*" "$cli" --podstawowe 8 92
 expect "KROLOWE_THREADS that names no number of threads" 0 "KROLOWE_THREADS=0: podaj liczbę wątków od 1 do 1024; liczy na *
 *Rozwiązanie 1: 1 5 8 6 3 7 2 4" env KROLOWE_THREADS=0 "$cli" 8
 fi
@@ -265,7 +286,7 @@ expect "--wezel past the whole tree" 2 "krolowe-cli: numer węzła K musi być l
   "$cli" 4 --wezel 342 --metoda bez-powrotow
 expect "an unknown method" 2 "krolowe-cli: nieznana metoda „wszerz”*" "$cli" 4 --wezel 2 --metoda wszerz
 expect "--metoda without a name" 2 "krolowe-cli: po --metoda podaj*" "$cli" 4 --wezel 2 --metoda
-expect "--porownaj with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
+expect "--porownaj with --wezel" 2 "krolowe-cli: --porownaj nie łączy się z --wezel*" \
   "$cli" 4 --wezel 2 --porownaj
 first_check=$("$cli" 4 --porownaj --json | /usr/bin/python3 -c '
 import json, sys
@@ -279,7 +300,7 @@ Sprawdzone węzły: 18446744073709551617, rozwiązania: *" \
   "$cli" 16 --wezel 18446744073709551617 --metoda bez-powrotow
 fi
 if section glebokosci_json; then
-expect "--glebokosci with --wezel" 2 "krolowe-cli: --podstawowe, --glebokosci, --porownaj i --json nie łączą się z --wezel*" \
+expect "--glebokosci with --wezel" 2 "krolowe-cli: --glebokosci nie łączy się z --wezel*" \
   "$cli" 8 --wezel 3 --glebokosci
 depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '
 import json, sys
@@ -292,17 +313,49 @@ assert depths[13]["promising"] == d["solutions"] == 73712
 print("ok")' 2>&1)
 check "--glebokosci --json parsed back, adding up to the figures ($depth_check)" test "$depth_check" = ok
 fi
+if section zapis; then
+# An answer that cannot be written is an error of its own, whatever the answer; a reader that has
+# gone ends the program quietly.
+for args in "8" "8 --json" "8 --glebokosci --porownaj --podstawowe" "4 --wezel 5" \
+  "4 --wezel 5 --metoda permutacje" "8 --oszacuj 10" "8 --numer 1 5 8 6 3 7 2 4" "8 1 --klasa" \
+  "8 --wszystkie" "14 --wszystkie" "--help" "--version"; do
+  # shellcheck disable=SC2086
+  expect "'$args' into a full disk" 1 \
+    "krolowe-cli: nie można zapisać wyniku: brak miejsca na urządzeniu" \
+    sh -c '"$0" "$@" >/dev/full' "$cli" $args
+done
+expect "into a closed standard output" 1 \
+  "krolowe-cli: nie można zapisać wyniku: standardowe wyjście jest zamknięte" \
+  sh -c '"$0" 8 >&-' "$cli"
+errors=$(mktemp)
+(
+  trap '' PIPE
+  "$cli" 16 --wszystkie 2>"$errors" | head -1 >/dev/null
+  exit "${PIPESTATUS[0]}"
+)
+status=$?
+check "--wszystkie into a closed pipe, SIGPIPE ignored, ends quietly (status $status)" \
+  test ! -s "$errors" -a "$status" = 141
+rm -f "$errors"
+fi
 if section kernels; then
 # Every kernel this CPU runs counts the same; a name it cannot run is said and the default counts.
 figures() { "$@" 2>&1 | grep -v '^Czas trwania'; }
 default_figures=$(figures "$cli" 13 --podstawowe)
 for kernel in portable sse avx2 avx512 neon; do
-  if KROLOWE_KERNEL=$kernel "$cli" 4 2>&1 | grep -q '^KROLOWE_KERNEL='; then continue; fi
+  # Another architecture's kernel is no name here.
+  if KROLOWE_KERNEL=$kernel "$cli" 4 2>&1 | grep -q '^KROLOWE_KERNEL=.*o tej nazwie'; then continue; fi
+  if KROLOWE_KERNEL=$kernel "$cli" 4 2>&1 | grep -q '^KROLOWE_KERNEL='; then
+    expect "KROLOWE_KERNEL=$kernel, which this CPU cannot run, is said once and the default counts" 0 \
+      "KROLOWE_KERNEL=$kernel: tego sposobu liczenia nie ma na tym procesorze; liczy *
+Całkowita ilość wezłów w drzewie: 19173961*" env KROLOWE_KERNEL=$kernel "$cli" 8
+    continue
+  fi
   check "KROLOWE_KERNEL=$kernel counts n = 13 as the default does" \
     test "$(figures env KROLOWE_KERNEL=$kernel "$cli" 13 --podstawowe)" = "$default_figures"
 done
-expect "a kernel this CPU has not is said once, and the default counts" 0 \
-  "KROLOWE_KERNEL=vax: tego sposobu liczenia nie ma na tym procesorze; liczy *
+expect "a name that is no kernel is said with the names, and the default counts" 0 \
+  "KROLOWE_KERNEL=vax: nie ma sposobu liczenia o tej nazwie (są: *portable); liczy *
 Całkowita ilość wezłów w drzewie: 19173961*
 Ilość rozwiązań: 92*" env KROLOWE_KERNEL=vax "$cli" 8
 fi

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "arguments.h"
+#include "walk_kinds.h"
 
 namespace {
 
@@ -55,34 +59,90 @@ TEST(CliPrinters, TheExtraFiguresAgreeInTextAndJson) {
             after(printed.json, "\"half_turn_symmetric\": "));
 }
 
-TEST(CliArguments, OneNumberParserForEveryOption) {
+// Every message names the argument it is about, wherever that argument stands.
+TEST(CliArguments, EachWrongArgumentIsNamed) {
   const struct {
     std::vector<const char*> argv;
     std::string error;
   } cases[] = {
-      {{"krolowe-cli", "3"}, "N musi być liczbą od 4 do 19"},
-      {{"krolowe-cli", "+8"}, "N musi być liczbą od 4 do 19"},
-      {{"krolowe-cli", "8", "0"}, "K musi być liczbą od 1 wzwyż"},
-      {{"krolowe-cli", "8", "9223372036854775808"}, "K musi być liczbą od 1 wzwyż"},
-      {{"krolowe-cli", "8", "--wezel", " 5"}, "numer węzła K musi być dodatnią liczbą całkowitą"},
-      {{"krolowe-cli", "8", "--oszacuj", "1000000001"},
-       "P musi mieścić się w zakresie od 1 do 1000000000"},
-      {{"krolowe-cli", "8", "--oszacuj", "5", "--ziarno", "18446744073709551616"},
+      {{}, "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K"},
+      {{"--wezel", "5"}, "podaj rozmiar szachownicy N"},
+      {{"3"}, "N musi być liczbą od 4 do 19, a nie „3”"},
+      {{"+8"}, "N musi być liczbą od 4 do 19, a nie „+8”"},
+      {{"8", "y"}, "K musi być dodatnią liczbą całkowitą, a nie „y”"},
+      {{"8", "-1"}, "K musi być dodatnią liczbą całkowitą, a nie „-1”"},
+      {{"8", "1", "2"}, "nadmiarowy argument „2”"},
+      {{"8", "--nieznana"}, "nieznana opcja „--nieznana”"},
+      {{"-x", "8"}, "nieznana opcja „-x”"},
+      {{"8", "--json", "--json"}, "opcja --json podana dwa razy"},
+      {{"8", "--wszystkie", "--json"}, "--json nie łączy się z --wszystkie"},
+      {{"8", "--json", "--wszystkie"}, "--json nie łączy się z --wszystkie"},
+      {{"8", "--oszacuj", "10", "--json"}, "--json nie łączy się z --oszacuj"},
+      {{"8", "--numer", "1", "5", "8", "6", "3", "7", "2", "4", "--json"},
+       "--json nie łączy się z --numer"},
+      {{"8", "--porownaj", "--wezel", "3"}, "--porownaj nie łączy się z --wezel"},
+      {{"8", "--wezel", "5", "--oszacuj", "3"}, "--oszacuj nie łączy się z --wezel"},
+      {{"8", "3", "--wezel", "4"}, "numer rozwiązania K („3”) nie łączy się z --wezel"},
+      {{"8", "--metoda", "permutacje"}, "--metoda łączy się tylko z --wezel"},
+      {{"8", "--ziarno", "3"}, "--ziarno łączy się tylko z --oszacuj"},
+      {{"8", "--klasa"}, "z --klasa podaj numer rozwiązania K"},
+      {{"8", "--wezel"}, "po --wezel podaj numer węzła K"},
+      {{"8", "--wezel", "--json"}, "po --wezel podaj numer węzła K"},
+      {{"8", "--wezel", " 5"}, "numer węzła K musi być dodatnią liczbą całkowitą, a nie „ 5”"},
+      {{"8", "--wezel", "3", "--metoda"},
+       "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"},
+      {{"8", "--oszacuj", "1000000001"}, "P musi mieścić się w zakresie od 1 do 1000000000"},
+      {{"8", "--oszacuj", "5", "--ziarno", "18446744073709551616"},
        "S musi mieścić się w zakresie od 1 do 18446744073709551615"},
-      {{"krolowe-cli", "5", "--numer", "1", "3", "5", "2", "6"},
-       "po --numer podaj 5 kolumn od 1 do 5"},
+      {{"8", "--oszacuj", "5", "--ziarno"}, "po --ziarno podaj ziarno S"},
+      {{"5", "--numer", "1", "3", "5", "2", "6"}, "po --numer podaj 5 kolumn od 1 do 5"},
+      {{"5", "--numer", "1", "3", "5", "2"}, "po --numer podaj 5 kolumn od 1 do 5"},
   };
   for (const auto& c : cases) {
-    const ParsedArguments parsed = parse_arguments(int(c.argv.size()), c.argv.data());
+    std::vector<const char*> argv{"krolowe-cli"};
+    argv.insert(argv.end(), c.argv.begin(), c.argv.end());
+    const ParsedArguments parsed = parse_arguments(int(argv.size()), argv.data());
     EXPECT_FALSE(parsed.arguments) << c.error;
     EXPECT_EQ(parsed.error, c.error);
   }
-  const char* const estimate[] = {"krolowe-cli", "12", "--oszacuj", "500", "--ziarno", "43"};
-  const ParsedArguments parsed = parse_arguments(6, estimate);
-  ASSERT_TRUE(parsed.arguments);
-  EXPECT_EQ(parsed.arguments->command, Command::Estimate);
-  EXPECT_EQ(parsed.arguments->probes, 500u);
-  EXPECT_EQ(parsed.arguments->seed, 43u);
+}
+
+// Options in any order ask for the same; a number past the last solution waits for the count.
+TEST(CliArguments, TheOrderOfTheArgumentsDoesNotMatter) {
+  const auto parsed = [](std::vector<const char*> argv) {
+    argv.insert(argv.begin(), "krolowe-cli");
+    const ParsedArguments result = parse_arguments(int(argv.size()), argv.data());
+    EXPECT_TRUE(result.arguments) << result.error;
+    return result.arguments.value_or(Arguments{});
+  };
+  const Arguments figures = parsed({"--json", "8", "--glebokosci", "92"});
+  EXPECT_EQ(figures.command, Command::Figures);
+  EXPECT_EQ(figures.n, 8);
+  EXPECT_EQ(figures.k, 92u);
+  EXPECT_TRUE(figures.json && figures.depths && !figures.fundamental && !figures.compare);
+  const std::pair<const char*, uint64_t> numbers[] = {
+      {"0", 0},
+      {"93", 93},
+      {"18446744073709551616", UINT64_MAX},
+      {"340282366920938463463374607431768211456", UINT64_MAX},
+  };
+  for (const auto& [text, k] : numbers) EXPECT_EQ(parsed({"8", text}).k, k) << text;
+  const Arguments estimate = parsed({"--ziarno", "43", "12", "--oszacuj", "500"});
+  EXPECT_EQ(estimate.command, Command::Estimate);
+  EXPECT_EQ(estimate.probes, 500u);
+  EXPECT_EQ(estimate.seed, 43u);
+  const Arguments node = parsed({"--metoda", "permutacje", "--wezel", "7", "5"});
+  EXPECT_EQ(node.command, Command::Node);
+  EXPECT_EQ(node.method, method_of_option("permutacje"));
+  EXPECT_EQ(uint64_t(node.check), 7u);
+  EXPECT_EQ(parsed({"--klasa", "8", "3"}).command, Command::Class);
+  EXPECT_EQ(parsed({"--wszystkie", "8"}).command, Command::AllSolutions);
+  EXPECT_EQ(parsed({"8", "--numer", "1", "5", "8", "6", "3", "7", "2", "4"}).columns,
+            (std::vector<int>{1, 5, 8, 6, 3, 7, 2, 4}));
+  // Asked for anywhere, the description and the version answer alone.
+  EXPECT_EQ(parsed({"8", "--nieznana", "--help"}).command, Command::Help);
+  EXPECT_EQ(parsed({"--json", "-h"}).command, Command::Help);
+  EXPECT_EQ(parsed({"3", "--version"}).command, Command::Version);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,7 @@ TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
     SCOPED_TRACE(n);
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);
-    ASSERT_TRUE(write_all_solutions(n, out));
+    ASSERT_EQ(write_all_solutions(n, out), 0);
     std::rewind(out);
     std::string written;
     for (int c; (c = std::fgetc(out)) != EOF;) written += char(c);
@@ -58,11 +60,11 @@ TEST(SolutionWriter, EverySolutionInTheWalksOrder) {
   }
 }
 
-// A failed write stops the workers, however far ahead they are, and says so.
+// A failed write stops the workers, however far ahead they are, and says why.
 TEST(SolutionWriter, AFailedWriteEndsTheWriting) {
   std::FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
-  for (int n : {8, 14}) EXPECT_FALSE(write_all_solutions(n, full)) << n;
+  for (int n : {8, 14}) EXPECT_EQ(write_all_solutions(n, full), ENOSPC) << n;
   std::fclose(full);
 }
 
