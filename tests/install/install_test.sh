@@ -31,6 +31,11 @@ check_tree() {
   check "$where: desktop-file-validate" desktop-file-validate "$usr/share/applications/$id.desktop"
   check "$where: appstreamcli validate" appstreamcli validate --no-net \
     "$usr/share/metainfo/$id.metainfo.xml"
+  # One domain of the project's own, a valid host name, for the addresses and the maintainer.
+  check "$where: the metadata's addresses are on the maintainer's domain" bash -c "
+    domain=\$(zcat '$usr/share/doc/krolowe/changelog.gz' | grep -o '@[a-z0-9.-]*' | head -1)
+    hosts=\$(grep -o 'https://[^/<]*' '$usr/share/metainfo/$id.metainfo.xml' | sort -u)
+    [ -n \"\$domain\" ] && [ \"\$hosts\" = \"https://\${domain#@}\" ]"
   for size in 16 24 32 48 64 128 256; do
     check "$where: the ${size}px icon" bash -c "file '$usr/share/icons/hicolor/${size}x$size/apps/$id.png' |
       grep -q 'PNG image data, $size x $size'"
@@ -39,6 +44,8 @@ check_tree() {
     check "$where: man $page renders without a warning" bash -c \
       "out=\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$usr/share/man/man1/$page.1.gz' 2>&1 >/dev/null);
        [ -z \"\$out\" ] || { echo \"\$out\"; false; }"
+    check "$where: man $page has every placeholder filled in" bash -c \
+      "! zcat '$usr/share/man/man1/$page.1.gz' | grep -q '@[A-Z_]*@'"
   done
   check "$where: krolowe --version without a display" env -u DISPLAY "$usr/bin/krolowe" --version
   check "$where: krolowe-cli --version" "$usr/bin/krolowe-cli" --version
