@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "place_view.h"
 #include "step_board_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
@@ -129,6 +131,44 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
 }
 
 // The toolkit's own dialogs and menus speak Polish, as the window does.
+// Every word of the status and of the explanation is on the page of a PDF "z opisem kroku", and
+// none lies past its bottom, at a step whose explanation runs over several lines.
+TEST_F(StepWindowPicturesTest, EveryWordUnderThePictureFitsOnIt) {
+  StepWindow* window = open(8);
+  window->GoToTypedNode("114");
+  child<QCheckBox>("save_texts")->setChecked(true);
+  QTemporaryDir folder;
+  const QString file = folder.filePath("z-opisem.pdf");
+  ASSERT_TRUE(window->SaveImage(file));
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils";
+  QProcess reader;
+  reader.start(pdftotext, {"-bbox", file, "-"});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  const QString page = QString::fromUtf8(reader.readAllStandardOutput());
+  const QRegularExpression height(R"re(<page width="[0-9.]+" height="([0-9.]+)")re");
+  const QRegularExpressionMatch page_height = height.match(page);
+  ASSERT_TRUE(page_height.hasMatch()) << page.toStdString();
+  QStringList words;
+  const QRegularExpression word(
+      R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+  for (const QRegularExpressionMatch& found : word.globalMatch(page)) {
+    EXPECT_LE(found.captured(1).toDouble(), page_height.captured(1).toDouble())
+        << found.captured(2).toStdString();
+    words << found.captured(2);
+  }
+  const PlaceView& view = window->Model().View();
+  const QString said = QString::fromStdString(view.status + " " + view.explanation);
+  EXPECT_GT(said.size(), 120) << "a step whose words take lines";
+  // The thousands' narrow spaces part words as the page's spaces do.
+  const QStringList expected =
+      said.split(QRegularExpression(R"([\s\x{00A0}\x{202F}]+)"), Qt::SkipEmptyParts);
+  const QString painted = words.join(' ');
+  for (const QString& one : expected)
+    EXPECT_TRUE(painted.contains(one.toHtmlEscaped())) << one.toStdString();
+  EXPECT_TRUE(painted.endsWith(expected.last().toHtmlEscaped())) << painted.toStdString();
+}
+
 TEST_F(StepWindowPicturesTest, TheSaveDialogAndTheFieldsMenusSpeakPolish) {
   install_toolkit_words();
   open(4);
