@@ -9,8 +9,9 @@
 
 const char* const kUsage =
     "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--porownaj] [--json]\n"
+    "       krolowe-cli N [K] --glebokosci --csv\n"
     "       krolowe-cli N --wezel K [--metoda M]\n"
-    "       krolowe-cli N --oszacuj P [--ziarno S]\n"
+    "       krolowe-cli N --oszacuj P [--ziarno S] [--csv]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
     "       krolowe-cli N K --klasa\n"
     "       krolowe-cli N --wszystkie\n"
@@ -28,6 +29,9 @@ const char* const kUsage =
     "             (po jednej królowej w każdym wierszu i kolumnie), w całości i do pierwszego\n"
     "             rozwiązania\n"
     "  --json     liczby przebiegu jako jeden obiekt JSON (klucze po angielsku, liczby dokładne)\n"
+    "  --csv      z --glebokosci: tylko tabela głębokości, z --oszacuj: każda próba w wierszu\n"
+    "             (głębokość końca, kolumny i liczby m obiecujących pól w kolejnych wierszach,\n"
+    "             waga w i trzy liczby próby); CSV z nagłówkiem, liczby całe, bez odstępów\n"
     "  --numer C1 ... CN  numer rozwiązania o podanych kolumnach królowych w wierszach 1 do N\n"
     "  --klasa    klasa rozwiązania K: numery jego różnych obrazów przy obrotach i odbiciach\n"
     "             szachownicy, rosnąco\n"
@@ -62,6 +66,7 @@ constexpr OptionRow kOptions[] = {
     {"--glebokosci", Takes::Nothing, nullptr},
     {"--porownaj", Takes::Nothing, nullptr},
     {"--json", Takes::Nothing, nullptr},
+    {"--csv", Takes::Nothing, nullptr},
     {"--wezel", Takes::Value, "po --wezel podaj numer węzła K"},
     {"--metoda", Takes::Value, "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"},
     {"--oszacuj", Takes::Value, "po --oszacuj podaj liczbę prób P"},
@@ -162,6 +167,12 @@ std::string combination_error(const Sorted& sorted) {
   for (const Companion& companion : kCompanions)
     if (sorted.find(companion.option) && !sorted.find(companion.command))
       return std::string(companion.option) + " łączy się tylko z " + std::string(companion.command);
+  // CSV is a table of its own: of the probes, or of the depths alone.
+  if (sorted.find("--csv") && !sorted.find("--oszacuj")) {
+    if (!sorted.find("--glebokosci")) return "--csv łączy się tylko z --oszacuj lub --glebokosci";
+    for (std::string_view other : {"--podstawowe", "--porownaj", "--json"})
+      if (sorted.find(other)) return std::string(other) + " nie łączy się z --csv";
+  }
   return "";
 }
 
@@ -188,6 +199,7 @@ ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
     arguments.seed = *seed;
   }
   arguments.command = Command::Estimate;
+  arguments.csv = sorted.find("--csv");
   arguments.probes = *probes;
   return {arguments, ""};
 }
@@ -275,6 +287,7 @@ ParsedArguments parse_arguments(int argc, const char* const* argv) {
     arguments.depths = sorted.find("--glebokosci");
     arguments.compare = sorted.find("--porownaj");
     arguments.json = sorted.find("--json");
+    arguments.csv = sorted.find("--csv");
     return {arguments, ""};
   }
   if (command->name == "--wezel") return node(arguments, sorted);

@@ -23,7 +23,7 @@ struct Arguments {
   // The solution's number, which may lie past the last (refused once counted); for Node, the
   // node's.
   uint64_t k = 1;
-  bool fundamental = false, depths = false, json = false, compare = false;
+  bool fundamental = false, depths = false, json = false, compare = false, csv = false;
   // For Node: the method walked and, for those without backtracking, the check's number.
   SearchMethod method = kDefaultMethod;
   BigCount check = 1;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "arguments.h"
+#include "csv_tables.h"
 #include "exceptions.h"
 #include "performance_counter.h"
 #include "printers.h"
@@ -50,7 +51,10 @@ int run(CliSearch& search, const Arguments& arguments) {
   if (search.columns.empty()) return past_the_last_solution(search.liczba_rozwiazan);
   const RunExtras extras =
       run_extras(search, arguments.fundamental, arguments.depths, arguments.compare);
-  (arguments.json ? print_json : print_figures)(search, arguments.k, timing.czas_sek, extras);
+  if (arguments.csv)
+    std::fputs(depths_csv(extras.depths).c_str(), stdout);
+  else
+    (arguments.json ? print_json : print_figures)(search, arguments.k, timing.czas_sek, extras);
   return 0;
 }
 
@@ -65,7 +69,7 @@ int answer(const Arguments& arguments, int& write_error) {
       return 0;
     case Command::Estimate:
       std::signal(SIGINT, on_interrupt);
-      return print_estimate(arguments.n, arguments.probes, arguments.seed);
+      return print_estimate(arguments.n, arguments.probes, arguments.seed, arguments.csv);
     case Command::AllSolutions:
       write_error = write_all_solutions(arguments.n, stdout);
       return 0;

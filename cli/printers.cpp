@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "csv_tables.h"
 #include "decimal_separator.h"
 #include "exhaustive_walk.h"
 #include "method_texts.h"
@@ -173,13 +174,22 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
   return 0;
 }
 
-int print_estimate(int32_t n, uint64_t probes, uint64_t seed) {
+int print_estimate(int32_t n, uint64_t probes, uint64_t seed, bool csv) {
   ProbeRandom random(seed);
   TreeEstimate estimate;
+  if (csv) std::fputs(probes_csv_header().c_str(), stdout);
   for (uint64_t k = 0; k < probes; ++k) {
     if (k % 4096 == 0 && interrupted) return 128 + SIGINT;
-    estimate.Add(probe_tree(n, random));
+    if (!csv) {
+      estimate.Add(probe_tree(n, random));
+      continue;
+    }
+    const TreeProbe probe = finished_probe(n, random);
+    const EstimateRun::Taken row{probe.depth(), probe.weight(), probe.estimate(),
+                                 probe_path(probe)};
+    if (std::fputs(probe_csv_row(k + 1, row).c_str(), stdout) == EOF) return 0;  // said at exit
   }
+  if (csv) return 0;
   std::fputs(estimate_text(estimate, probes, seed).c_str(), stdout);
   return 0;
 }

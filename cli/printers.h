@@ -35,5 +35,6 @@ int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns);
 int print_class(CliSearch& search, int32_t n, uint64_t k);
 // The state of the walk right after node k of board n, or of another method after its check k.
 int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k);
-// The Monte Carlo estimate of board n's tree from `probes` random probes.
-int print_estimate(int32_t n, uint64_t probes, uint64_t seed);
+// The Monte Carlo estimate of board n's tree from `probes` random probes; with `csv`, every
+// probe's row instead.
+int print_estimate(int32_t n, uint64_t probes, uint64_t seed, bool csv);

@@ -18,6 +18,7 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/step_animation_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/board_marks_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/presenters_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/probe_path_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_jump_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_quiz_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_session_test.cpp

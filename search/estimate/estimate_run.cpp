@@ -28,7 +28,8 @@ void EstimateRun::WatchAnother() {
 
 void EstimateRun::add(const TreeProbe& probe) {
   const ProbeEstimate& figures = probe.estimate();
-  if (taken_.size() < kKeptProbes) taken_.push_back({probe.depth(), probe.weight(), figures});
+  if (taken_.size() < kKeptProbes)
+    taken_.push_back({probe.depth(), probe.weight(), figures, probe_path(probe)});
   estimate_.Add(figures);
   const uint64_t count = estimate_.checked.count();
   if (count < next_point_ && count != probes_) return;

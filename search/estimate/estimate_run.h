@@ -29,11 +29,14 @@ class EstimateRun {
   bool done() const { return estimate_.checked.count() == probes_; }
   const TreeEstimate& estimate() const { return estimate_; }
 
-  // The first probes taken, for a class to check by hand: where each ended and what it adds.
+  // The first probes taken, for a class to check by hand: where each ended, its way down and
+  // what it adds.
   struct Taken {
     int depth;
     double weight;
     ProbeEstimate figures;
+    std::vector<ProbeStep> path;
+    bool by_hand = false;
   };
   static constexpr size_t kKeptProbes = 200;
   const std::vector<Taken>& taken() const { return taken_; }

@@ -17,15 +17,28 @@ uint32_t uniform_below(uint32_t m, ProbeRandom& random) {
 }  // namespace
 
 void TreeProbe::Choose(ProbeRandom& random) {
+  ChooseNth(uniform_below(uint32_t(__builtin_popcount(children_)), random));
+}
+
+bool TreeProbe::ChooseNth(uint32_t k) {
   uint32_t free = children_;
   const auto m = uint32_t(__builtin_popcount(free));
+  if (!looked_ || done_ || k >= m) return false;
   // The chosen promising child: the k-th set bit of the free columns.
-  for (uint32_t k = uniform_below(m, random); k > 0; --k) free &= free - 1;
+  for (; k > 0; --k) free &= free - 1;
   const uint32_t bit = free & (0u - free);
   node_ = node_.with(bit);
   kol_[++depth_] = __builtin_ctz(bit) + 1;
   w_ *= m;
   looked_ = false;
+  return true;
+}
+
+std::vector<ProbeStep> probe_path(const TreeProbe& probe) {
+  std::vector<ProbeStep> path;
+  for (int row = 1; row <= probe.depth(); ++row)
+    path.push_back({probe.columns()[row], probe.promising_at(row - 1)});
+  return path;
 }
 
 TreeProbe finished_probe(int n, ProbeRandom& random) {

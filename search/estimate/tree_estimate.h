@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "board_path.h"
 #include "subtree_count.h"
@@ -40,6 +42,8 @@ class TreeProbe {
   uint32_t promising_children() const { return children_; }
   // The product of the promising children's counts above the node.
   double weight() const { return w_; }
+  // m, the number of promising children, of the node at `depth` (0 for the root) once looked at.
+  int promising_at(int depth) const { return m_[size_t(depth)]; }
   bool done() const { return done_; }
   const ProbeEstimate& estimate() const { return estimate_; }
 
@@ -54,12 +58,16 @@ class TreeProbe {
     }
     children_ = node_.free(full_);
     const auto m = uint32_t(__builtin_popcount(children_));
+    m_[size_t(depth_)] = uint8_t(m);
     estimate_.checked += w_ * n_;
     estimate_.promising += w_ * m;
     done_ = m == 0;
   }
   // Goes into one of the promising children, each as likely.
   void Choose(ProbeRandom& random);
+  // Goes into the promising child that is the k-th from the left (from 0), as a hand chooses it;
+  // false, going nowhere, where the node has no such child.
+  bool ChooseNth(uint32_t k);
 
  private:
   int n_;
@@ -68,11 +76,20 @@ class TreeProbe {
   BoardPath kol_{};
   Placement node_;
   uint32_t children_ = 0;
+  std::array<uint8_t, 20> m_{};
   bool looked_ = false;
   bool done_ = false;
   double w_ = 1;
   ProbeEstimate estimate_{1, 1, 0};
 };
+
+// A probe's way down, for a class to redo by hand: at each row the column chosen and m, the
+// number of promising squares the row had.
+struct ProbeStep {
+  int column;
+  int promising;
+};
+std::vector<ProbeStep> probe_path(const TreeProbe& probe);
 
 // One probe walked to its end: a solution or a node without a promising child.
 TreeProbe finished_probe(int n, ProbeRandom& random);

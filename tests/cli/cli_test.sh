@@ -144,6 +144,15 @@ check "the same seed gives the same figures" \
 check "another seed, other figures" \
   [ "$("$cli" 12 --oszacuj 500 --ziarno 42 | tail -n +2)" != \
     "$("$cli" 12 --oszacuj 500 --ziarno 43 | tail -n +2)" ]
+# Every probe a row: seed 1's three probes of 4 × 4 as a class redoes them by hand, and rows
+# whose figures are the estimate's.
+expect "--oszacuj --csv" 0 "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania,ręcznie
+1,2,1 3,4 2,8,53,13,0,nie
+2,4,3 1 4 2,4 1 1 1,4,53,17,4,nie
+3,3,1 4 2,4 2 1,8,85,21,0,nie" "$cli" 4 --oszacuj 3 --csv
+mean=$("$cli" 12 --oszacuj 500 --ziarno 9 --csv | awk -F, 'NR > 1 { sum += $6 } END { printf "%.0f", sum / (NR - 1) }')
+check "the rows' mean is the estimate ($mean)" \
+  test "Sprawdzone: $mean" = "$("$cli" 12 --oszacuj 500 --ziarno 9 | sed -n 's/ ±.*//p' | head -1)"
 for args in "0" "-5" "x" "1000000001" "18446744073709551616" "10 --ziarno 0" "10 --ziarno -1" \
   "10 --ziarno y" "10 --ziarno 18446744073709551616" "10 --ziarno" "10 --nasiono 3"; do
   # shellcheck disable=SC2086
@@ -168,6 +177,8 @@ done <<'TABLE'
 4 --wezel|po --wezel podaj numer węzła K
 4 --wezel 3 --porownaj|--porownaj nie łączy się z --wezel
 8 --metoda permutacje|--metoda łączy się tylko z --wezel
+8 --csv|--csv łączy się tylko z --oszacuj lub --glebokosci
+8 --glebokosci --csv --json|--json nie łączy się z --csv
 TABLE
 expect "--help after other arguments" 0 "Użycie: krolowe-cli N ?K?*" "$cli" 8 --nieznana --help
 expect "options before the size" 0 "*Rozwiązanie 92: 8 4 1 3 6 2 7 5
@@ -300,6 +311,13 @@ Sprawdzone węzły: 18446744073709551617, rozwiązania: *" \
   "$cli" 16 --wezel 18446744073709551617 --metoda bez-powrotow
 fi
 if section glebokosci_json; then
+expect "--glebokosci --csv: the depths alone" 0 "głębokość,sprawdzone,obiecujące
+0,1,1
+1,4,4
+2,16,6
+3,24,4
+4,16,2" "$cli" 4 --glebokosci --csv
+
 expect "--glebokosci with --wezel" 2 "krolowe-cli: --glebokosci nie łączy się z --wezel*" \
   "$cli" 8 --wezel 3 --glebokosci
 depth_check=$("$cli" 13 --glebokosci --json | /usr/bin/python3 -c '

@@ -1,0 +1,76 @@
+#include "csv_tables.h"
+
+#include <cstdio>
+
+#include "big_count.h"
+#include "walk_kinds.h"
+
+namespace {
+
+// A probe's figures are sums of whole products: written whole, with no separator or exponent.
+std::string whole(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string joined(const std::vector<ProbeStep>& path, int ProbeStep::*field) {
+  std::string text;
+  for (const ProbeStep& step : path)
+    text += (text.empty() ? "" : " ") + std::to_string(step.*field);
+  return text;
+}
+
+}  // namespace
+
+std::string csv_row(const std::vector<std::string>& cells) {
+  std::string line;
+  for (size_t k = 0; k < cells.size(); ++k) {
+    const std::string& cell = cells[k];
+    if (k) line += ',';
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+      line += cell;
+      continue;
+    }
+    line += '"';
+    for (char c : cell) line += c == '"' ? std::string("\"\"") : std::string(1, c);
+    line += '"';
+  }
+  return line + "\n";
+}
+
+std::string probes_csv_header() {
+  return csv_row({"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
+                  "rozwiązania", "ręcznie"});
+}
+
+std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe) {
+  return csv_row({std::to_string(number), std::to_string(probe.depth),
+                  joined(probe.path, &ProbeStep::column), joined(probe.path, &ProbeStep::promising),
+                  whole(probe.weight), whole(probe.figures.checked), whole(probe.figures.promising),
+                  whole(probe.figures.solutions), probe.by_hand ? "tak" : "nie"});
+}
+
+std::string probes_csv(const std::vector<EstimateRun::Taken>& probes) {
+  std::string text = probes_csv_header();
+  for (size_t k = 0; k < probes.size(); ++k) text += probe_csv_row(k + 1, probes[k]);
+  return text;
+}
+
+std::string depths_csv(const std::vector<DepthFigures>& depths) {
+  std::string text = csv_row({"głębokość", "sprawdzone", "obiecujące"});
+  for (size_t d = 0; d < depths.size(); ++d)
+    text += csv_row({std::to_string(d), std::to_string(depths[d].checked),
+                     std::to_string(depths[d].promising)});
+  return text;
+}
+
+std::string comparison_csv(const std::vector<MethodFigures>& methods) {
+  std::string text =
+      csv_row({"metoda", "sprawdzone", "obiecujące", "sprawdzone do pierwszego rozwiązania"});
+  for (const MethodFigures& row : methods)
+    text += csv_row({walk_kind(row.method).short_name, row.checks ? decimal_text(*row.checks) : "",
+                     row.promising ? std::to_string(*row.promising) : "",
+                     decimal_text(row.checks_to_first)});
+  return text;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "depth_profile.h"
+#include "estimate_run.h"
+#include "method_figures.h"
+
+// The window's tables as CSV for a spreadsheet: a header row, then a row a line, UTF-8, every
+// number whole and in plain digits, as the program holds it. A cell with a comma, a quote or a
+// line break is quoted.
+std::string csv_row(const std::vector<std::string>& cells);
+
+// The probes of an estimate: their number, where each ended, its columns and m's row by row
+// (space-separated), its weight and its three figures, and whether a hand chose its squares.
+std::string probes_csv_header();
+std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe);
+std::string probes_csv(const std::vector<EstimateRun::Taken>& probes);
+
+// The nodes checked and promising at each depth, from the root's 0.
+std::string depths_csv(const std::vector<DepthFigures>& depths);
+
+// The methods compared: checks in all (empty until counted), promising nodes (backtracking's)
+// and checks to the first solution.
+std::string comparison_csv(const std::vector<MethodFigures>& methods);
