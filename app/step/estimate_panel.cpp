@@ -11,15 +11,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "csv_tables.h"
 #include "estimate_plot.h"
 #include "form_rows.h"
 #include "number_texts.h"
 #include "probe_texts.h"
 #include "probes_table.h"
 #include "step_jump.h"
+#include "table_export.h"
 
 EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
+  setToolTip(
+      "Oszacowanie Monte Carlo (Knuth): waga w to mprod z podręcznika, m to t, a suma "
+      "sprawdzonych to numnodes");
   auto* form = new QFormLayout;
   probes_ = new QLineEdit("10000", this);
   probes_->setObjectName("probes");
@@ -69,6 +74,21 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   taken_->setMinimumHeight(taken_->horizontalHeader()->sizeHint().height() +
                            5 * (taken_->fontMetrics().height() + 2) + 2 * taken_->frameWidth());
   layout->addWidget(taken_, 1);
+  path_ = new QLabel(this);
+  path_->setObjectName("probe_path");
+  path_->setWordWrap(true);
+  path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(path_);
+  connect(taken_, &QTableWidget::itemSelectionChanged, this, &EstimatePanel::show_path);
+  auto* taken_export = new TableExport(
+      "tabelę prób", "proby",
+      [this](char separator) {
+        const EstimateRun* run = model_.Estimate();
+        return probes_csv(run ? run->taken() : std::vector<EstimateRun::Taken>{}, separator);
+      },
+      this);
+  connect(taken_export, &TableExport::said, message_, &QLabel::setText);
+  layout->addWidget(taken_export);
   auto* figure_row = new QFormLayout;
   figure_ = new QComboBox(this);
   figure_->setObjectName("plotted_figure");
@@ -111,6 +131,15 @@ bool EstimatePanel::WatchAnother() {
   return model_.WatchAnotherProbe(seed);
 }
 
+// The path of the row chosen, else of the newest probe: the one being stepped as it goes.
+void EstimatePanel::show_path() {
+  const QList<QTableWidgetItem*> chosen = taken_->selectedItems();
+  const int row = chosen.isEmpty() ? taken_->rowCount() - 1 : chosen.front()->row();
+  const QString path = taken_->Path(row);
+  path_->setText(path);
+  path_->setAccessibleName(path);
+}
+
 void EstimatePanel::show_exact() {
   const std::optional<StepModel::Exact> exact = model_.ExactFigures();
   if (exact == exact_) return;
@@ -135,7 +164,9 @@ void EstimatePanel::show_figures() {
           : "Próby: 0";
   figures_->setText(text);
   figures_->setAccessibleName(text);
-  taken_->Show(run ? run->taken() : std::vector<EstimateRun::Taken>{});
+  taken_->Show(run ? run->taken() : std::vector<EstimateRun::Taken>{},
+               run && run->watching() ? &run->shown() : nullptr);
+  show_path();
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
                    .arg(QString::fromStdString(grouped(exact_->checked)),

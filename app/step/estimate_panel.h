@@ -36,6 +36,7 @@ class EstimatePanel : public QWidget {
  private:
   void show_figures();
   void show_exact();
+  void show_path();
 
   StepModel& model_;
   int32_t n_ = 0;  // the size whose message the line shows
@@ -48,6 +49,7 @@ class EstimatePanel : public QWidget {
   QLabel* figures_ = nullptr;
   QLabel* exact_label_ = nullptr;
   QLabel* message_ = nullptr;
+  QLabel* path_ = nullptr;
   QComboBox* figure_ = nullptr;  // the figure the plot shows
   EstimatePlot* plot_ = nullptr;
 };

@@ -4,8 +4,13 @@
 #include <QHeaderView>
 
 #include "number_texts.h"
+#include "probe_texts.h"
 
-ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, 6, parent) {
+namespace {
+constexpr int kColumns = 6;
+}
+
+ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
   setObjectName("probes_table");
   setAccessibleName("Pierwsze próby oszacowania");
   // Short heads, so that six columns fit a narrow panel; the tooltips and a screen reader say them
@@ -17,7 +22,7 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, 6, parent) {
       {"Sprawdz.", "Węzły sprawdzone według tej próby"},
       {"Obiec.", "Węzły obiecujące według tej próby"},
       {"Rozw.", "Rozwiązania według tej próby"}};
-  for (int column = 0; column < 6; ++column) {
+  for (int column = 0; column < kColumns; ++column) {
     auto* head = new QTableWidgetItem(heads[column].first);
     head->setToolTip(heads[column].second);
     head->setData(Qt::AccessibleTextRole, QString(heads[column].second));
@@ -32,10 +37,13 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, 6, parent) {
   horizontalHeader()->setMinimumSectionSize(1);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // A row chosen shows its probe's path under the table.
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setFocusPolicy(Qt::TabFocus);
   setToolTip(QString("Pierwsze %1 prób: głębokość, na której próba się skończyła, waga w i to, co "
-                     "próba szacuje dla każdej z trzech liczb")
+                     "próba szacuje dla każdej z trzech liczb; ścieżka wybranej próby jest pod "
+                     "tabelą")
                  .arg(EstimateRun::kKeptProbes));
 }
 
@@ -45,19 +53,43 @@ void ProbesTable::changeEvent(QEvent* event) {
   QTableWidget::changeEvent(event);
 }
 
-void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken) {
+void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken, const TreeProbe* watched) {
+  if (watched_row_) removeRow(rowCount() - 1);
+  watched_row_ = false;
   if (size_t(rowCount()) > taken.size()) setRowCount(0);
-  const auto text = [](double value) { return QString::fromStdString(grouped(value)); };
   for (auto row = size_t(rowCount()); row < taken.size(); ++row) {
-    const EstimateRun::Taken& probe = taken[row];
     insertRow(int(row));
-    const QString cells[] = {
-        QString::number(row + 1),    QString::number(probe.depth),  text(probe.weight),
-        text(probe.figures.checked), text(probe.figures.promising), text(probe.figures.solutions)};
-    for (int column = 0; column < 6; ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      setItem(int(row), column, item);
-    }
+    set_row(int(row), taken[row]);
   }
+  if (!watched || watched->done()) return;
+  insertRow(rowCount());
+  set_row(rowCount() - 1,
+          {watched->depth(), watched->weight(), watched->estimate(), probe_path(*watched)});
+  watched_row_ = true;
+}
+
+void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
+  const auto text = [](double value) { return QString::fromStdString(grouped(value)); };
+  const QString cells[kColumns] = {
+      QString::number(row + 1),    QString::number(probe.depth),  text(probe.weight),
+      text(probe.figures.checked), text(probe.figures.promising), text(probe.figures.solutions)};
+  const QString path = QString::fromStdString(probe_path_text(probe.path));
+  const QString words = QString::fromStdString(probe_path_words(probe.path));
+  for (int column = 0; column < kColumns; ++column) {
+    auto* item = new QTableWidgetItem(cells[column]);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setToolTip(words);
+    item->setData(kPathRole, path);
+    if (column == 0) item->setData(Qt::AccessibleDescriptionRole, words);
+    setItem(row, column, item);
+  }
+}
+
+QString ProbesTable::Path(int row) const {
+  const QTableWidgetItem* first = row >= 0 && row < rowCount() ? item(row, 0) : nullptr;
+  if (!first) return "";
+  return QString("Ścieżka próby %1: %2")
+      .arg(first->text(), first->data(kPathRole).toString().isEmpty()
+                              ? QString("korzeń")
+                              : first->data(kPathRole).toString());
 }

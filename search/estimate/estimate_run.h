@@ -36,7 +36,6 @@ class EstimateRun {
     double weight;
     ProbeEstimate figures;
     std::vector<ProbeStep> path;
-    bool by_hand = false;
   };
   static constexpr size_t kKeptProbes = 200;
   const std::vector<Taken>& taken() const { return taken_; }

@@ -23,12 +23,12 @@ std::string joined(const std::vector<ProbeStep>& path, int ProbeStep::*field) {
 
 }  // namespace
 
-std::string csv_row(const std::vector<std::string>& cells) {
+std::string csv_row(const std::vector<std::string>& cells, char separator) {
   std::string line;
   for (size_t k = 0; k < cells.size(); ++k) {
     const std::string& cell = cells[k];
-    if (k) line += ',';
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+    if (k) line += separator;
+    if (cell.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) {
       line += cell;
       continue;
     }
@@ -39,21 +39,23 @@ std::string csv_row(const std::vector<std::string>& cells) {
   return line + "\n";
 }
 
-std::string probes_csv_header() {
-  return csv_row({"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
-                  "rozwiązania", "ręcznie"});
+std::string probes_csv_header(char separator) {
+  return csv_row(
+      {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące", "rozwiązania"},
+      separator);
 }
 
-std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe) {
-  return csv_row({std::to_string(number), std::to_string(probe.depth),
-                  joined(probe.path, &ProbeStep::column), joined(probe.path, &ProbeStep::promising),
-                  whole(probe.weight), whole(probe.figures.checked), whole(probe.figures.promising),
-                  whole(probe.figures.solutions), probe.by_hand ? "tak" : "nie"});
+std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe, char separator) {
+  return csv_row(
+      {std::to_string(number), std::to_string(probe.depth), joined(probe.path, &ProbeStep::column),
+       joined(probe.path, &ProbeStep::promising), whole(probe.weight), whole(probe.figures.checked),
+       whole(probe.figures.promising), whole(probe.figures.solutions)},
+      separator);
 }
 
-std::string probes_csv(const std::vector<EstimateRun::Taken>& probes) {
-  std::string text = probes_csv_header();
-  for (size_t k = 0; k < probes.size(); ++k) text += probe_csv_row(k + 1, probes[k]);
+std::string probes_csv(const std::vector<EstimateRun::Taken>& probes, char separator) {
+  std::string text = probes_csv_header(separator);
+  for (size_t k = 0; k < probes.size(); ++k) text += probe_csv_row(k + 1, probes[k], separator);
   return text;
 }
 

@@ -9,14 +9,15 @@
 
 // The window's tables as CSV for a spreadsheet: a header row, then a row a line, UTF-8, every
 // number whole and in plain digits, as the program holds it. A cell with a comma, a quote or a
-// line break is quoted.
-std::string csv_row(const std::vector<std::string>& cells);
+// line break is quoted. With a tab for the separator, the same rows paste into a spreadsheet's
+// cells.
+std::string csv_row(const std::vector<std::string>& cells, char separator = ',');
 
 // The probes of an estimate: their number, where each ended, its columns and m's row by row
-// (space-separated), its weight and its three figures, and whether a hand chose its squares.
-std::string probes_csv_header();
-std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe);
-std::string probes_csv(const std::vector<EstimateRun::Taken>& probes);
+// (space-separated), its weight and its three figures.
+std::string probes_csv_header(char separator = ',');
+std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe, char separator = ',');
+std::string probes_csv(const std::vector<EstimateRun::Taken>& probes, char separator = ',');
 
 // The nodes checked and promising at each depth, from the root's 0.
 std::string depths_csv(const std::vector<DepthFigures>& depths);

@@ -19,6 +19,8 @@ enum Line : size_t {
 
 }  // namespace
 
+// After "▹", the names of Knuth's algorithm as textbooks print it (mprod, t, numnodes), so that
+// a class can read the two side by side.
 const std::vector<std::string>& probe_pseudocode_lines() {
   static const std::vector<std::string> lines = {
       "próba(n):",
@@ -27,11 +29,11 @@ const std::vector<std::string>& probe_pseudocode_lines() {
       "  powtarzaj:",
       "    jeżeli węzeł jest rozwiązaniem:",
       "      rozwiązania := w; zakończ",
-      "    m := liczba obiecujących dzieci węzła",
-      "    sprawdzone := sprawdzone + w · n",
+      "    m := liczba obiecujących dzieci węzła   ▹ t",
+      "    sprawdzone := sprawdzone + w · n   ▹ numnodes",
       "    obiecujące := obiecujące + w · m",
       "    jeżeli m = 0: rozwiązania := 0; zakończ",
-      "    w := w · m",
+      "    w := w · m   ▹ mprod",
       "    węzeł := losowe z obiecujących dzieci",
   };
   return lines;

@@ -6,7 +6,8 @@
 #include "step_pseudocode.h"
 #include "tree_estimate.h"
 
-// One probe of the estimate as short Polish pseudocode, a line each.
+// One probe of the estimate as short Polish pseudocode, a line each, with the textbook's names
+// of w, m and the running sum of checks after "▹": mprod, t and numnodes.
 const std::vector<std::string>& probe_pseudocode_lines();
 // The lines of probe_pseudocode_lines() that the probe's last step ran.
 PseudocodeStep probe_pseudocode_step(const TreeProbe& probe);

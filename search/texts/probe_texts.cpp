@@ -85,6 +85,26 @@ std::string probe_explanation_text(const TreeProbe& probe) {
          terms(probe, m, "Do sprawdzonych dochodzi") + ". " + next;
 }
 
+std::string probe_path_text(const std::vector<ProbeStep>& path) {
+  std::string text;
+  for (size_t row = 0; row < path.size(); ++row)
+    text += (row ? " · " : "") + std::to_string(row + 1) + ": " + std::to_string(path[row].column) +
+            " z " + std::to_string(path[row].promising);
+  return text;
+}
+
+std::string probe_path_words(const std::vector<ProbeStep>& path) {
+  std::string text;
+  double w = 1;
+  for (size_t row = 0; row < path.size(); ++row) {
+    w *= path[row].promising;
+    text += (row ? "; " : "") + std::string("wiersz ") + std::to_string(row + 1) + ": kolumna " +
+            std::to_string(path[row].column) + " z " + std::to_string(path[row].promising) +
+            " obiecujących, w = " + grouped(w);
+  }
+  return text.empty() ? "korzeń" : text;
+}
+
 std::string error_text(double error, uint64_t probes, Digits digits) {
   if (probes < 2) return "";
   if (error >= 10) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "number_texts.h"
 #include "tree_estimate.h"
@@ -11,6 +12,12 @@
 // and an explanation of what its last step did and added to the estimate.
 std::string probe_status_text(const TreeProbe& probe);
 std::string probe_explanation_text(const TreeProbe& probe);
+
+// A probe's way down, row by row the column chosen and m: "1: 3 z 4 · 2: 1 z 1 · 3: 2 z 1";
+// and in words with the running product w, for a tooltip and a screen reader: "wiersz 1:
+// kolumna 3 z 4 obiecujących, w = 4; wiersz 2: …".
+std::string probe_path_text(const std::vector<ProbeStep>& path);
+std::string probe_path_words(const std::vector<ProbeStep>& path);
 
 // The estimate's figures after `probes` probes from `seed`, as the command line prints them:
 //   "Próby: 1000, ziarno: 1", "Sprawdzone: 15512 ± 240", "Obiecujące: 2031 ± 31",

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -19,10 +23,12 @@
 #include "estimate_plot.h"
 #include "image_patches.h"
 #include "probe_texts.h"
+#include "probes_table.h"
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "t_application.h"
+#include "table_export.h"
 
 namespace {
 
@@ -187,6 +193,56 @@ TEST_F(StepWindowTest, TheFoldsOfTheNodesWalkedStandLeftAndThoseToComeRight) {
   }
   EXPECT_GT(walked, 0);
   EXPECT_GT(to_come, 0);
+}
+
+// The probes' paths as a class redoes them by hand (seed 1 of 4 × 4), the probe being stepped in
+// its own row from the root, and the table taken out as CSV and to the clipboard.
+TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
+  StepWindow* window = open(4);
+  child<QTabWidget>("tree_tabs")->setCurrentWidget(window->findChild<EstimatePanel*>());
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->minimum());
+  child<QLineEdit>("probes")->setText("3");
+  child<QLineEdit>("seed")->setText("1");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  auto* table = window->findChild<ProbesTable*>();
+  ASSERT_EQ(table->rowCount(), 1) << "the probe stepped, at the root";
+  EXPECT_EQ(child<QLabel>("probe_path")->text(), "Ścieżka próby 1: korzeń");
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  ASSERT_EQ(table->rowCount(), 3);
+  const char* const paths[] = {"1: 1 z 4 · 2: 3 z 2", "1: 3 z 4 · 2: 1 z 1 · 3: 4 z 1 · 4: 2 z 1",
+                               "1: 1 z 4 · 2: 4 z 2 · 3: 2 z 1"};
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(table->Path(row), QString("Ścieżka próby %1: %2").arg(row + 1).arg(paths[row]));
+  EXPECT_EQ(child<QLabel>("probe_path")->text(), table->Path(2)) << "the newest";
+  table->selectRow(0);
+  EXPECT_EQ(child<QLabel>("probe_path")->text(), table->Path(0)) << "the one chosen";
+  EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Sprawdz.");
+  EXPECT_EQ(table->item(2, 3)->toolTip(),
+            "wiersz 1: kolumna 1 z 4 obiecujących, w = 4; wiersz 2: kolumna 4 z 2 obiecujących, "
+            "w = 8; wiersz 3: kolumna 2 z 1 obiecujących, w = 8");
+  EXPECT_EQ(table->item(2, 0)->data(Qt::AccessibleDescriptionRole), table->item(2, 3)->toolTip());
+  EXPECT_EQ(table->item(2, 3)->text(), "85");
+  window->resize(1024, 700);
+  QTest::qWait(200);
+  printf("WIDTH %d\n", window->width());
+  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);
+  QTest::qWait(200);
+  window->grab().save("/tmp/est.png");
+
+  QTemporaryDir folder;
+  auto* exported = window->findChild<TableExport*>();
+  ASSERT_TRUE(exported->SaveTo(folder.filePath("proby.csv")));
+  QFile file(folder.filePath("proby.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(),
+            "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania\n"
+            "1,2,1 3,4 2,8,53,13,0\n2,4,3 1 4 2,4 1 1 1,4,53,17,4\n3,3,1 4 2,4 2 1,8,85,21,0\n");
+  EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Zapisano"), -1);
+  EXPECT_FALSE(exported->SaveTo(folder.filePath("brak/proby.csv")));
+  EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Nie udało się zapisać"), -1);
+  exported->Copy();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("próba\tgłębokość\tkolumny\tm\tw"));
 }
 
 TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {

@@ -135,7 +135,7 @@ TEST(ProbeTexts, AProbeWorkedByHand) {
     if (step.line == std::string("    węzeł := losowe z obiecujących dzieci")) {
       const auto& lines = probe_pseudocode_lines();
       const size_t weight =
-          size_t(std::find(lines.begin(), lines.end(), "    w := w · m") - lines.begin());
+          size_t(std::find(lines.begin(), lines.end(), "    w := w · m   ▹ mprod") - lines.begin());
       EXPECT_NE(std::find(lit.ran.begin(), lit.ran.end(), weight), lit.ran.end()) << step.status;
     }
     run.Step();

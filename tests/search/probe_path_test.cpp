@@ -82,15 +82,14 @@ TEST(CsvTables, EachTableReadBackIsItsRows) {
     const TreeProbe probe = finished_probe(4, random);
     probes.push_back({probe.depth(), probe.weight(), probe.estimate(), probe_path(probe)});
   }
-  probes.back().by_hand = true;
   // Seed 1's three probes of 4 × 4, as a class computes them: 53, 53 and 85 checked.
-  EXPECT_EQ(read_csv(probes_csv(probes)),
-            (std::vector<std::vector<std::string>>{
-                {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
-                 "rozwiązania", "ręcznie"},
-                {"1", "2", "1 3", "4 2", "8", "53", "13", "0", "nie"},
-                {"2", "4", "3 1 4 2", "4 1 1 1", "4", "53", "17", "4", "nie"},
-                {"3", "3", "1 4 2", "4 2 1", "8", "85", "21", "0", "tak"}}));
+  EXPECT_EQ(
+      read_csv(probes_csv(probes)),
+      (std::vector<std::vector<std::string>>{
+          {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące", "rozwiązania"},
+          {"1", "2", "1 3", "4 2", "8", "53", "13", "0"},
+          {"2", "4", "3 1 4 2", "4 1 1 1", "4", "53", "17", "4"},
+          {"3", "3", "1 4 2", "4 2 1", "8", "85", "21", "0"}}));
 
   SubtreeTable table(8);
   table.count([](BackgroundWork& count) {

@@ -1,0 +1,45 @@
+#include "table_export.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSaveFile>
+
+TableExport::TableExport(const QString& what, const QString& file_name,
+                         std::function<std::string(char)> rows, QWidget* parent)
+    : QWidget(parent), file_name_(file_name), rows_(std::move(rows)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* copy = new QPushButton("Kopiuj", this);
+  copy->setObjectName(file_name + "_copy");
+  copy->setToolTip(QString("Kopiuje %1 do schowka, do wklejenia w arkuszu").arg(what));
+  auto* save = new QPushButton("Zapisz CSV…", this);
+  save->setObjectName(file_name + "_save");
+  save->setToolTip(QString("Zapisuje %1 w pliku CSV").arg(what));
+  layout->addWidget(copy);
+  layout->addWidget(save);
+  layout->addStretch(1);
+  connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
+  connect(save, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Zapisz CSV", QDir::current().filePath(file_name_ + ".csv"), "CSV (*.csv)");
+    if (!path.isEmpty()) SaveTo(path);
+  });
+}
+
+void TableExport::Copy() const {
+  QApplication::clipboard()->setText(QString::fromStdString(rows_('\t')));
+}
+
+bool TableExport::SaveTo(const QString& path) {
+  const QByteArray bytes = QByteArray::fromStdString(rows_(','));
+  QSaveFile file(path);
+  const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                     file.write(bytes) == bytes.size() && file.commit();
+  emit said(saved ? QString("Zapisano %1.").arg(QDir::toNativeSeparators(path))
+                  : QString("Nie udało się zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+  return saved;
+}
