@@ -89,6 +89,8 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row, int32_t column) {
     if (model_.Session().quiz().waiting())
       model_.Answer({StepQuiz::Answer::Kind::Square, row, column});
+    else if (model_.ProbeWaitsForHand())
+      model_.SetMessage(model_.ChooseProbeSquare(row, column));
   });
   connect(&model_, &StepModel::placeChanged, this, &BoardColumn::follow);
   connect(&model_, &StepModel::playingChanged, this, &BoardColumn::show_player);

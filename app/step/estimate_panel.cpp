@@ -43,12 +43,31 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   another_ = new QPushButton("&Nowa próba", this);
   another_->setObjectName("another_probe");
   another_->setToolTip("Jeszcze jedna losowa próba krok po kroku, dodana do oszacowania");
+  hand_ = new QPushButton("Próba ręczna", this);
+  hand_->setObjectName("hand_probe");
+  hand_->setToolTip(
+      "Jeszcze jedna próba krok po kroku, w której to ty wybierasz pole w każdym wierszu: "
+      "kliknięciem obiecującego pola albo jego numerem od lewej; dodana do oszacowania");
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(start_);
   buttons->addWidget(another_);
+  buttons->addWidget(hand_);
   top->addLayout(buttons);
   layout->addLayout(top);
   connect(another_, &QPushButton::clicked, this, [this] { WatchAnother(); });
+  connect(hand_, &QPushButton::clicked, this, [this] { WatchAnother(true); });
+  auto* hand_row = new QFormLayout;
+  hand_choice_ = new QLineEdit(this);
+  hand_choice_->setObjectName("hand_choice");
+  hand_choice_->setAccessibleName("Numer obiecującego pola od lewej");
+  hand_choice_->setToolTip("Numer wybranego obiecującego pola, licząc od lewej; Enter wybiera");
+  hand_row->addRow("Numer pola:", hand_choice_);
+  connect(hand_choice_, &QLineEdit::returnPressed, this, [this] {
+    const std::optional<uint64_t> k = whole_number(hand_choice_->text().toStdString());
+    hand_choice_->clear();
+    message_->setText(QString::fromStdString(model_.ChooseProbeNumber(k.value_or(0))));
+  });
+  layout->addLayout(hand_row);
   connect(start_, &QPushButton::clicked, this, [this] { Running() ? Stop() : (void)Start(); });
   connect(probes_, &QLineEdit::returnPressed, this, [this] { Start(); });
   connect(seed_, &QLineEdit::returnPressed, this, [this] { Start(); });
@@ -117,7 +136,7 @@ bool EstimatePanel::Start() {
   return true;
 }
 
-bool EstimatePanel::WatchAnother() {
+bool EstimatePanel::WatchAnother(bool by_hand) {
   model_.StopEstimate();
   std::optional<uint64_t> seed;
   if (!model_.Estimate()) {
@@ -128,7 +147,7 @@ bool EstimatePanel::WatchAnother() {
   } else {
     message_->clear();
   }
-  return model_.WatchAnotherProbe(seed);
+  return model_.WatchAnotherProbe(seed, by_hand);
 }
 
 // The path of the row chosen, else of the newest probe: the one being stepped as it goes.
@@ -154,6 +173,7 @@ void EstimatePanel::show_figures() {
     message_->clear();
   }
   start_->setText(Running() ? "Za&trzymaj" : "Oszac&uj");
+  hand_choice_->setEnabled(model_.ProbeWaitsForHand());
   const EstimateRun* run = model_.Estimate();
   const bool counted = run && run->estimate().checked.count() > 0;
   const QString text =

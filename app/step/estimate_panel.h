@@ -29,7 +29,7 @@ class EstimatePanel : public QWidget {
   bool Start();
   void Stop() { model_.StopEstimate(); }
   // As "Nowa próba" does: false, with a message, for a seed that is none where a new run needs one.
-  bool WatchAnother();
+  bool WatchAnother(bool by_hand = false);
   // The most probes a run takes here.
   static constexpr uint64_t kMaxProbes = 10'000'000;
 
@@ -50,6 +50,8 @@ class EstimatePanel : public QWidget {
   QLabel* exact_label_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* path_ = nullptr;
+  QPushButton* hand_ = nullptr;
+  QLineEdit* hand_choice_ = nullptr;
   QComboBox* figure_ = nullptr;  // the figure the plot shows
   EstimatePlot* plot_ = nullptr;
 };

@@ -16,7 +16,7 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
   // Short heads, so that six columns fit a narrow panel; the tooltips and a screen reader say them
   // whole.
   const std::pair<const char*, const char*> heads[] = {
-      {"Nr", "Numer próby"},
+      {"Nr", "Numer próby; gwiazdka przy próbie, w której pola wybrano ręcznie"},
       {"Głęb.", "Głębokość, na której próba się skończyła"},
       {"w", "Waga w na końcu próby"},
       {"Sprawdz.", "Węzły sprawdzone według tej próby"},
@@ -63,16 +63,20 @@ void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken, const TreeP
   }
   if (!watched || watched->done()) return;
   insertRow(rowCount());
-  set_row(rowCount() - 1,
-          {watched->depth(), watched->weight(), watched->estimate(), probe_path(*watched)});
+  set_row(rowCount() - 1, {watched->depth(), watched->weight(), watched->estimate(),
+                           probe_path(*watched), watched->by_hand()});
   watched_row_ = true;
 }
 
 void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
   const auto text = [](double value) { return QString::fromStdString(grouped(value)); };
-  const QString cells[kColumns] = {
-      QString::number(row + 1),    QString::number(probe.depth),  text(probe.weight),
-      text(probe.figures.checked), text(probe.figures.promising), text(probe.figures.solutions)};
+  // A probe by hand is marked where its number stands.
+  const QString cells[kColumns] = {QString::number(row + 1) + (probe.by_hand ? "*" : ""),
+                                   QString::number(probe.depth),
+                                   text(probe.weight),
+                                   text(probe.figures.checked),
+                                   text(probe.figures.promising),
+                                   text(probe.figures.solutions)};
   const QString path = QString::fromStdString(probe_path_text(probe.path));
   const QString words = QString::fromStdString(probe_path_words(probe.path));
   for (int column = 0; column < kColumns; ++column) {
@@ -88,8 +92,9 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
 QString ProbesTable::Path(int row) const {
   const QTableWidgetItem* first = row >= 0 && row < rowCount() ? item(row, 0) : nullptr;
   if (!first) return "";
+  QString number = first->text();
+  if (number.endsWith('*')) number = number.chopped(1) + " (ręcznej)";
   return QString("Ścieżka próby %1: %2")
-      .arg(first->text(), first->data(kPathRole).toString().isEmpty()
-                              ? QString("korzeń")
-                              : first->data(kPathRole).toString());
+      .arg(number, first->data(kPathRole).toString().isEmpty() ? QString("korzeń")
+                                                               : first->data(kPathRole).toString());
 }

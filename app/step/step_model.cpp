@@ -213,16 +213,16 @@ void StepModel::StartEstimate(uint64_t probes, uint64_t seed) {
   probe_stepped();
 }
 
-bool StepModel::WatchAnotherProbe(std::optional<uint64_t> seed) {
+bool StepModel::WatchAnotherProbe(std::optional<uint64_t> seed, bool by_hand) {
   // A run still going is stopped, keeping the probes it has taken.
   StopEstimate();
   if (!run_) {
     if (!seed) return false;
     estimate_starting();
-    run_.emplace(session_.n(), 1, *seed);
+    run_.emplace(session_.n(), 1, *seed, by_hand);
   } else {
     estimate_starting();
-    run_->WatchAnother();
+    run_->WatchAnother(by_hand);
   }
   estimate_player_.Start();
   emit estimateChanged();
@@ -251,9 +251,32 @@ void StepModel::stop_estimate(bool shown) {
   if (shown) probe_stepped();
 }
 
+std::string StepModel::ChooseProbeNumber(uint64_t k) {
+  if (!ProbeWaitsForHand()) return "";
+  const int m = __builtin_popcount(run_->shown().promising_children());
+  if (k < 1 || k > uint64_t(m) || !run_->ChooseByHand(uint32_t(k - 1)))
+    return "Wpisz numer obiecującego pola od 1 do " + std::to_string(m) + ", licząc od lewej.";
+  emit estimateChanged();
+  present();
+  return "";
+}
+
+std::string StepModel::ChooseProbeSquare(int32_t row, int32_t column) {
+  if (!ProbeWaitsForHand()) return "";
+  const TreeProbe& probe = run_->shown();
+  const uint32_t promising = probe.promising_children();
+  const int next_row = probe.depth() + 1;
+  if (row != next_row || column < 1 || column > probe.n() || !(promising >> (column - 1) & 1))
+    return "Kliknij jedno z obiecujących pól wiersza " + std::to_string(next_row) + " (z kółkiem).";
+  return ChooseProbeNumber(uint64_t(__builtin_popcount(promising & ((1u << (column - 1)) - 1))) +
+                           1);
+}
+
 void StepModel::estimate_tick(uint64_t due) {
+  // A probe by hand waiting for its square changes nothing until it is chosen.
+  if (run_->waiting_for_hand()) return;
   if (run_->watching()) {
-    for (; due > 0 && run_->watching(); --due) run_->Step();
+    for (; due > 0 && run_->watching() && !run_->waiting_for_hand(); --due) run_->Step();
     probe_stepped();
   } else {
     const uint64_t done = run_->estimate().checked.count();

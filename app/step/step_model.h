@@ -87,8 +87,14 @@ class StepModel : public QObject {
   void StartEstimate(uint64_t probes, uint64_t seed);
   // As "Nowa próba": one more probe, shown step by step, after stopping a run still going; the
   // first of a new run from `seed` where there is none. False where a new run needs a seed and
-  // none is given.
-  bool WatchAnotherProbe(std::optional<uint64_t> seed);
+  // none is given. As "Próba ręczna" with `by_hand`: its squares are chosen by hand.
+  bool WatchAnotherProbe(std::optional<uint64_t> seed, bool by_hand = false);
+  // The probe by hand shown waits for its next square.
+  bool ProbeWaitsForHand() const { return probe_shown() && run_->waiting_for_hand(); }
+  // That square: one of the promising ones of the row below the probe's node, clicked, or the
+  // k-th of them from the left, typed (from 1). The message that says why not, or none.
+  std::string ChooseProbeSquare(int32_t row, int32_t column);
+  std::string ChooseProbeNumber(uint64_t k);
   void StopEstimate();
 
  signals:

@@ -46,6 +46,9 @@ class TreeProbe {
   int promising_at(int depth) const { return m_[size_t(depth)]; }
   bool done() const { return done_; }
   const ProbeEstimate& estimate() const { return estimate_; }
+  // A probe whose squares a hand chooses, as a class does on the blackboard: its words say so.
+  void LeaveChoicesToHand() { by_hand_ = true; }
+  bool by_hand() const { return by_hand_; }
 
   // Looks at the children of the node and adds them to the estimate; a solution or a node without
   // a promising child ends the probe.
@@ -79,6 +82,7 @@ class TreeProbe {
   std::array<uint8_t, 20> m_{};
   bool looked_ = false;
   bool done_ = false;
+  bool by_hand_ = false;
   double w_ = 1;
   ProbeEstimate estimate_{1, 1, 0};
 };

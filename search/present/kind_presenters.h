@@ -16,7 +16,7 @@ struct Listing {
 Listing walk_listing();
 Listing whole_tree_listing();
 Listing arrangements_listing();
-Listing probe_listing();
+Listing probe_listing(bool by_hand);
 
 // The question waiting, where the session asks one, outlined on the board.
 void show_question(const StepSession& session, PlaceView& view);

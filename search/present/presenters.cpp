@@ -37,7 +37,7 @@ PlaceView present_place(const PlaceSource& source, TreeScenes& scenes, double ro
 
 std::vector<const std::vector<std::string>*> every_listing() {
   return {walk_listing().lines, whole_tree_listing().lines, arrangements_listing().lines,
-          probe_listing().lines};
+          probe_listing(false).lines, probe_listing(true).lines};
 }
 
 void show_question(const StepSession& session, PlaceView& view) {

@@ -40,17 +40,17 @@ std::string csv_row(const std::vector<std::string>& cells, char separator) {
 }
 
 std::string probes_csv_header(char separator) {
-  return csv_row(
-      {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące", "rozwiązania"},
-      separator);
+  return csv_row({"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
+                  "rozwiązania", "ręcznie"},
+                 separator);
 }
 
 std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe, char separator) {
-  return csv_row(
-      {std::to_string(number), std::to_string(probe.depth), joined(probe.path, &ProbeStep::column),
-       joined(probe.path, &ProbeStep::promising), whole(probe.weight), whole(probe.figures.checked),
-       whole(probe.figures.promising), whole(probe.figures.solutions)},
-      separator);
+  return csv_row({std::to_string(number), std::to_string(probe.depth),
+                  joined(probe.path, &ProbeStep::column), joined(probe.path, &ProbeStep::promising),
+                  whole(probe.weight), whole(probe.figures.checked), whole(probe.figures.promising),
+                  whole(probe.figures.solutions), probe.by_hand ? "tak" : "nie"},
+                 separator);
 }
 
 std::string probes_csv(const std::vector<EstimateRun::Taken>& probes, char separator) {

@@ -14,7 +14,7 @@
 std::string csv_row(const std::vector<std::string>& cells, char separator = ',');
 
 // The probes of an estimate: their number, where each ended, its columns and m's row by row
-// (space-separated), its weight and its three figures.
+// (space-separated), its weight and its three figures, and whether a hand chose its squares.
 std::string probes_csv_header(char separator = ',');
 std::string probe_csv_row(uint64_t number, const EstimateRun::Taken& probe, char separator = ',');
 std::string probes_csv(const std::vector<EstimateRun::Taken>& probes, char separator = ',');

@@ -21,8 +21,8 @@ enum Line : size_t {
 
 // After "▹", the names of Knuth's algorithm as textbooks print it (mprod, t, numnodes), so that
 // a class can read the two side by side.
-const std::vector<std::string>& probe_pseudocode_lines() {
-  static const std::vector<std::string> lines = {
+const std::vector<std::string>& probe_pseudocode_lines(bool by_hand) {
+  static const std::vector<std::string> random_lines = {
       "próba(n):",
       "  w := 1; sprawdzone := 1; obiecujące := 1",
       "  węzeł := korzeń",
@@ -36,7 +36,12 @@ const std::vector<std::string>& probe_pseudocode_lines() {
       "    w := w · m   ▹ mprod",
       "    węzeł := losowe z obiecujących dzieci",
   };
-  return lines;
+  static const std::vector<std::string> hand_lines = [] {
+    std::vector<std::string> lines = random_lines;
+    lines.back() = "    węzeł := wybrane ręcznie z obiecujących dzieci";
+    return lines;
+  }();
+  return by_hand ? hand_lines : random_lines;
 }
 
 PseudocodeStep probe_pseudocode_step(const TreeProbe& probe) {

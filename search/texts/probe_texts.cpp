@@ -44,7 +44,8 @@ std::string probe_status_text(const TreeProbe& probe) {
   const std::string place =
       d == 0 ? "korzeń"
              : "wiersz " + std::to_string(d) + ", kolumna " + std::to_string(probe.columns()[d]);
-  return "Próba losowa: " + place + ", waga w = " + grouped(probe.weight());
+  return std::string(probe.by_hand() ? "Próba ręczna: " : "Próba losowa: ") + place +
+         ", waga w = " + grouped(probe.weight());
 }
 
 std::string probe_explanation_text(const TreeProbe& probe) {
@@ -59,8 +60,8 @@ std::string probe_explanation_text(const TreeProbe& probe) {
     if (m == 1)
       return "Próba przechodzi do jedynego obiecującego pola: wybiera " + square +
              " bez losowania. Przy m = 1 waga w się nie zmienia i wynosi " + w + ".";
-    return "Próba losowo wybiera " + square + "; w mnoży się przez m = " + std::to_string(m) +
-           " i wynosi " + w + ".";
+    return std::string(probe.by_hand() ? "Wybrano " : "Próba losowo wybiera ") + square +
+           "; w mnoży się przez m = " + std::to_string(m) + " i wynosi " + w + ".";
   }
   const std::string total = " Oszacowanie z tej próby: " + figures(probe.estimate()) + ".";
   if (d == n)
@@ -78,9 +79,12 @@ std::string probe_explanation_text(const TreeProbe& probe) {
       m == 1
           ? "W wierszu " + row + " obiecujące jest tylko pole w kolumnie " + columns_list(children)
           : "W wierszu " + row + " obiecujące są pola w kolumnach " + columns_list(children);
-  const std::string next = m == 1
-                               ? "Próba przejdzie do tego pola bez losowania, a w się nie zmieni."
-                               : "Próba przejdzie do jednego z tych pól, wybranego losowo.";
+  const std::string next =
+      m == 1            ? "Próba przejdzie do tego pola bez losowania, a w się nie zmieni."
+      : probe.by_hand() ? "Wybierz jedno z tych pól: kliknij je na szachownicy albo wpisz jego "
+                          "numer od lewej, od 1 do " +
+                              std::to_string(m) + "."
+                        : "Próba przejdzie do jednego z tych pól, wybranego losowo.";
   return found + " (m = " + std::to_string(m) + "). " +
          terms(probe, m, "Do sprawdzonych dochodzi") + ". " + next;
 }

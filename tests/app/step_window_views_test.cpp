@@ -24,6 +24,8 @@
 #include "image_patches.h"
 #include "probe_texts.h"
 #include "probes_table.h"
+#include "step_board_view.h"
+#include "step_model.h"
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
@@ -236,13 +238,55 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   QFile file(folder.filePath("proby.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),
-            "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania\n"
-            "1,2,1 3,4 2,8,53,13,0\n2,4,3 1 4 2,4 1 1 1,4,53,17,4\n3,3,1 4 2,4 2 1,8,85,21,0\n");
+            "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania,ręcznie\n"
+            "1,2,1 3,4 2,8,53,13,0,nie\n2,4,3 1 4 2,4 1 1 1,4,53,17,4,nie\n"
+            "3,3,1 4 2,4 2 1,8,85,21,0,nie\n");
   EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Zapisano"), -1);
   EXPECT_FALSE(exported->SaveTo(folder.filePath("brak/proby.csv")));
   EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Nie udało się zapisać"), -1);
   exported->Copy();
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("próba\tgłębokość\tkolumny\tm\tw"));
+}
+
+// "Próba ręczna" at 4 × 4, the first promising square chosen each time: once by a click on the
+// board, once by its number typed. A square that is not promising is refused with a hint, and the
+// probe is added as a random one would be: 53 checked.
+TEST_F(StepWindowTest, AProbeByHandTakesTheSquaresClickedAndTyped) {
+  StepWindow* window = open(4);
+  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  child<QLineEdit>("seed")->setText("1");
+  QTest::mouseClick(child<QPushButton>("hand_probe"), Qt::LeftButton);
+  EXPECT_EQ(status(), "Próba ręczna: korzeń, waga w = 1");
+  StepModel& model = window->Model();
+  QTRY_VERIFY_WITH_TIMEOUT(model.ProbeWaitsForHand(), 10'000);
+  EXPECT_NE(child<QLabel>("explanation")->text().indexOf("wpisz jego numer od lewej, od 1 do 4"),
+            -1);
+  auto* board = child<StepBoardView>("board");
+  QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(2, 1).center());
+  EXPECT_EQ(message(), "Kliknij jedno z obiecujących pól wiersza 1 (z kółkiem).");
+  EXPECT_TRUE(model.ProbeWaitsForHand()) << "nothing chosen";
+  QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(1, 1).center());
+  EXPECT_EQ(status(), "Próba ręczna: wiersz 1, kolumna 1, waga w = 4");
+  QTRY_VERIFY_WITH_TIMEOUT(model.ProbeWaitsForHand(), 10'000);
+  auto* typed = child<QLineEdit>("hand_choice");
+  ASSERT_TRUE(typed->isEnabled());
+  typed->setText("3");
+  QTest::keyClick(typed, Qt::Key_Return);
+  EXPECT_EQ(child<QLabel>("estimate_message")->text(),
+            "Wpisz numer obiecującego pola od 1 do 2, licząc od lewej.");
+  typed->setText("1");
+  QTest::keyClick(typed, Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 10'000);
+  EXPECT_FALSE(typed->isEnabled());
+  auto* table = window->findChild<ProbesTable*>();
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(table->item(0, 0)->text(), "1*");
+  EXPECT_EQ(table->Path(0), "Ścieżka próby 1 (ręcznej): 1: 1 z 4 · 2: 3 z 2");
+  EXPECT_EQ(child<QLabel>("estimate_figures")->text(),
+            "Próby: 1, ziarno: 1\nSprawdzone: 53\nObiecujące: 13\nRozwiązania: 0");
+  EXPECT_EQ(child<QListWidget>("pseudocode")->item(11)->text().trimmed(),
+            "węzeł := wybrane ręcznie z obiecujących dzieci");
 }
 
 TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {

@@ -8,7 +8,9 @@
 
 #include "csv_tables.h"
 #include "depth_profile.h"
+#include "estimate_run.h"
 #include "method_figures.h"
+#include "probe_texts.h"
 #include "subtree_table.h"
 #include "tree_estimate.h"
 
@@ -49,6 +51,46 @@ TEST(ProbePath, AHandThatChoosesAsTheRandomNumbersDidGivesTheSameProbe) {
   }
 }
 
+// A probe by hand waits at each row of more than one promising square, takes the square chosen,
+// and is added like any other; it draws no random number, so the random probes after it are
+// the seed's. Stopped halfway, it is dropped rather than finished at random.
+TEST(ProbePath, AProbeByHandIsAddedAndLeavesTheRandomProbesAsTheyWere) {
+  EstimateRun run(4, 1, 1, true);
+  EXPECT_FALSE(run.ChooseByHand(0)) << "nothing waits before the root is looked at";
+  int choices = 0;
+  while (run.watching()) {
+    run.Step();
+    if (!run.waiting_for_hand()) continue;
+    const int m = __builtin_popcount(run.shown().promising_children());
+    EXPECT_FALSE(run.ChooseByHand(uint32_t(m)));
+    run.Step();
+    EXPECT_TRUE(run.waiting_for_hand()) << "a step does not choose for the hand";
+    ASSERT_TRUE(run.ChooseByHand(0));
+    ++choices;
+  }
+  EXPECT_EQ(choices, 2);
+  ASSERT_EQ(run.taken().size(), 1u);
+  const EstimateRun::Taken& hand = run.taken()[0];
+  EXPECT_TRUE(hand.by_hand);
+  EXPECT_EQ(probe_path_text(hand.path), "1: 1 z 4 · 2: 3 z 2");
+  EXPECT_EQ(hand.figures.checked, 53);
+  EXPECT_EQ(run.estimate().checked.mean(), 53);
+
+  run.WatchAnother();
+  run.Run(0);
+  run.WatchAnother(true);
+  run.Step();  // the root looked at: the hand's turn
+  ASSERT_TRUE(run.waiting_for_hand());
+  run.WatchAnother();  // the probe by hand is dropped, the next one random
+  run.Run(0);
+  ASSERT_EQ(run.taken().size(), 3u);
+  EXPECT_FALSE(run.taken()[1].by_hand || run.taken()[2].by_hand);
+  ProbeRandom random(1);
+  for (size_t k = 1; k < 3; ++k)
+    EXPECT_EQ(run.taken()[k].figures.checked, probe_tree(4, random).checked) << k;
+  EXPECT_EQ(run.estimate().checked.count(), 3u);
+}
+
 // Cells split back as a spreadsheet splits them: commas outside quotes, doubled quotes inside.
 std::vector<std::vector<std::string>> read_csv(const std::string& text) {
   std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
@@ -82,14 +124,15 @@ TEST(CsvTables, EachTableReadBackIsItsRows) {
     const TreeProbe probe = finished_probe(4, random);
     probes.push_back({probe.depth(), probe.weight(), probe.estimate(), probe_path(probe)});
   }
+  probes.back().by_hand = true;
   // Seed 1's three probes of 4 × 4, as a class computes them: 53, 53 and 85 checked.
-  EXPECT_EQ(
-      read_csv(probes_csv(probes)),
-      (std::vector<std::vector<std::string>>{
-          {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące", "rozwiązania"},
-          {"1", "2", "1 3", "4 2", "8", "53", "13", "0"},
-          {"2", "4", "3 1 4 2", "4 1 1 1", "4", "53", "17", "4"},
-          {"3", "3", "1 4 2", "4 2 1", "8", "85", "21", "0"}}));
+  EXPECT_EQ(read_csv(probes_csv(probes)),
+            (std::vector<std::vector<std::string>>{
+                {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
+                 "rozwiązania", "ręcznie"},
+                {"1", "2", "1 3", "4 2", "8", "53", "13", "0", "nie"},
+                {"2", "4", "3 1 4 2", "4 1 1 1", "4", "53", "17", "4", "nie"},
+                {"3", "3", "1 4 2", "4 2 1", "8", "85", "21", "0", "tak"}}));
 
   SubtreeTable table(8);
   table.count([](BackgroundWork& count) {
