@@ -11,6 +11,7 @@
 TableExport::TableExport(const QString& what, const QString& file_name,
                          std::function<std::string(char)> rows, QWidget* parent)
     : QWidget(parent), file_name_(file_name), rows_(std::move(rows)) {
+  setObjectName(file_name + "_export");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* copy = new QPushButton("Kopiuj", this);

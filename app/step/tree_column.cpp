@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "comparison_panel.h"
+#include "csv_tables.h"
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "method_figures.h"
 #include "step_model.h"
 #include "step_tree_view.h"
+#include "table_export.h"
 
 TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
@@ -52,8 +54,31 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("tree_tabs");
+  // Each table with its way out to a spreadsheet under it.
+  const auto with_export = [this](QWidget* table, TableExport* out) {
+    auto* page = new QWidget(tabs_);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    table->setParent(page);
+    column->addWidget(table, 1);
+    column->addWidget(out);
+    connect(out, &TableExport::said, this,
+            [this](const QString& said) { model_.SetMessage(said.toStdString()); });
+    return page;
+  };
   depths_ = new DepthTable(tabs_);
-  tabs_->addTab(depths_, "&Głębokości");
+  tabs_->addTab(with_export(depths_, new TableExport(
+                                         "tabelę głębokości", "glebokosci",
+                                         [this](char separator) {
+                                           const StepSession& session = model_.Session();
+                                           std::vector<DepthFigures> walked;
+                                           for (int d = 0; d <= session.n(); ++d)
+                                             walked.push_back(session.walk().walked_at(d));
+                                           return walk_depths_csv(
+                                               walked, model_.Session().whole_depths(), separator);
+                                         },
+                                         tabs_)),
+                "&Głębokości");
   // The estimate and the comparison scroll where the window is too low for all of them.
   const auto scrolled = [this](QWidget* panel, const char* name) {
     auto* page = new QScrollArea(tabs_);
@@ -70,7 +95,15 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   tabs_->addTab(scrolled(estimate_, "estimate_page"), "Osza&cowanie");
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
-  tabs_->addTab(scrolled(comparison_, "comparison_page"), "Porównani&e metod");
+  tabs_->addTab(scrolled(with_export(comparison_, new TableExport(
+                                                      "porównanie metod", "porownanie",
+                                                      [this](char separator) {
+                                                        return comparison_csv(compared_rows_,
+                                                                              separator);
+                                                      },
+                                                      tabs_)),
+                         "comparison_page"),
+                "Porównani&e metod");
   layout->addWidget(tabs_, 4);
 
   connect(tree_, &StepTreeView::NodeClicked, this, [this](const std::vector<int32_t>& path) {
@@ -121,6 +154,7 @@ void TreeColumn::show_comparison() {
   compared_ = {session.n(), counted};
   if (check_rate_ == 0) check_rate_ = measured_check_rate();
   const std::optional<SubtreeSizes> sizes = session.sizes();
-  const std::vector<MethodFigures> rows = method_figures(session.n(), sizes ? &*sizes : nullptr);
-  comparison_->Show(session.n(), comparison_rows(rows, check_rate_), check_rate_, counted);
+  compared_rows_ = method_figures(session.n(), sizes ? &*sizes : nullptr);
+  comparison_->Show(session.n(), comparison_rows(compared_rows_, check_rate_), check_rate_,
+                    counted);
 }

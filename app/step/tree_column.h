@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "exhaustive_walk.h"
+#include "method_figures.h"
 
 class ComparisonPanel;
 class DepthTable;
@@ -44,4 +46,5 @@ class TreeColumn : public QWidget {
   DepthTable* depths_ = nullptr;
   EstimatePanel* estimate_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;
+  std::vector<MethodFigures> compared_rows_;  // what the comparison shows, for its CSV
 };

@@ -67,12 +67,29 @@ std::string depths_csv(const std::vector<DepthFigures>& depths) {
   return text;
 }
 
-std::string comparison_csv(const std::vector<MethodFigures>& methods) {
-  std::string text =
-      csv_row({"metoda", "sprawdzone", "obiecujące", "sprawdzone do pierwszego rozwiązania"});
+std::string walk_depths_csv(const std::vector<DepthFigures>& walked,
+                            const std::vector<DepthFigures>* whole, char separator) {
+  std::string text = csv_row({"głębokość", "sprawdzone dotąd", "obiecujące dotąd",
+                              "sprawdzone w całym drzewie", "obiecujące w całym drzewie"},
+                             separator);
+  for (size_t d = 0; d < walked.size(); ++d) {
+    const bool known = whole && d < whole->size();
+    text += csv_row(
+        {std::to_string(d), std::to_string(walked[d].checked), std::to_string(walked[d].promising),
+         known ? std::to_string((*whole)[d].checked) : "",
+         known ? std::to_string((*whole)[d].promising) : ""},
+        separator);
+  }
+  return text;
+}
+
+std::string comparison_csv(const std::vector<MethodFigures>& methods, char separator) {
+  std::string text = csv_row(
+      {"metoda", "sprawdzone", "obiecujące", "sprawdzone do pierwszego rozwiązania"}, separator);
   for (const MethodFigures& row : methods)
-    text += csv_row({walk_kind(row.method).short_name, row.checks ? decimal_text(*row.checks) : "",
-                     row.promising ? std::to_string(*row.promising) : "",
-                     decimal_text(row.checks_to_first)});
+    text += csv_row(
+        {walk_kind(row.method).short_name, row.checks ? decimal_text(*row.checks) : "",
+         row.promising ? std::to_string(*row.promising) : "", decimal_text(row.checks_to_first)},
+        separator);
   return text;
 }

@@ -21,7 +21,11 @@ std::string probes_csv(const std::vector<EstimateRun::Taken>& probes, char separ
 
 // The nodes checked and promising at each depth, from the root's 0.
 std::string depths_csv(const std::vector<DepthFigures>& depths);
+// The same of the walk so far, beside the whole walk's where the size is counted (else empty
+// cells), as the step window's table shows them.
+std::string walk_depths_csv(const std::vector<DepthFigures>& walked,
+                            const std::vector<DepthFigures>* whole, char separator = ',');
 
 // The methods compared: checks in all (empty until counted), promising nodes (backtracking's)
 // and checks to the first solution.
-std::string comparison_csv(const std::vector<MethodFigures>& methods);
+std::string comparison_csv(const std::vector<MethodFigures>& methods, char separator = ',');

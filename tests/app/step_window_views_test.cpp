@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -233,7 +234,7 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   window->grab().save("/tmp/est.png");
 
   QTemporaryDir folder;
-  auto* exported = window->findChild<TableExport*>();
+  auto* exported = window->findChild<TableExport*>("proby_export");
   ASSERT_TRUE(exported->SaveTo(folder.filePath("proby.csv")));
   QFile file(folder.filePath("proby.csv"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -246,6 +247,30 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Nie udało się zapisać"), -1);
   exported->Copy();
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("próba\tgłębokość\tkolumny\tm\tw"));
+}
+
+// The depths and the comparison go out as CSV too: the walk so far beside the whole walk, and
+// each method's exact checks, backtracking's to its first solution at node 27.
+TEST_F(StepWindowTest, TheDepthsAndTheComparisonGoToASpreadsheet) {
+  StepWindow* window = open(4);
+  window->GoToTypedNode("27");
+  QTemporaryDir folder;
+  const auto saved = [&](const char* name) {
+    auto* exported = window->findChild<TableExport*>(QString(name) + "_export");
+    EXPECT_TRUE(exported && exported->SaveTo(folder.filePath(name)));
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+  };
+  EXPECT_EQ(saved("glebokosci"),
+            "głębokość,sprawdzone dotąd,obiecujące dotąd,sprawdzone w całym drzewie,obiecujące w "
+            "całym drzewie\n0,1,1,1,1\n1,2,2,4,4\n2,8,3,16,6\n3,9,2,24,4\n4,7,1,16,2\n");
+  EXPECT_EQ(saved("porownanie"),
+            "metoda,sprawdzone,obiecujące,sprawdzone do pierwszego rozwiązania\n"
+            "Bez powrotów,341,,155\nPermutacje,24,,11\nZ powrotami,61,17,27\n");
+  EXPECT_EQ(
+      message(),
+      "Zapisano " + QDir::toNativeSeparators(folder.filePath("porownanie")).toStdString() + ".");
 }
 
 // "Próba ręczna" at 4 × 4, the first promising square chosen each time: once by a click on the
