@@ -76,18 +76,28 @@ TEST(ProbePath, AProbeByHandIsAddedAndLeavesTheRandomProbesAsTheyWere) {
   EXPECT_EQ(hand.figures.checked, 53);
   EXPECT_EQ(run.estimate().checked.mean(), 53);
 
-  run.WatchAnother();
-  run.Run(0);
+  // The second square of row 1 leaves one promising square in each row below: taken at once.
+  run.WatchAnother(true);
+  run.Step();
+  ASSERT_TRUE(run.ChooseByHand(1));
+  while (run.watching()) {
+    EXPECT_FALSE(run.waiting_for_hand());
+    run.Step();
+  }
+  ASSERT_EQ(run.taken().size(), 2u);
+  EXPECT_EQ(probe_path_text(run.taken()[1].path), "1: 2 z 4 · 2: 4 z 1 · 3: 1 z 1 · 4: 3 z 1");
+  EXPECT_EQ(run.taken()[1].figures.solutions, 4);
   run.WatchAnother(true);
   run.Step();  // the root looked at: the hand's turn
   ASSERT_TRUE(run.waiting_for_hand());
   run.WatchAnother();  // the probe by hand is dropped, the next one random
   run.Run(0);
   ASSERT_EQ(run.taken().size(), 3u);
-  EXPECT_FALSE(run.taken()[1].by_hand || run.taken()[2].by_hand);
+  EXPECT_FALSE(run.taken()[2].by_hand);
   ProbeRandom random(1);
-  for (size_t k = 1; k < 3; ++k)
-    EXPECT_EQ(run.taken()[k].figures.checked, probe_tree(4, random).checked) << k;
+  EXPECT_EQ(probe_path_text(run.taken()[2].path),
+            probe_path_text(probe_path(finished_probe(4, random))))
+      << "the first random probe of the seed";
   EXPECT_EQ(run.estimate().checked.count(), 3u);
 }
 
