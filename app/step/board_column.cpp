@@ -71,15 +71,17 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   auto* words = new QWidget(texts_);
   auto* words_layout = new QVBoxLayout(words);
   words_layout->setContentsMargins(0, 0, 0, 0);
+  // The question of "Sprawdź się" first, in the words' room: the step's words take more lines
+  // at one node than at the next, and the answers under them would move from one question to
+  // the next.
+  quiz_ = new QuizPanel(words);
+  quiz_->setObjectName("quiz_panel");
+  words_layout->addWidget(quiz_);
   status_ = board_text(words, "status", true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   words_layout->addWidget(status_);
   explanation_ = board_text(words, "explanation", false);
   words_layout->addWidget(explanation_);
-  // The question of "Sprawdź się" under the words of the step, in their room.
-  quiz_ = new QuizPanel(words);
-  quiz_->setObjectName("quiz_panel");
-  words_layout->addWidget(quiz_);
   words_layout->addStretch(1);
   texts_->setWidget(words);
   layout->addWidget(texts_);
@@ -126,7 +128,7 @@ void BoardColumn::show_quiz() {
     feedback_.clear();
     size_texts();
   }
-  quiz_->ShowQuestion(session.quiz());
+  quiz_->ShowQuestion(session.quiz(), session.at_end());
   quiz_->ShowTyped(model_.Typed());
   if (model_.Feedback() != feedback_) {
     feedback_ = model_.Feedback();

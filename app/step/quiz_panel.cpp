@@ -1,5 +1,6 @@
 #include "quiz_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,7 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
     answer->setToolTip(QString("%1 (%2)").arg(text, key));
     answer->setFocusPolicy(Qt::NoFocus);  // the walk's keys stay where they were
     connect(answer, &QPushButton::clicked, this, [this, kind] { emit answered({kind}); });
-    answers->addWidget(answer);
+    answers->addWidget(answer, 0, Qt::AlignTop);
     return answer;
   };
   yes_ = button("Tak", "T", "quiz_yes", StepQuiz::Answer::Kind::Yes);
@@ -52,7 +53,19 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   layout->addLayout(answers);
   feedback_ = wrapped(this, "quiz_feedback");
   layout->addWidget(feedback_);
+  keep_answers_in_place();
   setVisible(false);
+}
+
+// The answers stay where they were from one question to the next, whether its text takes one
+// line or two, so that a click aimed at "Tak" does not land on "Nie".
+void QuizPanel::keep_answers_in_place() {
+  question_->setMinimumHeight(2 * question_->fontMetrics().lineSpacing());
+}
+
+void QuizPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) keep_answers_in_place();
+  QWidget::changeEvent(event);
 }
 
 void QuizPanel::SetOn(bool on) {
@@ -60,7 +73,7 @@ void QuizPanel::SetOn(bool on) {
   feedback_->clear();
 }
 
-void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
+void QuizPanel::ShowQuestion(const StepQuiz& quiz, bool at_end) {
   const QString score = QString::fromStdString(quiz.score_text());
   if (score_->text() != score) {
     say(score_, score);
@@ -76,7 +89,9 @@ void QuizPanel::ShowQuestion(const StepQuiz& quiz) {
   // A question is heard once, when it comes.
   if (text != shown_text_ || !question) {
     shown_text_ = text;
-    say(question_, question ? text : QString("Naciśnij „Naprzód”, aby zobaczyć pytanie."));
+    say(question_, question ? text
+                   : at_end ? QString("Przeszukiwanie jest zakończone: pytań już nie będzie.")
+                            : QString("Naciśnij „Naprzód”, aby zobaczyć pytanie."));
   }
   const auto takes = [&](StepQuiz::Answer::Kind kind) { return question && quiz.Takes(kind); };
   yes_->setVisible(takes(StepQuiz::Answer::Kind::Yes));

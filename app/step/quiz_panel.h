@@ -18,14 +18,17 @@ class QuizPanel : public QWidget {
 
   // Shown while the mode is on; each turn starts without feedback.
   void SetOn(bool on);
-  // The question waiting, or none.
-  void ShowQuestion(const StepQuiz& quiz);
+  // The question waiting, or none; `at_end`: the walk is over, and no question is left.
+  void ShowQuestion(const StepQuiz& quiz, bool at_end);
   // The number typed so far as the answer to the question shown.
   void ShowTyped(const QString& typed);
   void ShowFeedback(const QString& feedback);
 
  signals:
   void answered(StepQuiz::Answer answer);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   QLabel* score_ = nullptr;
@@ -35,6 +38,7 @@ class QuizPanel : public QWidget {
   QPushButton* nowhere_ = nullptr;
   QLabel* typed_ = nullptr;
   QLabel* feedback_ = nullptr;
+  void keep_answers_in_place();
   QString shown_text_;
   QString number_;  // what the number typed stands for
 };

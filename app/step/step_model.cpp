@@ -102,13 +102,28 @@ void StepModel::Run(const std::function<StepSession::Outcome()>& command) {
   present();
 }
 
+void StepModel::Jump(const std::function<StepSession::Outcome()>& command) {
+  if (session_.quiz().waiting()) {
+    set_message(StepQuiz::kAnswerFirst);
+    return;
+  }
+  Run(command);
+}
+
+void StepModel::GoToPath(const std::vector<int32_t>& path) {
+  Jump([&] { return session_.GoToPath(path); });
+}
+
 void StepModel::Step(bool forward) {
-  Run([&] {
-    const StepSession::Outcome outcome = session_.Step(forward);
-    // A new question starts without the feedback on the last one.
-    if (session_.quiz().waiting()) feedback_.clear();
-    return outcome;
-  });
+  Pause();
+  // The session answers a step while a question waits: forward reminds, back leaves it.
+  const bool asked = session_.quiz().waiting();
+  const StepSession::Outcome outcome = session_.Step(forward);
+  // A new question starts without the feedback on the last one.
+  if (!asked && session_.quiz().waiting()) feedback_.clear();
+  if (asked && !session_.quiz().waiting()) typed_.clear();
+  set_message(outcome.message);
+  present();
 }
 
 void StepModel::ToStart() {
@@ -116,27 +131,27 @@ void StepModel::ToStart() {
 }
 
 void StepModel::ToEnd() {
-  Run([this] { return session_.ToEnd(); });
+  Jump([this] { return session_.ToEnd(); });
 }
 
 void StepModel::NextSolution() {
-  Run([this] { return session_.NextSolution(); });
+  Jump([this] { return session_.NextSolution(); });
 }
 
 void StepModel::PreviousSolution() {
-  Run([this] { return session_.PreviousSolution(); });
+  Jump([this] { return session_.PreviousSolution(); });
 }
 
 void StepModel::GoToTypedNode(const QString& text) {
-  Run([&] { return session_.GoToTypedNode(text.toStdString()); });
+  Jump([&] { return session_.GoToTypedNode(text.toStdString()); });
 }
 
 void StepModel::GoToTypedSolution(const QString& text) {
-  Run([&] { return session_.GoToTypedSolution(text.toStdString()); });
+  Jump([&] { return session_.GoToTypedSolution(text.toStdString()); });
 }
 
 void StepModel::GoToImage(int index) {
-  if (index >= 0) Run([&] { return session_.GoToImage(size_t(index)); });
+  if (index >= 0) Jump([&] { return session_.GoToImage(size_t(index)); });
 }
 
 void StepModel::CountTree() {

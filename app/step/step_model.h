@@ -72,6 +72,10 @@ class StepModel : public QObject {
   void CountTree();
   // Stops playing and the probe shown, runs a command of the session and shows where it went.
   void Run(const std::function<StepSession::Outcome()>& command);
+  // A jump forward or away: refused while a question waits, whose answer it would show.
+  void Jump(const std::function<StepSession::Outcome()>& command);
+  // To the node of the tree clicked, by its path from the root.
+  void GoToPath(const std::vector<int32_t>& path);
   void TogglePlay();
   void Pause();
   // Answers the question waiting, as the quiz's buttons, keys and the board do.

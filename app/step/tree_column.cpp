@@ -106,9 +106,8 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
                 "Porównani&e metod");
   layout->addWidget(tabs_, 4);
 
-  connect(tree_, &StepTreeView::NodeClicked, this, [this](const std::vector<int32_t>& path) {
-    model_.Run([&] { return model_.Session().GoToPath(path); });
-  });
+  connect(tree_, &StepTreeView::NodeClicked, this,
+          [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
   // A wider or narrower tree may show the walk whole or folded.
   connect(tree_, &StepTreeView::Resized, this,
           [this] { model_.SetTreeRoom(tree_->ReadableUnits()); });

@@ -42,6 +42,12 @@ std::vector<const std::vector<std::string>*> every_listing() {
 
 void show_question(const StepSession& session, PlaceView& view) {
   if (!session.quiz().waiting()) return;
+  // Nothing shown tells the answer: not the attacked squares, nor the numbers of the nodes to
+  // come, whose gaps are the sizes of their subtrees. (The tree is folded meanwhile, and its
+  // folds only sum whole rows of subtrees.)
+  view.board.HideAttacks();
+  for (TreeNode& node : view.tree.nodes)
+    if (node.mark == TreeMark::ToCome) node.number = 0;
   const StepQuiz::Question& question = session.quiz().question();
   if (question.kind == StepQuiz::Kind::BackRow) return;
   view.asked_row = question.row;

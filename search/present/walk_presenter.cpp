@@ -14,7 +14,8 @@ PlaceView present_walk(const PlaceSource& source, TreeScenes& scenes, double roo
   const Listing listing = walk_listing();
   PlaceView view{
       .board = BoardMarks(walk),
-      .tree = scenes.OfWalk(walk, sizes ? &*sizes : nullptr, room),
+      // Folded while a question waits: the whole tree's shape below the path would answer it.
+      .tree = scenes.OfWalk(walk, sizes ? &*sizes : nullptr, session.quiz().waiting() ? 0 : room),
       .status = node_text(walk, session.total(), Digits::Grouped),
       .explanation = explanation_text(walk),
       .counters = counter_texts(walk),

@@ -49,8 +49,7 @@ StepQuiz::Question StepQuiz::next_queen_question() const {
   const int32_t row = before_.depth() + (below ? 1 : 0);
   return {Kind::NextQueen, row, 0,
           "Gdzie stanie następna królowa? Wskaż pole w wierszu " + std::to_string(row) +
-              " albo odpowiedz „Nigdzie — wracamy”" +
-              (below ? "." : ", jeśli wracamy dalej.")};
+              " albo odpowiedz „Nigdzie — wracamy”" + (below ? "." : ", jeśli wracamy dalej.")};
 }
 
 bool StepQuiz::put_in_row() const {
@@ -98,14 +97,47 @@ std::string StepQuiz::reason() const {
          " nie zostało już obiecującej kolumny.";
 }
 
-// What is wrong with the queen named: there is none there, or she does not attack the square.
+// The queen named stands, for the answer was not refused, but does not attack the square.
 std::string StepQuiz::wrong_queen(const Answer& answer) const {
-  const int32_t depth = after_.depth();
-  const std::string row = std::to_string(answer.row);
-  if (answer.row < 1 || answer.row >= depth) return "w wierszu " + row + " nie stoi żadna królowa.";
-  if (answer.kind == Answer::Kind::Square && after_.columns()[answer.row] != answer.column)
-    return "na polu " + square_words(answer.row, answer.column) + " nie stoi królowa.";
-  return "królowa z wiersza " + row + " nie atakuje tego pola.";
+  return "królowa z wiersza " + std::to_string(answer.row) + " nie atakuje tego pola.";
+}
+
+std::string StepQuiz::refusal(const Answer& answer) const {
+  const int32_t n = before_.n();
+  const bool square = answer.kind == Answer::Kind::Square;
+  const bool number = answer.kind == Answer::Kind::Number;
+  switch (question_->kind) {
+    case Kind::Promising:
+      return "";
+    case Kind::Attacker: {
+      const int32_t depth = after_.depth();
+      const std::string rows =
+          depth == 2 ? "w wierszu 1" : "w wierszach 1–" + std::to_string(depth - 1);
+      if (number && (answer.row < 1 || answer.row >= depth))
+        return "W wierszu " + std::to_string(answer.row) +
+               " nie stoi żadna królowa: wskaż jedną z królowych " + rows + ".";
+      if (square &&
+          (answer.row < 1 || answer.row >= depth || after_.columns()[answer.row] != answer.column))
+        return "Na tym polu nie stoi królowa: kliknij jedną z królowych " + rows +
+               " albo wpisz numer jej wiersza.";
+      return "";
+    }
+    case Kind::NextQueen:
+      if (square && answer.row != question_->row)
+        return "Wskaż pole w wierszu " + std::to_string(question_->row) +
+               " albo odpowiedz „Nigdzie — wracamy”.";
+      if (number && (answer.row < 1 || answer.row > n))
+        return "Kolumny są numerowane od 1 do " + std::to_string(n) + ".";
+      return "";
+    case Kind::BackRow:
+      // The walk goes back to a row above the one it leaves, where a queen stands; a square
+      // names its row.
+      if ((square || number) && (answer.row < 1 || answer.row >= question_row_))
+        return "Wracamy do wiersza nad wierszem " + std::to_string(question_row_) +
+               ": podaj numer od 1 do " + std::to_string(question_row_ - 1) + ".";
+      return "";
+  }
+  return "";
 }
 
 void StepQuiz::count(bool right) {
@@ -115,6 +147,8 @@ void StepQuiz::count(bool right) {
 }
 
 StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
+  if (std::string hint = refusal(answer); !hint.empty())
+    return {false, std::move(hint), false, true};
   const bool right = right_of(answer);
   count(right);
   const std::string verdict = right ? "Dobrze" : "Źle";
@@ -128,9 +162,10 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
                                              "bo nie atakuje go żadna królowa.");
         break;
       }
-      graded.feedback = verdict + ": to pole jest atakowane.";
+      // The verdict belongs to the question that follows it, which it opens.
       graded.step_shown = false;
-      question_ = Question{Kind::Attacker, depth, column, "Która królowa je atakuje?"};
+      question_ = Question{Kind::Attacker, depth, column,
+                           verdict + ": to pole jest atakowane. Która królowa je atakuje?"};
       return graded;
     case Kind::Attacker: {
       // The queen the promising test finds first, and how she attacks: the board draws her line.
@@ -168,8 +203,10 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
       }
       graded.step_shown = false;
       question_row_ = question_->row;
-      question_ = Question{Kind::BackRow, 0, 0,
-                           "Do którego wiersza wracamy, aby przestawić królową?"};
+      question_ =
+          Question{Kind::BackRow, 0, 0,
+                   graded.feedback + " Do którego wiersza wracamy, aby przestawić królową?"};
+      graded.feedback.clear();
       return graded;
     }
     case Kind::BackRow:

@@ -29,7 +29,11 @@ class StepQuiz {
     bool right = false;
     std::string feedback;     // says whether the answer was right and, where not, why
     bool step_shown = false;  // the last question of the step: the walk moves on
+    bool refused = false;     // no answer to the question: not scored, the question waits
   };
+  // Said where the walk is asked to move on while a question waits.
+  static constexpr const char* kAnswerFirst =
+      "Najpierw odpowiedz na pytanie (Escape je pomija, bez oceny).";
 
   // Asks about the step from `walk`: of one node, or of a queen, which goes on to the next node
   // where a queen stands; false where no step is left.
@@ -42,6 +46,9 @@ class StepQuiz {
   // verdict, a square or a number for the others, "Nigdzie — wracamy" where the next queen is
   // asked for.
   bool Takes(Answer::Kind kind) const;
+  // An answer outside the question (a row with no queen, an empty square, a square of another
+  // row, a column off the board) is refused with a hint and not scored. A question that follows
+  // another begins with the verdict on the first.
   Graded Grade(const Answer& answer);
   // Leaves the question unanswered and the walk where it was.
   void Dismiss() { question_.reset(); }
@@ -57,10 +64,12 @@ class StepQuiz {
   Question promising_question() const;
   Question next_queen_question() const;
   bool right_of(const Answer& answer) const;
+  // The hint where the answer is none to the question waiting; empty where it is one.
+  std::string refusal(const Answer& answer) const;
   // The next queen stands in the row asked about.
   bool put_in_row() const;
   std::string reason() const;
-  std::string wrong_queen(const Answer& answer) const;
+  std::string wrong_queen(const Answer& answer) const;  // of an answer not refused
   void count(bool right);
 
   StepWalk before_{4};

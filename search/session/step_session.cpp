@@ -47,6 +47,11 @@ StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
 
 StepSession::Outcome StepSession::Step(bool forward) {
   if (other_) return other_step(forward);
+  // A question is answered once: forward waits for the answer, back leaves it unscored.
+  if (quiz_.waiting()) {
+    if (forward) return {false, StepQuiz::kAnswerFirst};
+    quiz_.Dismiss();
+  }
   if (quiz_on_ && forward && step_size_ != StepSize::Solution &&
       quiz_.Ask(walk_, step_size_ == StepSize::Queen))
     return {};

@@ -71,7 +71,7 @@ BoardMarks::Mark BoardMarks::mark(int32_t row, int32_t column) const {
 }
 
 bool BoardMarks::attacked(int32_t row, int32_t column) const {
-  if (queen(row, column)) return false;
+  if (attacks_hidden_ || queen(row, column)) return false;
   for (int32_t r = 1; r <= standing_; ++r) {
     const int32_t d = column - columns_[r];
     if (r == row || d == 0 || d == row - r || d == r - row) return true;

@@ -33,7 +33,9 @@ class BoardMarks {
   bool queen(int32_t row, int32_t column) const;
   Mark mark(int32_t row, int32_t column) const;
   // Attacked by a queen standing, in its column, row or on a diagonal; no queen's own square.
+  // None while a question waits whose answer the attacked squares would give.
   bool attacked(int32_t row, int32_t column) const;
+  void HideAttacks() { attacks_hidden_ = true; }
   // From the queen that refuses the tested square to that square; none where nothing refuses.
   std::optional<std::pair<Square, Square>> attack_line() const;
   // The square in words, for a screen reader; `attacks` says whether attacked squares are shown.
@@ -54,6 +56,7 @@ class BoardMarks {
   StepWalk::Verdict verdict_;
   BoardPath columns_{};
   bool marks_tested_ = true;
+  bool attacks_hidden_ = false;
   // The row whose children a probe has looked at, and the promising ones; 0 for none.
   int32_t looked_row_ = 0;
   uint32_t looked_promising_ = 0;

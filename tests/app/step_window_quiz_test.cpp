@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
+#include "place_view.h"
 #include "step_board_view.h"
+#include "step_model.h"
+#include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
 
@@ -50,7 +55,10 @@ TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
     ++asked;
     right += !wrong;
     if (!promising) {
-      ASSERT_EQ(question(), "Która królowa je atakuje?");
+      // The verdict on the square opens the question that follows it.
+      ASSERT_EQ(question(), std::string(wrong ? "Źle" : "Dobrze") +
+                                ": to pole jest atakowane. Która królowa je atakuje?");
+      EXPECT_EQ(feedback(), "");
       EXPECT_EQ(node(), before);
       const int32_t by = next.attacker();
       if (!clicked) {
@@ -136,6 +144,88 @@ TEST_F(StepWindowQuizTest, TwoDigitsAnswerAndEnterAloneAnswersNothing) {
   EXPECT_EQ(score(), "Dobre odpowiedzi: 1 z 1") << feedback();
   EXPECT_EQ(window->Walk().depth(), row);
   EXPECT_EQ(window->Walk().columns()[row], column);
+}
+
+// While a question waits nothing tells its answer: not the hatch of the attacked squares, nor
+// the numbers of the nodes to come, on screen or to a screen reader; a click on the tree, "Naprzód"
+// and a jump only remind that it waits, and it is scored once. "Tak" stays where it was from one
+// question to the next; the last node says the walk is over.
+TEST_F(StepWindowQuizTest, AQuestionWaitingGivesNothingAwayAndIsScoredOnce) {
+  StepWindow* window = open(8);
+  window->resize(1024, 700);
+  child<QCheckBox>("attacks")->click();
+  quiz_on();
+  StepModel& model = window->Model();
+  std::vector<QPoint> yes_at;
+  const auto yes_place = [&] {
+    auto* yes = child<QPushButton>("quiz_yes");
+    QTest::qWait(0);  // laid out
+    return yes->mapTo(window, QPoint(0, 0));
+  };
+  press(Qt::Key_Right);  // is node 2, row 1, column 1, promising?
+  yes_at.push_back(yes_place());
+  press(Qt::Key_T);
+  press(Qt::Key_Right);  // node 3, row 2, column 1, under the queen of row 1
+  yes_at.push_back(yes_place());
+  ASSERT_EQ(question(), "Czy pole w wierszu 2, kolumnie 1 jest obiecujące?");
+  EXPECT_FALSE(model.View().board.attacked(2, 1)) << "the hatch would answer";
+  for (const TreeNode& node : model.View().tree.nodes)
+    EXPECT_TRUE(node.mark != TreeMark::ToCome || node.number == 0) << node.depth << node.column;
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(child<StepTreeView>("tree"));
+  ASSERT_TRUE(tree);
+  int to_come = 0;
+  const std::function<void(QAccessibleInterface*)> look = [&](QAccessibleInterface* item) {
+    for (int k = 0; k < item->childCount(); ++k) {
+      QAccessibleInterface* child = item->child(k);
+      const QString name = child->text(QAccessible::Name);
+      if (name.contains("jeszcze niesprawdzony")) {
+        ++to_come;
+        EXPECT_FALSE(name.startsWith("Węzeł")) << name.toStdString();
+      }
+      look(child);
+    }
+  };
+  look(tree);
+  EXPECT_GT(to_come, 0);
+  // Neither a click on the tree, nor "Naprzód", nor a jump moves on or asks again.
+  const std::string asked = question(), score_before = score();
+  model.GoToPath({1, 2});
+  press(Qt::Key_Right);
+  press(Qt::Key_End);
+  EXPECT_EQ(node(), 2u);
+  EXPECT_EQ(question(), asked);
+  EXPECT_EQ(score(), score_before);
+  EXPECT_EQ(message(), StepQuiz::kAnswerFirst);
+  press(Qt::Key_N);
+  EXPECT_EQ(question(), "Dobrze: to pole jest atakowane. Która królowa je atakuje?");
+  press(Qt::Key_Right);
+  EXPECT_EQ(score(), "Dobre odpowiedzi: 2 z 2") << "the first question is not asked anew";
+  press(Qt::Key_1);
+  press(Qt::Key_Return);
+  for (int k = 0; k < 6; ++k) {
+    press(Qt::Key_Right);
+    if (model.Session().quiz().question().kind != StepQuiz::Kind::Promising) break;
+    yes_at.push_back(yes_place());
+    press(model.Session().quiz().after().verdict() == StepWalk::Verdict::NonPromising ? Qt::Key_N
+                                                                                      : Qt::Key_T);
+    if (model.Session().quiz().waiting()) press(Qt::Key_Escape);
+  }
+  EXPECT_GE(yes_at.size(), 3u);
+  for (const QPoint& at : yes_at) EXPECT_EQ(at, yes_at.front());
+  // Left, the question gives way to the hatch again.
+  press(Qt::Key_Right);
+  ASSERT_TRUE(model.Session().quiz().waiting());
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(model.Session().quiz().waiting());
+  bool hatched = false;
+  for (int r = 1; r <= 8; ++r)
+    for (int c = 1; c <= 8; ++c) hatched = hatched || model.View().board.attacked(r, c);
+  EXPECT_TRUE(hatched);
+
+  child<QCheckBox>("quiz")->click();
+  press(Qt::Key_End);
+  quiz_on();
+  EXPECT_EQ(question(), "Przeszukiwanie jest zakończone: pytań już nie będzie.");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,10 +81,11 @@ void check_questions(const StepWalk& walk, bool queen_step) {
   EXPECT_TRUE(gone_back.right);
   // A row just below a queen put has no promising square at all; the row being left, none left.
   const bool below = walk.verdict() == StepWalk::Verdict::Promising;
-  EXPECT_NE(gone_back.feedback.find(below ? " nie ma obiecującego pola"
-                                          : " nie ma już obiecującego pola"),
+  // Where the walk goes back to a row, the verdict opens the question of that row.
+  const std::string said = stands ? quiz.question().text : gone_back.feedback;
+  EXPECT_NE(said.find(below ? " nie ma obiecującego pola" : " nie ma już obiecującego pola"),
             std::string::npos)
-      << gone_back.feedback;
+      << said;
   if (!stands) {
     EXPECT_TRUE(gone_back.step_shown) << "the walk's end";
     return;
@@ -137,8 +141,8 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   ASSERT_TRUE(quiz.Ask(walk, false));
   EXPECT_EQ(quiz.question().text, "Czy pole w wierszu 2, kolumnie 2 jest obiecujące?");
   StepQuiz::Graded graded = quiz.Grade({Answer::Kind::Yes});
-  EXPECT_EQ(graded.feedback, "Źle: to pole jest atakowane.");
-  EXPECT_EQ(quiz.question().text, "Która królowa je atakuje?");
+  EXPECT_EQ(graded.feedback, "") << "the verdict belongs to the question it opens";
+  EXPECT_EQ(quiz.question().text, "Źle: to pole jest atakowane. Która królowa je atakuje?");
   graded = quiz.Grade({Answer::Kind::Number, 1});
   EXPECT_EQ(graded.feedback, "Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej.");
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 1 z 2");
@@ -155,14 +159,24 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
             "wiersza 1, na tej samej przekątnej.");
   ASSERT_TRUE(quiz.Ask(walk, false));
   quiz.Grade({Answer::Kind::No});
-  EXPECT_EQ(quiz.Grade({Answer::Kind::Square, 1, 2}).feedback,
-            "Źle: na polu w wierszu 1, kolumnie 2 nie stoi królowa. Atakuje je królowa z wiersza "
-            "1, na tej samej przekątnej.");
-  ASSERT_TRUE(quiz.Ask(walk, false));
-  quiz.Grade({Answer::Kind::No});
-  EXPECT_EQ(quiz.Grade({Answer::Kind::Number, 3}).feedback,
-            "Źle: w wierszu 3 nie stoi żadna królowa. Atakuje je królowa z wiersza 1, na tej "
-            "samej przekątnej.");
+  // Answers that name no queen are refused with a hint, unscored, and the question waits.
+  const std::string score = quiz.score_text();
+  for (const auto& [answer, hint] : std::vector<std::pair<Answer, std::string>>{
+           {{Answer::Kind::Square, 1, 2},
+            "Na tym polu nie stoi królowa: kliknij jedną z królowych w wierszach 1–2 albo wpisz "
+            "numer jej wiersza."},
+           {{Answer::Kind::Number, 3},
+            "W wierszu 3 nie stoi żadna królowa: wskaż jedną z królowych w wierszach 1–2."},
+           {{Answer::Kind::Number, 9},
+            "W wierszu 9 nie stoi żadna królowa: wskaż jedną z królowych w wierszach 1–2."}}) {
+    const StepQuiz::Graded refused = quiz.Grade(answer);
+    EXPECT_TRUE(refused.refused);
+    EXPECT_EQ(refused.feedback, hint);
+    EXPECT_TRUE(quiz.waiting());
+  }
+  EXPECT_EQ(quiz.score_text(), score);
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Square, 1, 1}).feedback,
+            "Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej.");
 
   walk = StepWalk(4);
   walk.Forward();  // the queen of row 1 in column 1
@@ -175,6 +189,12 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
   EXPECT_EQ(graded.feedback,
             "Źle: następna królowa stanie na polu w wierszu 2, kolumnie 3 — pierwszym obiecującym "
             "(kolumny sprawdzamy od lewej).");
+  // A square of another row, or a column off the board, is no answer to where the queen goes.
+  ASSERT_TRUE(quiz.Ask(walk, true));
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Square, 3, 1}).feedback,
+            "Wskaż pole w wierszu 2 albo odpowiedz „Nigdzie — wracamy”.");
+  EXPECT_EQ(quiz.Grade({Answer::Kind::Number, 5}).feedback, "Kolumny są numerowane od 1 do 4.");
+  EXPECT_TRUE(quiz.Grade({Answer::Kind::Number, 3}).right);
   quiz.Restart();
   EXPECT_EQ(quiz.score_text(), "Dobre odpowiedzi: 0 z 0");
   EXPECT_EQ(quiz.summary_text(), "Nie było jeszcze pytań.");

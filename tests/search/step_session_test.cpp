@@ -299,3 +299,44 @@ TEST(StepSession, ABigBoardsTreeTellsItsSolutionsOnceCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each question is scored once: a step forward while one waits asks nothing again and moves
+// nothing, for the node's question, its follow-up and a queen's step alike; a step back leaves
+// the question unscored.
+TEST(StepSession, AQuestionWaitingIsScoredOnceWhateverIsPressed) {
+  using Kind = StepQuiz::Answer::Kind;
+  Session s(8);
+  StepSession& session = s.session;
+  session.SetQuiz(true);
+  const auto pressed_again = [&] {
+    const std::string asked = session.quiz().question().text;
+    const StepSession::Outcome again = session.Step(true);
+    EXPECT_FALSE(again.moved);
+    EXPECT_EQ(again.message, StepQuiz::kAnswerFirst);
+    EXPECT_EQ(session.quiz().question().text, asked);
+  };
+  session.Step(true);  // is node 2, row 1, column 1, promising?
+  pressed_again();
+  session.Answer({Kind::Yes});
+  session.Step(true);  // node 3, row 2, column 1: attacked
+  pressed_again();
+  session.Answer({Kind::No});
+  ASSERT_EQ(session.quiz().question().kind, StepQuiz::Kind::Attacker);
+  pressed_again();
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 2 z 2");
+  session.Step(false);
+  EXPECT_FALSE(session.quiz().waiting());
+  EXPECT_EQ(session.walk().node(), 1u);
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 2 z 2");
+
+  session.set_step_size(StepSession::StepSize::Queen);
+  session.Step(true);  // where does the queen of row 1 stand?
+  pressed_again();
+  session.Answer({Kind::Square, 1, 1});
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 3 z 3");
+  EXPECT_EQ(session.walk().node(), 2u);
+}
+
+}  // namespace
