@@ -69,8 +69,11 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   });
   layout->addLayout(hand_row);
   connect(start_, &QPushButton::clicked, this, [this] { Running() ? Stop() : (void)Start(); });
-  connect(probes_, &QLineEdit::returnPressed, this, [this] { Start(); });
-  connect(seed_, &QLineEdit::returnPressed, this, [this] { Start(); });
+  for (QLineEdit* field : {probes_, seed_})
+    connect(field, &QLineEdit::returnPressed, this, [this] {
+      Start();
+      emit entered();
+    });
 
   auto* numbers = new QHBoxLayout;
   figures_ = new QLabel(this);

@@ -30,6 +30,13 @@ class EstimatePanel : public QWidget {
   void Stop() { model_.StopEstimate(); }
   // As "Nowa próba" does: false, with a message, for a seed that is none where a new run needs one.
   bool WatchAnother(bool by_hand = false);
+
+ signals:
+  // Enter in the number of probes or the seed: the walk's keys go back to the board. (The
+  // number of a square of a probe by hand keeps the focus: the next one is typed there too.)
+  void entered();
+
+ public:
   // The most probes a run takes here.
   static constexpr uint64_t kMaxProbes = 10'000'000;
 

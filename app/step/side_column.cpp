@@ -156,7 +156,7 @@ bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Enter:
       if (event->type() != QEvent::KeyPress) return false;
       size_->interpretText();
-      emit sizeEntered();
+      emit entered();
       return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -202,7 +202,10 @@ QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const cha
   row->addWidget(button);
   add_named_row(form, label, row, field);
   const auto go = [field, typed] { typed(field->text()); };
-  connect(field, &QLineEdit::returnPressed, this, go);
+  connect(field, &QLineEdit::returnPressed, this, [this, go] {
+    go();
+    emit entered();
+  });
   connect(button, &QPushButton::clicked, this, go);
   return static_cast<QLabel*>(form->labelForField(row));
 }

@@ -35,8 +35,9 @@ class SideColumn : public QWidget {
 
  signals:
   void sizeChosen(int n);
-  // Enter in the size field: the walk's keys go back to the board.
-  void sizeEntered();
+  // Enter in a field (the size, a node's or a solution's number): the walk's keys go back to
+  // the board.
+  void entered();
   void saveImage();
   void saveAnimation();
   void closeWindow();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "board_column.h"
+#include "estimate_panel.h"
 #include "exceptions.h"
 #include "program_icon.h"
 #include "progress_texts.h"
@@ -102,7 +103,8 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::sizeChosen, this, [this](int n) {
     if (n != model_->Session().n()) SetBoardSize(n);
   });
-  connect(side_, &SideColumn::sizeEntered, this, [this] { board()->setFocus(); });
+  connect(side_, &SideColumn::entered, this, [this] { board()->setFocus(); });
+  connect(tree_column_->Estimate(), &EstimatePanel::entered, this, [this] { board()->setFocus(); });
   connect(side_, &SideColumn::saveImage, this, &StepWindow::ask_for_image);
   connect(side_, &SideColumn::saveAnimation, this, &StepWindow::ask_for_animation);
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);

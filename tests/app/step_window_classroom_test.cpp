@@ -44,6 +44,15 @@ TEST_F(StepWindowTest, TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick) {
   QTest::keyClick(size, Qt::Key_End);
   EXPECT_EQ(node(), 895u);
 
+  // Enter in any field hands the focus back: the arrows step the walk, not the field's cursor.
+  for (const char* field : {"node_field", "solution_field", "probes", "seed"}) {
+    type_into(field, field == std::string("node_field") ? "7" : "1");
+    const uint64_t at = node();
+    press(Qt::Key_Right);
+    EXPECT_NE(node(), at) << field;
+    EXPECT_EQ(window->focusWidget(), child<StepBoardView>("board")) << field;
+  }
+
   for (QWidget* clicked : {static_cast<QWidget*>(child<StepBoardView>("board")),
                            static_cast<QWidget*>(child<StepTreeView>("tree"))}) {
     child<QLineEdit>("node_field")->setFocus();
