@@ -48,6 +48,10 @@ void StepWindow::add_keys() {
   key(QKeySequence::ZoomIn, kScaleStep);
   key(Qt::CTRL | Qt::Key_Equal, kScaleStep);  // "+" without Shift
   key(QKeySequence::ZoomOut, 1 / kScaleStep);
+  // F11, the desktop's key for a window on the whole screen, with its layout, and back.
+  auto* full_screen = new QShortcut(Qt::Key_F11, this);
+  connect(full_screen, &QShortcut::activated, this,
+          [this] { isFullScreen() ? showNormal() : showFullScreen(); });
   key(Qt::CTRL | Qt::Key_0, 0);
 }
 

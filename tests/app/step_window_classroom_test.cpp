@@ -148,4 +148,13 @@ TEST_F(StepWindowTest, TheScaleStopsAtItsEndsAndTheWindowFitsItsScreen) {
   EXPECT_EQ(child<QLabel>("checked")->text(), "15\u00A0721");
 }
 
+// F11 puts the window on the whole screen and back.
+TEST_F(StepWindowTest, FullScreenByF11) {
+  StepWindow* window = open(4);
+  press(Qt::Key_F11);
+  EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+  press(Qt::Key_F11);
+  EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+}
+
 }  // namespace
