@@ -138,6 +138,8 @@ bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
   GraphicsControlBlock control{DISPOSE_DO_NOT, false, delay_cs_, NO_TRANSPARENT_COLOR};
   GifByteType extension[4];
   EGifGCBToExtension(&control, extension);
+  // The extension is written as 0x21, 0xF9, its length 4, its packed byte, then the delay.
+  last_delay_at_ = file_.pos() + 4;
   bool written = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
                  EGifPutImageDesc(gif_, left, top, right - left + 1, bottom - top + 1, false,
                                   nullptr) == GIF_OK;
@@ -154,6 +156,15 @@ bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
 
 bool GifAnimation::Finish() {
   if (!gif_) return false;
+  constexpr int kHeldCs = 200;
+  if (last_delay_at_ >= 0 && delay_cs_ < kHeldCs) {
+    const qint64 end = file_.pos();
+    const char held[2] = {char(kHeldCs & 0xFF), char(kHeldCs >> 8)};
+    if (!file_.seek(last_delay_at_) || file_.write(held, 2) != 2 || !file_.seek(end)) {
+      drop();
+      return false;
+    }
+  }
   int error = 0;
   const bool closed = EGifCloseFile(gif_, &error) == GIF_OK;
   gif_ = nullptr;

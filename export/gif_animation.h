@@ -16,7 +16,8 @@ struct GifFileType;
 // target and is renamed only by Finish, so a failure or a stop leaves no file behind.
 class GifAnimation {
  public:
-  // Frames of `size`, each shown for `delay_cs` hundredths of a second; the animation repeats.
+  // Frames of `size`, each shown for `delay_cs` hundredths of a second, the last for two seconds
+  // at least, so that a slide's viewer sees the end before the animation repeats.
   GifAnimation(const QString& file_name, QSize size, int delay_cs);
   ~GifAnimation();
   GifAnimation(const GifAnimation&) = delete;
@@ -41,4 +42,5 @@ class GifAnimation {
   QImage previous_pixels_;                           // and its colours
   std::unordered_map<QRgb, unsigned char> nearest_;  // each colour's index, once found
   bool first_ = true;
+  qint64 last_delay_at_ = -1;  // where in the file the last frame's delay stands
 };

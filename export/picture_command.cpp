@@ -144,13 +144,14 @@ std::optional<int> picture_command(int argc, char** argv) {
   Common common;
   if (const std::optional<int> code = read_common(
           argc, argv, 2,
-          "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .svg lub .pdf), "
+          "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .jpg, .svg lub "
+          ".pdf), "
           "i opcjonalnie --metoda M",
           common))
     return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
-  if (!format) return fail("nazwa pliku musi się kończyć .png, .svg lub .pdf", 2);
+  if (!format) return fail(std::string("nazwa pliku musi się kończyć ") + kPictureSuffixes, 2);
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;

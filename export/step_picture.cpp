@@ -63,6 +63,7 @@ void paint(QPainter& painter, StepBoardView& board, StepTreeView& tree, Words* w
 std::optional<PictureFormat> picture_format(const QString& file_name) {
   const QString suffix = QFileInfo(file_name).suffix().toLower();
   if (suffix == "png") return PictureFormat::Png;
+  if (suffix == "jpg" || suffix == "jpeg") return PictureFormat::Jpeg;
   if (suffix == "svg") return PictureFormat::Svg;
   if (suffix == "pdf") return PictureFormat::Pdf;
   return std::nullopt;
@@ -95,6 +96,10 @@ bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTe
   switch (format) {
     case PictureFormat::Png:
       painted = step_picture(board, tree, texts).save(&buffer, "PNG");
+      break;
+    case PictureFormat::Jpeg:
+      // A slide's photo quality: the squares' edges stay clean.
+      painted = step_picture(board, tree, texts).save(&buffer, "JPG", 92);
       break;
     case PictureFormat::Svg: {
       QSvgGenerator svg;

@@ -7,13 +7,15 @@
 class StepBoardView;
 class StepTreeView;
 
-// The board with its marks and the tree beside it as one picture, for slides: a PNG at the
-// views' size, or a vector picture (SVG, PDF) of the same painting, the squares' and queens'
+// The board with its marks and the tree beside it as one picture, for slides: a PNG or JPEG at
+// the views' size, or a vector picture (SVG, PDF) of the same painting, the squares' and queens'
 // pictures as images inside it.
-enum class PictureFormat { Png, Svg, Pdf };
+enum class PictureFormat { Png, Jpeg, Svg, Pdf };
 
-// By the name's suffix, in any case; none for another.
+// By the name's suffix (.png, .jpg or .jpeg, .svg, .pdf), in any case; none for another.
 std::optional<PictureFormat> picture_format(const QString& file_name);
+// The suffixes, as a message that refuses another says them.
+inline constexpr const char* kPictureSuffixes = ".png, .jpg, .svg lub .pdf";
 
 // The state in words, under the board and the tree where given.
 struct PictureTexts {

@@ -30,23 +30,24 @@ QString StepWindow::suggested_name(const char* suffix) const {
 void StepWindow::ask_for_image() {
   model_->Pause();
   const QString suggested = suggested_name("png");
-  const QString png = "Obraz PNG (*.png)", svg = "Obraz wektorowy SVG (*.svg)",
-                pdf = "Dokument PDF (*.pdf)";
+  const QString png = "Obraz PNG (*.png)", jpeg = "Obraz JPEG (*.jpg *.jpeg)",
+                svg = "Obraz wektorowy SVG (*.svg)", pdf = "Dokument PDF (*.pdf)";
   QString chosen = png;
   QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
-                                              png + ";;" + svg + ";;" + pdf, &chosen);
+                                              png + ";;" + jpeg + ";;" + svg + ";;" + pdf, &chosen);
   if (file.isEmpty()) return;
-  // A name without a known suffix takes the type chosen in the dialog.
-  if (!picture_format(file)) file += chosen == svg ? ".svg" : chosen == pdf ? ".pdf" : ".png";
+  // A name without a suffix takes the type chosen in the dialog; another suffix is refused, with
+  // the types named, rather than saved under a name with two.
+  if (QFileInfo(file).suffix().isEmpty())
+    file += chosen == jpeg ? ".jpg" : chosen == svg ? ".svg" : chosen == pdf ? ".pdf" : ".png";
   SaveImage(file);
 }
 
 bool StepWindow::SaveImage(const QString& file_name) {
   const std::optional<PictureFormat> format = picture_format(file_name);
   if (!format) {
-    model_->SetMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć "
-                               ".png, .svg lub .pdf.")
-                           .arg(file_name)
+    model_->SetMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2.")
+                           .arg(file_name, kPictureSuffixes)
                            .toStdString());
     return false;
   }

@@ -32,6 +32,10 @@ expect "without a display the window is not started, and the reason is said in P
   env -u QT_QPA_PLATFORM "$krolowe"
 expect "a PNG of the first solution of 4 × 4" 0 "" "$krolowe" --obraz 4 27 "$out/wezel.png"
 check "the PNG is one" test "$(head -c 8 "$out/wezel.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
+for name in wezel.jpg wezel.JPEG; do
+  expect "a JPEG of the first solution ($name)" 0 "" "$krolowe" --obraz 4 27 "$out/$name"
+  check "$name is a JPEG" test "$(head -c 3 "$out/$name" | od -An -tx1 | tr -d ' \n')" = ffd8ff
+done
 expect "an SVG of node 877 of 8 × 8" 0 "" "$krolowe" --obraz 8 877 "$out/wezel.svg"
 check "the SVG holds the pictures as images and the marks as paths" \
   bash -c "grep -q '<image' '$out/wezel.svg' && grep -q '<path' '$out/wezel.svg'"
@@ -89,7 +93,7 @@ expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzł
   "$krolowe" --obraz 4 62 "$out/x.png"
 expect "K not a number" 2 "krolowe: „pierwszy” nie jest liczbą całkowitą.*" \
   "$krolowe" --obraz 4 pierwszy "$out/x.png"
-expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .svg lub .pdf" \
+expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .jpg, .svg lub .pdf" \
   "$krolowe" --obraz 4 1 "$out/x.gif"
 expect "too few arguments" 2 "krolowe: po --obraz podaj*" "$krolowe" --obraz 4 1
 expect "a folder that cannot be written" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \

@@ -96,7 +96,7 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
   for (int k = 0; k < 24; ++k, walk.Forward()) {
     const QImage frame = reader.read();
     ASSERT_FALSE(frame.isNull()) << k;
-    EXPECT_EQ(reader.nextImageDelay(), 250) << "4 frames a second";
+    EXPECT_EQ(reader.nextImageDelay(), k < 23 ? 250 : 2000) << "4 frames a second, the last held";
     EXPECT_EQ(queens_in(frame, frames, 4), queens_of(walk)) << "frame " << k;
   }
   EXPECT_EQ(walk.node(), 28u);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -55,7 +56,8 @@ class StepWindowPicturesTest : public StepWindowTest {
   }
 };
 
-// Node 27 of 4 × 4, the first solution, as PNG, SVG and PDF: each read back shows its queens.
+// Node 27 of 4 × 4, the first solution, as PNG, JPEG, SVG and PDF: each read back shows its
+// queens.
 TEST_F(StepWindowPicturesTest, TheBoardAndTreeAsPngSvgAndPdf) {
   StepWindow* window = open(4);
   press_times(Qt::Key_Right, 26);
@@ -64,6 +66,11 @@ TEST_F(StepWindowPicturesTest, TheBoardAndTreeAsPngSvgAndPdf) {
   const QSize size = child<StepBoardView>("board")->size();
   ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.png")));
   EXPECT_EQ(queens_in(QImage(folder.filePath("wezel.png")), 4), solution);
+  ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.jpg")));
+  const QImage jpeg(folder.filePath("wezel.jpg"));
+  EXPECT_EQ(QImageReader(folder.filePath("wezel.jpg")).format(), "jpeg");
+  EXPECT_EQ(jpeg.size(), QImage(folder.filePath("wezel.png")).size());
+  EXPECT_EQ(queens_in(jpeg, 4), solution);
 
   ASSERT_TRUE(window->SaveImage(folder.filePath("wezel.svg")));
   QSvgRenderer svg(folder.filePath("wezel.svg"));
@@ -121,7 +128,7 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
   EXPECT_GT(lowest, 0) << "the words are painted";
   EXPECT_LT(lowest, with_words.height() - 2) << "the last line of words is whole";
   EXPECT_FALSE(window->SaveImage(folder.filePath("wezel.gif")));
-  EXPECT_NE(message().find("musi się kończyć .png, .svg lub .pdf"), std::string::npos);
+  EXPECT_NE(message().find("musi się kończyć .png, .jpg, .svg lub .pdf"), std::string::npos);
   EXPECT_FALSE(QFile::exists(folder.filePath("wezel.gif")));
   // A name that is a folder cannot be written: a message, and the folder as it was.
   ASSERT_TRUE(QDir(folder.path()).mkdir("katalog.pdf"));

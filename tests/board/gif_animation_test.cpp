@@ -17,7 +17,8 @@ QImage frame_with_square(int at) {
   return frame;
 }
 
-// Written frame by frame, read back by Qt's own GIF reader: every frame whole, at its delay,
+// Written frame by frame, read back by Qt's own GIF reader: every frame whole, at its delay (the
+// last held for two seconds),
 // whether each frame is looked at whole or only where the caller says it changed.
 TEST(GifAnimation, FramesReadBackWithTheirDelayAndPixels) {
   for (const bool hinted : {false, true}) {
@@ -38,10 +39,12 @@ TEST(GifAnimation, FramesReadBackWithTheirDelayAndPixels) {
     ASSERT_TRUE(reader.supportsAnimation());
     EXPECT_EQ(reader.imageCount(), 4);
     EXPECT_EQ(reader.loopCount(), -1) << "played again and again";
+    int shown = 0;
     for (int at : {0, 16, 16, 32}) {
       const QImage frame = reader.read();
       ASSERT_FALSE(frame.isNull());
-      EXPECT_EQ(reader.nextImageDelay(), 250);
+      // The last frame is held for two seconds before the animation starts again.
+      EXPECT_EQ(reader.nextImageDelay(), ++shown < 4 ? 250 : 2000) << shown;
       EXPECT_EQ(frame.size(), QSize(64, 48));
       for (int x : {0, 16, 32, 48})
         EXPECT_EQ(frame.pixelColor(x + 8, 16) == Qt::black, x == at)
