@@ -19,6 +19,7 @@ AnimationExport::AnimationExport(const StepSession& from, const AnimationChoice&
   const QImage& first = frames_.Frame(session_, changed);
   gif_.emplace(file, first.size(), frame_delay_cs(choice.fps));
   written_ = gif_->Add(first);
+  walk_ended_ = choice_.steps > 0 && session_.at_end();
 }
 
 bool AnimationExport::Advance() {
@@ -34,6 +35,7 @@ bool AnimationExport::Advance() {
   QRect changed;
   const QImage& frame = frames_.Frame(session_, changed);
   written_ = gif_->Add(frame, changed);
+  walk_ended_ = taken_ < choice_.steps && session_.at_end();
   return written_ && taken_ < choice_.steps && !session_.at_end();
 }
 

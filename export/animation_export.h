@@ -30,6 +30,8 @@ class AnimationExport : public SteppedWork {
   uint64_t Frames() const { return taken_ + 1; }
   // Why the walk ended before its steps were taken; empty where it did not.
   const std::string& EndedEarly() const { return ended_early_; }
+  // The walk itself came to its end before the steps chosen were taken.
+  bool WalkEnded() const { return walk_ended_; }
   // Puts the file in place where every frame was written and the work was not stopped; a
   // stopped or failed export leaves no file behind.
   bool Finish();
@@ -46,4 +48,5 @@ class AnimationExport : public SteppedWork {
   uint64_t taken_ = 0;
   bool written_ = false;
   std::string ended_early_;
+  bool walk_ended_ = false;
 };

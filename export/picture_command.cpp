@@ -130,12 +130,15 @@ std::optional<int> animation_command(int argc, char** argv) {
   GifAnimation animation(file, first.size(), kDelayCs);
   bool written = animation.Add(first);
   // A step a frame, up to the walk's end.
-  for (uint64_t step = 0; written && step < *steps && !run.session.at_end(); ++step) {
+  uint64_t step = 0;
+  for (; written && step < *steps && !run.session.at_end(); ++step) {
     run.session.Play(1);
     written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
     return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) + "”", 1);
+  // Fewer steps than asked are said, though the animation is whole.
+  if (step < *steps) std::fprintf(stderr, "krolowe: %s\n", walk_ended_text(step).c_str());
   return 0;
 }
 

@@ -128,5 +128,7 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   // Where the walk could not go on, the animation ends early, and the message says why.
   if (!exporting->EndedEarly().empty())
     model_->SetMessage(ended_early_text(exporting->Frames() - 1, exporting->EndedEarly()));
+  else if (exporting->WalkEnded())
+    model_->SetMessage(walk_ended_text(exporting->Frames() - 1));
   return true;
 }

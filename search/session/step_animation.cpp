@@ -37,6 +37,13 @@ std::string steps_ahead_text(const StepsAhead& ahead) {
   return {};
 }
 
+std::string walk_ended_text(uint64_t steps) {
+  const std::string frames = counted_noun(steps + 1, "klatkę", "klatki", "klatek");
+  if (steps == 0) return "Przeszukiwanie jest już zakończone: zapisano " + frames + ".";
+  return "Przeszukiwanie kończy się po " + counted_noun(steps, "kroku", "krokach", "krokach") +
+         ": zapisano " + frames + ".";
+}
+
 std::string ended_early_text(uint64_t steps, const std::string& why) {
   if (steps == 0) return "Animacja ma tylko pierwszą klatkę. " + why;
   return "Animacja kończy się po " + counted_noun(steps, "kroku", "krokach", "krokach") + ". " +

@@ -23,5 +23,8 @@ constexpr int kSlowestPace = 1, kFastestPace = 25;
 // "Do następnego rozwiązania: 7 kroków." and the like, for the steps found.
 std::string steps_ahead_text(const StepsAhead& ahead);
 
+// An animation asked past the walk's end, which came after `steps` steps: "Przeszukiwanie
+// kończy się po 60 krokach: zapisano 61 klatek.", the first frame counted.
+std::string walk_ended_text(uint64_t steps);
 // Why an animation has fewer steps than chosen, after the steps it has: `why`, a sentence.
 std::string ended_early_text(uint64_t steps, const std::string& why);

@@ -75,12 +75,19 @@ while d[i] != 0x3B:
 print(frames)' "$1"
 }
 check "26 steps make 27 frames ($(frames "$out/ruch.gif"))" test "$(frames "$out/ruch.gif")" = 27
-expect "the longest animation the manual gives, L = 100 000, ends with the walk" 0 "" \
+# Asked past the walk's end, an animation is whole and says how far the walk went.
+expect "the longest animation the manual gives, L = 100 000, ends with the walk" 0 \
+  "krolowe: Przeszukiwanie kończy się po 60 krokach: zapisano 61 klatek." \
   "$krolowe" --animacja 4 1 100000 "$out/cala.gif"
 check "the whole walk of 4 × 4: 61 frames ($(frames "$out/cala.gif"))" \
   test "$(frames "$out/cala.gif")" = 61
-expect "an animation of the arrangements to the last" 0 "" \
+expect "an animation of the arrangements to the last" 0 \
+  "krolowe: Przeszukiwanie kończy się po 4 krokach: zapisano 5 klatek." \
   "$krolowe" --animacja 4 20 10 "$out/ustawienia.gif" --metoda permutacje
+expect "an animation from the walk's last node" 0 \
+  "krolowe: Przeszukiwanie jest już zakończone: zapisano 1 klatkę." \
+  "$krolowe" --animacja 4 61 5 "$out/koniec.gif"
+check "its one frame written ($(frames "$out/koniec.gif"))" test "$(frames "$out/koniec.gif")" = 1
 check "its GIF written" test "$(head -c 6 "$out/ustawienia.gif")" = GIF89a
 expect "L below 1" 2 "krolowe: L musi być liczbą od 1 do 100000" "$krolowe" --animacja 4 1 0 "$out/x.gif"
 expect "L above 100 000" 2 "krolowe: L musi być*" "$krolowe" --animacja 4 1 100001 "$out/x.gif"

@@ -100,6 +100,12 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
     EXPECT_EQ(queens_in(frame, frames, 4), queens_of(walk)) << "frame " << k;
   }
   EXPECT_EQ(walk.node(), 28u);
+
+  // Past the walk's end the animation is whole, and the message line says how far it went.
+  window->GoToTypedNode("59");
+  ASSERT_TRUE(window->SaveAnimation(folder.filePath("do-konca.gif"), choice)) << message();
+  EXPECT_EQ(message(), "Przeszukiwanie kończy się po 2 krokach: zapisano 3 klatki.");
+  EXPECT_EQ(QImageReader(folder.filePath("do-konca.gif")).imageCount(), 3);
 }
 
 // Painting only what changed gives the frame that painting it whole gives, at every step of the

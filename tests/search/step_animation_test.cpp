@@ -75,6 +75,10 @@ TEST(StepAnimation, ThePaceAndTheWords) {
   EXPECT_EQ(ended_early_text(0, why), "Animacja ma tylko pierwszą klatkę. " + why);
   EXPECT_EQ(ended_early_text(1, why), "Animacja kończy się po 1 kroku. " + why);
   EXPECT_EQ(ended_early_text(22, why), "Animacja kończy się po 22 krokach. " + why);
+  // Past the walk's end: the steps there were and the frames written, the first counted.
+  EXPECT_EQ(walk_ended_text(0), "Przeszukiwanie jest już zakończone: zapisano 1 klatkę.");
+  EXPECT_EQ(walk_ended_text(1), "Przeszukiwanie kończy się po 1 kroku: zapisano 2 klatki.");
+  EXPECT_EQ(walk_ended_text(60), "Przeszukiwanie kończy się po 60 krokach: zapisano 61 klatek.");
 }
 
 }  // namespace
