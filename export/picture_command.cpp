@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "exceptions.h"
 #include "fast_search.h"
@@ -52,21 +53,48 @@ std::optional<int> reach(StepSession& session, SearchMethod method, const char* 
   return std::nullopt;
 }
 
-// What both commands take: N, then `others` arguments, then optionally --metoda M. The exit code
-// where they are wrong.
+// What both commands take: N, then `others` arguments, then options in any order: --metoda M,
+// --opis (the step's words under the picture) and, for an animation, --krok jeden|krolowa|
+// rozwiazanie. The exit code where they are wrong.
 struct Common {
   int32_t n = 0;
   SearchMethod method = kDefaultMethod;
+  bool words = false;
+  StepSession::StepSize step = StepSession::StepSize::Node;
 };
-std::optional<int> read_common(int argc, char** argv, int others, const char* usage,
+std::optional<int> read_common(int argc, char** argv, int others, const char* usage, bool steps,
                                Common& common) {
   const int plain = 3 + others;
-  const bool with_method = argc == plain + 2 && std::strcmp(argv[plain], "--metoda") == 0;
-  if (argc != plain && !with_method) return fail(usage, 2);
-  if (with_method) {
-    const std::optional<SearchMethod> method = method_of_option(argv[plain + 1]);
-    if (!method) return fail(unknown_method_text(argv[plain + 1]), 2);
-    common.method = *method;
+  if (argc < plain) return fail(usage, 2);
+  for (int k = plain; k < argc; ++k) {
+    const std::string_view option = argv[k];
+    const bool valued = option == "--metoda" || (steps && option == "--krok");
+    if (option == "--opis") {
+      common.words = true;
+    } else if (!valued) {
+      return fail("nieznana opcja „" + std::string(option) + "”; " + usage, 2);
+    } else if (k + 1 == argc) {
+      return fail(option == "--metoda"
+                      ? "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"
+                      : "po --krok podaj jeden, krolowa lub rozwiazanie",
+                  2);
+    } else if (option == "--metoda") {
+      const std::optional<SearchMethod> method = method_of_option(argv[++k]);
+      if (!method) return fail(unknown_method_text(argv[k]), 2);
+      common.method = *method;
+    } else {
+      const std::string_view step = argv[++k];
+      if (step == "jeden") {
+        common.step = StepSession::StepSize::Node;
+      } else if (step == "krolowa") {
+        common.step = StepSession::StepSize::Queen;
+      } else if (step == "rozwiazanie") {
+        common.step = StepSession::StepSize::Solution;
+      } else {
+        return fail(
+            "nieznany krok „" + std::string(step) + "”: podaj jeden, krolowa lub rozwiazanie", 2);
+      }
+    }
   }
   const std::optional<uint64_t> n = whole_number(argv[2]);
   if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
@@ -111,8 +139,8 @@ std::optional<int> animation_command(int argc, char** argv) {
   if (const std::optional<int> code = read_common(
           argc, argv, 3,
           "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik "
-          ".gif, i opcjonalnie --metoda M",
-          common))
+          ".gif, i opcjonalnie --metoda M, --krok jeden|krolowa|rozwiazanie i --opis",
+          true, common))
     return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
@@ -123,16 +151,17 @@ std::optional<int> animation_command(int argc, char** argv) {
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
-  WalkFrames frames;
+  WalkFrames frames({.tree = true, .status = common.words});
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   QRect changed;
   const QImage& first = frames.Frame(run.session, changed);
   GifAnimation animation(file, first.size(), kDelayCs);
   bool written = animation.Add(first);
-  // A step a frame, up to the walk's end.
+  // A step a frame, of the size asked for, up to the walk's end.
+  run.session.set_step_size(common.step);
   uint64_t step = 0;
   for (; written && step < *steps && !run.session.at_end(); ++step) {
-    run.session.Play(1);
+    if (!run.session.Step(true).moved) break;
     written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
@@ -148,9 +177,8 @@ std::optional<int> picture_command(int argc, char** argv) {
   if (const std::optional<int> code = read_common(
           argc, argv, 2,
           "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .jpg, .svg lub "
-          ".pdf), "
-          "i opcjonalnie --metoda M",
-          common))
+          ".pdf), i opcjonalnie --metoda M i --opis",
+          false, common))
     return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
@@ -160,8 +188,11 @@ std::optional<int> picture_command(int argc, char** argv) {
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
   WalkFrames frames;
   if (const std::optional<int> code = load(frames, common.n)) return *code;
-  frames.Show(run.session);
-  if (!save_step_picture(frames.board(), frames.tree(), nullptr, file, *format))
+  const PlaceView shown = frames.Show(run.session);
+  const PictureTexts words{QString::fromStdString(shown.status),
+                           QString::fromStdString(shown.explanation)};
+  if (!save_step_picture(frames.board(), frames.tree(), common.words ? &words : nullptr, file,
+                         *format))
     return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
   return 0;
 }

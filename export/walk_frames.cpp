@@ -33,10 +33,11 @@ PlaceView WalkFrames::view_of(StepSession& session) {
   return present_place({session}, scenes_, tree_.ReadableUnits());
 }
 
-void WalkFrames::Show(StepSession& session) {
-  const PlaceView view = view_of(session);
+PlaceView WalkFrames::Show(StepSession& session) {
+  PlaceView view = view_of(session);
   board_.Show(view.board, false);
   tree_.Show(view.tree, false);
+  return view;
 }
 
 int WalkFrames::views_height() const {

@@ -29,8 +29,8 @@ class WalkFrames {
   void Load(int32_t n);
   // The board and the tree at other sizes than the step window's usual one, for the next frame.
   void SetSizes(QSize board, QSize tree);
-  // The views at the session's place, as its presenter shows it.
-  void Show(StepSession& session);
+  // The views at the session's place, as its presenter shows it; what they show, its words too.
+  PlaceView Show(StepSession& session);
   StepBoardView& board() { return board_; }
   StepTreeView& tree() { return tree_; }
 

@@ -84,6 +84,21 @@ check "the whole walk of 4 × 4: 61 frames ($(frames "$out/cala.gif"))" \
 expect "an animation of the arrangements to the last" 0 \
   "krolowe: Przeszukiwanie kończy się po 4 krokach: zapisano 5 klatek." \
   "$krolowe" --animacja 4 20 10 "$out/ustawienia.gif" --metoda permutacje
+# The step's words under the picture, and steps of a queen or to a solution, as the window offers.
+expect "--opis under a PDF" 0 "" "$krolowe" --obraz 8 100 "$out/opis.pdf" --opis
+check "the PDF holds the status line and the explanation" bash -c \
+  "pdftotext '$out/opis.pdf' - | tr '\n' ' ' | grep -q 'Węzeł 100 z 15.721: wiersz 8, kolumna 6, nieobiecujący.*nieobiecujący'"
+expect "--krok rozwiazanie to the last of the 2 solutions of 4 × 4" 0 \
+  "krolowe: Przeszukiwanie kończy się po 2 krokach: zapisano 3 klatki." \
+  "$krolowe" --animacja 4 1 5 "$out/rozwiazania.gif" --krok rozwiazanie --opis
+check "its 3 frames ($(frames "$out/rozwiazania.gif"))" test "$(frames "$out/rozwiazania.gif")" = 3
+expect "--krok krolowa, 4 queens put or taken" 0 "" \
+  "$krolowe" --animacja 8 1 4 "$out/krolowe.gif" --krok krolowa
+check "its 5 frames" test "$(frames "$out/krolowe.gif")" = 5
+expect "an unknown step" 2 "krolowe: nieznany krok „x”: podaj jeden, krolowa lub rozwiazanie" \
+  "$krolowe" --animacja 4 1 5 "$out/x.gif" --krok x
+expect "--krok is for an animation" 2 "krolowe: nieznana opcja „--krok”; po --obraz podaj*" \
+  "$krolowe" --obraz 4 1 "$out/x.png" --krok krolowa
 expect "an animation from the walk's last node" 0 \
   "krolowe: Przeszukiwanie jest już zakończone: zapisano 1 klatkę." \
   "$krolowe" --animacja 4 61 5 "$out/koniec.gif"
