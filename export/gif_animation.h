@@ -28,6 +28,8 @@ class GifAnimation {
   bool Add(const QImage& frame);
   // The same, where the frame differs from the one before only inside `changed`.
   bool Add(const QImage& frame, const QRect& changed);
+  // The bytes written so far: the file is written as it goes.
+  qint64 BytesWritten() const { return file_.pos(); }
   // Ends the animation and puts it in place; false where that fails.
   bool Finish();
 

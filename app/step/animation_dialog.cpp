@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -13,8 +14,9 @@
 #include "step_size_names.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                                 const AnimationChoice& initial, SearchMethod method)
-    : QDialog(parent), ahead_(ahead) {
+                                 const AnimationChoice& initial, SearchMethod method,
+                                 Estimate estimate)
+    : QDialog(parent), ahead_(ahead), estimate_(std::move(estimate)) {
   setWindowTitle("Zapisz animację");
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -45,6 +47,19 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   status_->setChecked(initial.parts.status);
   layout->addWidget(tree_);
   layout->addWidget(status_);
+  estimate_text_ = new QLabel(this);
+  estimate_text_->setObjectName("animation_estimate");
+  estimate_text_->setWordWrap(true);
+  layout->addWidget(estimate_text_);
+  long_text_ = new QLabel(this);
+  long_text_->setObjectName("animation_long");
+  long_text_->setWordWrap(true);
+  layout->addWidget(long_text_);
+  queen_step_ = new QPushButton("&Użyj kroku królowej", this);
+  queen_step_->setObjectName("animation_queen_step");
+  connect(queen_step_, &QPushButton::clicked, this,
+          [this] { step_->setCurrentIndex(int(StepSession::StepSize::Queen)); });
+  layout->addWidget(queen_step_, 0, Qt::AlignLeft);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("&Zapisz…", QDialogButtonBox::AcceptRole)->setDefault(true);
   buttons->addButton("Anuluj", QDialogButtonBox::RejectRole);
@@ -53,14 +68,43 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   layout->addWidget(buttons);
 
   connect(step_, &QComboBox::currentIndexChanged, this, &AnimationDialog::show_ahead);
+  connect(steps_, &QSpinBox::valueChanged, this, &AnimationDialog::show_estimate);
+  connect(pace_, &QSpinBox::valueChanged, this, &AnimationDialog::show_estimate);
+  connect(tree_, &QCheckBox::toggled, this, &AnimationDialog::show_estimate);
+  connect(status_, &QCheckBox::toggled, this, &AnimationDialog::show_estimate);
   step_->setCurrentIndex(int(initial.step));
   show_ahead(int(initial.step));
 }
 
+void AnimationDialog::show_estimate() {
+  const AnimationChoice choice = Choice();
+  const std::optional<AnimationSize> size = estimate_ ? estimate_(choice) : std::nullopt;
+  estimate_text_->setText(
+      size ? QString::fromStdString("Animacja: " + animation_size_text(*size) + ".") : QString());
+  estimate_text_->setVisible(size.has_value());
+  // Node by node past 300 frames, the steps of a queen tell the same story in fewer.
+  const bool long_walk =
+      choice.step == StepSession::StepSize::Node && size && size->frames > kLongForASlide;
+  const uint64_t queen_frames =
+      std::max<uint64_t>(ahead_[size_t(StepSession::StepSize::Queen)].steps, 1) + 1;
+  long_text_->setText(
+      long_walk ? QString("Ponad %1 klatek to długo jak na slajd: krokiem do postawienia lub "
+                          "zdjęcia królowej do następnego rozwiązania będzie ich %2.")
+                      .arg(kLongForASlide)
+                      .arg(queen_frames)
+                : QString());
+  long_text_->setVisible(long_walk);
+  queen_step_->setVisible(long_walk);
+}
+
 void AnimationDialog::show_ahead(int step) {
   const StepsAhead& ahead = ahead_[size_t(step)];
-  steps_->setValue(int(std::max<uint64_t>(ahead.steps, 1)));
+  {
+    const QSignalBlocker once(steps_);  // estimated once, below
+    steps_->setValue(int(std::max<uint64_t>(ahead.steps, 1)));
+  }
   ahead_text_->setText(QString::fromStdString(steps_ahead_text(ahead)));
+  show_estimate();
 }
 
 AnimationChoice AnimationDialog::Choice() const {

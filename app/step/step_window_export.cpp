@@ -80,7 +80,14 @@ void StepWindow::ask_for_animation() {
   // The pace and the parts as last chosen; the step as the window steps.
   AnimationChoice initial = animation_choice_;
   initial.step = model_->Session().step_size();
-  AnimationDialog choices(this, ahead, initial, model_->Session().method());
+  AnimationDialog choices(this, ahead, initial, model_->Session().method(),
+                          [this](const AnimationChoice& choice) -> std::optional<AnimationSize> {
+                            try {
+                              return estimate_animation(model_->Session(), choice);
+                            } catch (const Exception&) {
+                              return std::nullopt;  // the save says why
+                            }
+                          });
   if (choices.exec() != QDialog::Accepted) return;
   animation_choice_ = choices.Choice();
   QString file = QFileDialog::getSaveFileName(this, "Zapisz animację przeszukiwania",

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "animation_estimate.h"
 #include "board_marks.h"
 #include "fast_search.h"
 #include "progress_window.h"
@@ -211,6 +213,65 @@ TEST_F(StepWindowAnimationTest, TheDialogOpensWithTheStepsToTheNextSolution) {
   EXPECT_EQ(step, "jeden węzeł");
   EXPECT_EQ(steps, 23);
   EXPECT_EQ(ahead, "Do następnego rozwiązania: 23 kroki.");
+}
+
+// Node by node from the root of 8 × 8 to its first solution the dialog says 877 frames and over
+// seven minutes, and offers the queen's step, which it then estimates; 24 frames need no offer.
+TEST_F(StepWindowAnimationTest, TheDialogSaysHowLongAndOffersTheQueensStep) {
+  for (const int n : {4, 8}) {
+    SCOPED_TRACE(n);
+    StepWindow* window = open(4);
+    window->SetBoardSize(n);
+    if (n == 4) press_times(Qt::Key_Right, 3);
+    QString estimate, offer, queen_estimate;
+    bool offered = false;
+    int step = -1;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      estimate = dialog->findChild<QLabel*>("animation_estimate")->text();
+      auto* queen = dialog->findChild<QPushButton*>("animation_queen_step");
+      offered = queen->isVisibleTo(dialog);
+      offer = dialog->findChild<QLabel*>("animation_long")->text();
+      if (offered) queen->click();
+      step = dialog->findChild<QComboBox*>("animation_step")->currentIndex();
+      queen_estimate = dialog->findChild<QLabel*>("animation_estimate")->text();
+      dialog->close();
+    });
+    QTest::mouseClick(child<QPushButton>("save_animation"), Qt::LeftButton);
+    if (n == 4) {
+      EXPECT_TRUE(estimate.startsWith("Animacja: 24 klatki, 13,5 s, około "))
+          << estimate.toStdString();
+      EXPECT_FALSE(offered);
+      continue;
+    }
+    EXPECT_TRUE(estimate.startsWith("Animacja: 877 klatek, 7 min 20 s, około "))
+        << estimate.toStdString();
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(offer.startsWith("Ponad 300 klatek to długo jak na slajd")) << offer.toStdString();
+    EXPECT_EQ(step, 1) << "the queen's step";
+    EXPECT_NE(queen_estimate, estimate);
+  }
+}
+
+// Before it is written, an animation's frames and time are exact and its size near: 4 × 4 and
+// 8 × 8 from the root to the first solution, node by node.
+TEST_F(StepWindowAnimationTest, TheEstimateOfFramesTimeAndBytesHolds) {
+  StepWindow* window = open(4);
+  for (const auto& [n, steps] : {std::pair{4, 26}, std::pair{8, 876}}) {
+    SCOPED_TRACE(n);
+    window->SetBoardSize(n);
+    const AnimationChoice choice{.step = StepSize::Node, .steps = uint64_t(steps), .fps = 2};
+    const AnimationSize size = estimate_animation(window->Model().Session(), choice);
+    EXPECT_EQ(size.frames, uint64_t(steps) + 1);
+    EXPECT_DOUBLE_EQ(size.seconds, steps * 0.5 + 2);
+    const QString file = folder.filePath(QString("do-rozwiazania-%1.gif").arg(n));
+    ASSERT_TRUE(window->SaveAnimation(file, choice)) << message();
+    const double written = double(QFileInfo(file).size());
+    EXPECT_NEAR(size.bytes, written, written * 0.2) << animation_size_text(size);
+  }
+  EXPECT_EQ(animation_size_text({27, 15, 266'400}), "27 klatek, 15,0 s, około 266 KB");
+  EXPECT_EQ(animation_size_text({877, 440, 16.5e6}), "877 klatek, 7 min 20 s, około 16,5 MB");
 }
 
 }  // namespace
