@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint64_t kPlaces = 4, kFramesAPlace = 10;
-constexpr double kHeldSeconds = 2;
 
 // The walk goes no further than the counts it has, as an export's does.
 const SubtreeTable* no_count(int32_t) {
@@ -40,8 +39,8 @@ AnimationSize estimate_animation(const StepSession& from, const AnimationChoice&
   }
   AnimationSize size;
   size.frames = steps + 1;
-  const double delay = frame_delay_cs(choice.fps) / 100.0;
-  size.seconds = double(steps) * delay + std::max(delay, kHeldSeconds);
+  const int delay_cs = frame_delay_cs(choice.fps);
+  size.seconds = (double(steps) * delay_cs + std::max(delay_cs, GifAnimation::kHeldCs)) / 100.0;
 
   QTemporaryDir scratch;
   StepSession session(from, no_count);
@@ -50,7 +49,7 @@ AnimationSize estimate_animation(const StepSession& from, const AnimationChoice&
   frames.Load(session.n());
   QRect changed;
   const QImage& first = frames.Frame(session, changed);
-  GifAnimation gif(scratch.filePath("oszacowanie.gif"), first.size(), frame_delay_cs(choice.fps));
+  GifAnimation gif(scratch.filePath("oszacowanie.gif"), first.size(), delay_cs);
   gif.Add(first);
   const double first_bytes = double(gif.BytesWritten());
   // Ten frames at each of four places, each after a frame of its own: the first frame after a

@@ -156,7 +156,6 @@ bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
 
 bool GifAnimation::Finish() {
   if (!gif_) return false;
-  constexpr int kHeldCs = 200;
   if (last_delay_at_ >= 0 && delay_cs_ < kHeldCs) {
     const qint64 end = file_.pos();
     const char held[2] = {char(kHeldCs & 0xFF), char(kHeldCs >> 8)};

@@ -18,6 +18,7 @@ class GifAnimation {
  public:
   // Frames of `size`, each shown for `delay_cs` hundredths of a second, the last for two seconds
   // at least, so that a slide's viewer sees the end before the animation repeats.
+  static constexpr int kHeldCs = 200;
   GifAnimation(const QString& file_name, QSize size, int delay_cs);
   ~GifAnimation();
   GifAnimation(const GifAnimation&) = delete;

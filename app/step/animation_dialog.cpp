@@ -19,6 +19,12 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
     : QDialog(parent), ahead_(ahead), estimate_(std::move(estimate)) {
   setWindowTitle("Zapisz animację");
   auto* layout = new QVBoxLayout(this);
+  const auto sentence = [this](const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+  };
   auto* form = new QFormLayout;
   step_ = new QComboBox(this);
   step_->setObjectName("animation_step");
@@ -29,9 +35,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   steps_->setRange(1, int(kLongestAnimation));
   steps_->setGroupSeparatorShown(true);
   form->addRow("&Liczba kroków:", steps_);
-  ahead_text_ = new QLabel(this);
-  ahead_text_->setObjectName("animation_ahead");
-  ahead_text_->setWordWrap(true);
+  ahead_text_ = sentence("animation_ahead");
   form->addRow(ahead_text_);
   pace_ = new QSpinBox(this);
   pace_->setObjectName("animation_pace");
@@ -47,13 +51,9 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   status_->setChecked(initial.parts.status);
   layout->addWidget(tree_);
   layout->addWidget(status_);
-  estimate_text_ = new QLabel(this);
-  estimate_text_->setObjectName("animation_estimate");
-  estimate_text_->setWordWrap(true);
+  estimate_text_ = sentence("animation_estimate");
   layout->addWidget(estimate_text_);
-  long_text_ = new QLabel(this);
-  long_text_->setObjectName("animation_long");
-  long_text_->setWordWrap(true);
+  long_text_ = sentence("animation_long");
   layout->addWidget(long_text_);
   queen_step_ = new QPushButton("&Użyj kroku królowej", this);
   queen_step_->setObjectName("animation_queen_step");

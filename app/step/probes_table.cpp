@@ -77,7 +77,12 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
                                    text(probe.figures.checked),
                                    text(probe.figures.promising),
                                    text(probe.figures.solutions)};
-  const QString path = QString::fromStdString(probe_path_text(probe.path));
+  const QString path =
+      QString("Ścieżka próby %1%2: %3")
+          .arg(row + 1)
+          .arg(probe.by_hand ? " (ręcznej)" : "")
+          .arg(probe.path.empty() ? QString("korzeń")
+                                  : QString::fromStdString(probe_path_text(probe.path)));
   const QString words = QString::fromStdString(probe_path_words(probe.path));
   for (int column = 0; column < kColumns; ++column) {
     auto* item = new QTableWidgetItem(cells[column]);
@@ -91,10 +96,5 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
 
 QString ProbesTable::Path(int row) const {
   const QTableWidgetItem* first = row >= 0 && row < rowCount() ? item(row, 0) : nullptr;
-  if (!first) return "";
-  QString number = first->text();
-  if (number.endsWith('*')) number = number.chopped(1) + " (ręcznej)";
-  return QString("Ścieżka próby %1: %2")
-      .arg(number, first->data(kPathRole).toString().isEmpty() ? QString("korzeń")
-                                                               : first->data(kPathRole).toString());
+  return first ? first->data(kPathRole).toString() : QString();
 }

@@ -67,18 +67,15 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
     return page;
   };
   depths_ = new DepthTable(tabs_);
-  tabs_->addTab(with_export(depths_, new TableExport(
-                                         "tabelę głębokości", "glebokosci",
-                                         [this](char separator) {
-                                           const StepSession& session = model_.Session();
-                                           std::vector<DepthFigures> walked;
-                                           for (int d = 0; d <= session.n(); ++d)
-                                             walked.push_back(session.walk().walked_at(d));
-                                           return walk_depths_csv(
-                                               walked, model_.Session().whole_depths(), separator);
-                                         },
-                                         tabs_)),
-                "&Głębokości");
+  const auto depths_rows = [this](char separator) {
+    StepSession& session = model_.Session();
+    std::vector<DepthFigures> walked;
+    for (int d = 0; d <= session.n(); ++d) walked.push_back(session.walk().walked_at(d));
+    return walk_depths_csv(walked, session.whole_depths(), separator);
+  };
+  tabs_->addTab(
+      with_export(depths_, new TableExport("tabelę głębokości", "glebokosci", depths_rows, tabs_)),
+      "&Głębokości");
   // The estimate and the comparison scroll where the window is too low for all of them.
   const auto scrolled = [this](QWidget* panel, const char* name) {
     auto* page = new QScrollArea(tabs_);
@@ -95,14 +92,11 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   tabs_->addTab(scrolled(estimate_, "estimate_page"), "Osza&cowanie");
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
-  tabs_->addTab(scrolled(with_export(comparison_, new TableExport(
-                                                      "porównanie metod", "porownanie",
-                                                      [this](char separator) {
-                                                        return comparison_csv(compared_rows_,
-                                                                              separator);
-                                                      },
-                                                      tabs_)),
-                         "comparison_page"),
+  const auto compared_csv = [this](char separator) {
+    return comparison_csv(compared_rows_, separator);
+  };
+  auto* comparison_out = new TableExport("porównanie metod", "porownanie", compared_csv, tabs_);
+  tabs_->addTab(scrolled(with_export(comparison_, comparison_out), "comparison_page"),
                 "Porównani&e metod");
   layout->addWidget(tabs_, 4);
 

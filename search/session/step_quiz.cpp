@@ -70,10 +70,8 @@ bool StepQuiz::right_of(const Answer& answer) const {
       return (answer.kind == Answer::Kind::Yes) == stands(after_) &&
              (answer.kind == Answer::Kind::Yes || answer.kind == Answer::Kind::No);
     case Kind::Attacker:
-      if (answer.kind == Answer::Kind::Square)
-        return answer.row < depth && after_.columns()[answer.row] == answer.column &&
-               attacks(after_, answer.row);
-      return answer.kind == Answer::Kind::Number && attacks(after_, answer.row);
+      // Not refused, the answer names a queen standing.
+      return attacks(after_, answer.row);
     case Kind::NextQueen:
       if (!put_in_row()) return answer.kind == Answer::Kind::Nowhere;
       if (answer.kind == Answer::Kind::Square)
