@@ -92,13 +92,14 @@ uint32_t queen_over(uint32_t square, Point p, double step) {
 
 }  // namespace
 
-std::vector<uint32_t> draw_square(bool white, bool queen) {
+std::vector<uint32_t> draw_square(bool white, bool queen, int size) {
   const uint32_t square = white ? kWhiteSquare : kGreySquare;
-  std::vector<uint32_t> pixels(kPictureSize * kPictureSize, square);
+  std::vector<uint32_t> pixels(size_t(size) * size_t(size), square);
   if (!queen) return pixels;
-  for (int y = 0; y < kPictureSize; ++y)
-    for (int x = 0; x < kPictureSize; ++x)
-      pixels[size_t(y) * kPictureSize + size_t(x)] = queen_over(square, {double(x), double(y)}, 1);
+  const double step = double(kPictureSize) / size;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      pixels[size_t(y) * size_t(size) + size_t(x)] = queen_over(square, {x * step, y * step}, step);
   return pixels;
 }
 

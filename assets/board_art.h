@@ -8,8 +8,10 @@
 
 inline constexpr int kPictureSize = 64;
 
-// A 64 x 64 square of the board, with or without a queen, as 0xRRGGBB rows from the top.
-std::vector<uint32_t> draw_square(bool white, bool queen);
+// A square of the board, with or without a queen, `size` x `size` pixels as 0xRRGGBB rows from
+// the top. The pictures shipped are drawn at 64; a larger square is drawn anew, so that its
+// queen's edges stay sharp.
+std::vector<uint32_t> draw_square(bool white, bool queen, int size = kPictureSize);
 
 // The program's icon at `size` x `size` pixels, as 0xAARRGGBB rows from the top: a white rook
 // with a black outline on a grey square, drawn anew at each size so that every size is sharp;

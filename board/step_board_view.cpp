@@ -10,6 +10,7 @@
 
 #include "bitmap_cache.h"
 #include "colors.h"
+#include "own_pictures.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ void StepBoardView::load_pictures() {
   for (size_t k = 0; k < pictures_.size(); ++k) {
     try {
       pictures_[k] = BitmapCache::Instance().Load(kPictureFiles[k], fit);
+      // The program's own pictures are drawn at the square's size rather than enlarged.
+      const QSize shown = fit({pictures_[k].Width(), pictures_[k].Height()});
+      if (pictures_[k].Width() == pictures_[k].Height())
+        if (const auto own = own_picture_at(kPictureFiles[k], OwnPicture(k), shown.width()))
+          pictures_[k] = TBitmap(*own, {pictures_[k].Width(), pictures_[k].Height()});
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }

@@ -10,6 +10,7 @@
 #include "fast_search.h"
 #include "gif_animation.h"
 #include "method_texts.h"
+#include "slide_layout.h"
 #include "step_animation.h"
 #include "step_jump.h"
 #include "step_picture.h"
@@ -54,13 +55,14 @@ std::optional<int> reach(StepSession& session, SearchMethod method, const char* 
 }
 
 // What both commands take: N, then `others` arguments, then options in any order: --metoda M,
-// --opis (the step's words under the picture) and, for an animation, --krok jeden|krolowa|
-// rozwiazanie. The exit code where they are wrong.
+// --opis (the step's words under the picture), --rozmiar SZERxWYS and, for an animation, --krok
+// jeden|krolowa|rozwiazanie. The exit code where they are wrong.
 struct Common {
   int32_t n = 0;
   SearchMethod method = kDefaultMethod;
   bool words = false;
   StepSession::StepSize step = StepSession::StepSize::Node;
+  QSize size;  // empty: the views' usual size
 };
 std::optional<int> read_common(int argc, char** argv, int others, const char* usage, bool steps,
                                Common& common) {
@@ -68,7 +70,8 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
   if (argc < plain) return fail(usage, 2);
   for (int k = plain; k < argc; ++k) {
     const std::string_view option = argv[k];
-    const bool valued = option == "--metoda" || (steps && option == "--krok");
+    const bool valued =
+        option == "--metoda" || option == "--rozmiar" || (steps && option == "--krok");
     if (option == "--opis") {
       common.words = true;
     } else if (!valued) {
@@ -76,8 +79,13 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
     } else if (k + 1 == argc) {
       return fail(option == "--metoda"
                       ? "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"
-                      : "po --krok podaj jeden, krolowa lub rozwiazanie",
+                  : option == "--rozmiar" ? "po --rozmiar podaj SZERxWYS, na przykład 1920x1080"
+                                          : "po --krok podaj jeden, krolowa lub rozwiazanie",
                   2);
+    } else if (option == "--rozmiar") {
+      const std::optional<SlideSize> size = slide_size_of(argv[++k]);
+      if (!size) return fail(slide_size_error(argv[k]), 2);
+      common.size = QSize(size->width, size->height);
     } else if (option == "--metoda") {
       const std::optional<SearchMethod> method = method_of_option(argv[++k]);
       if (!method) return fail(unknown_method_text(argv[k]), 2);
@@ -139,7 +147,8 @@ std::optional<int> animation_command(int argc, char** argv) {
   if (const std::optional<int> code = read_common(
           argc, argv, 3,
           "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik "
-          ".gif, i opcjonalnie --metoda M, --krok jeden|krolowa|rozwiazanie i --opis",
+          ".gif, i opcjonalnie --metoda M, --krok jeden|krolowa|rozwiazanie, --opis i "
+          "--rozmiar SZERxWYS",
           true, common))
     return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
@@ -151,7 +160,7 @@ std::optional<int> animation_command(int argc, char** argv) {
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
-  WalkFrames frames({.tree = true, .status = common.words});
+  WalkFrames frames({.tree = true, .status = common.words, .size = common.size});
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   QRect changed;
   const QImage& first = frames.Frame(run.session, changed);
@@ -177,7 +186,7 @@ std::optional<int> picture_command(int argc, char** argv) {
   if (const std::optional<int> code = read_common(
           argc, argv, 2,
           "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .jpg, .svg lub "
-          ".pdf), i opcjonalnie --metoda M i --opis",
+          ".pdf), i opcjonalnie --metoda M, --opis i --rozmiar SZERxWYS",
           false, common))
     return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
@@ -191,8 +200,15 @@ std::optional<int> picture_command(int argc, char** argv) {
   const PlaceView shown = frames.Show(run.session);
   const PictureTexts words{QString::fromStdString(shown.status),
                            QString::fromStdString(shown.explanation)};
-  if (!save_step_picture(frames.board(), frames.tree(), common.words ? &words : nullptr, file,
-                         *format))
+  const PictureTexts* texts = common.words ? &words : nullptr;
+  PictureLayout layout = views_layout(frames.board(), frames.tree(), texts);
+  if (common.size.isValid()) {
+    // Laid out for the size, the tree then shown again for its room there.
+    layout = slide_layout(common.size, common.n, true, texts, frames.board().font());
+    fit_views(layout, frames.board(), frames.tree());
+    frames.Show(run.session);
+  }
+  if (!save_step_picture(frames.board(), frames.tree(), texts, layout, file, *format))
     return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
   return 0;
 }

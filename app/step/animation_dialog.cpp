@@ -11,10 +11,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "picture_size_box.h"
 #include "step_size_names.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                                 const AnimationChoice& initial, SearchMethod method,
+                                 const AnimationChoice& initial, SearchMethod method, QSize own,
                                  Estimate estimate)
     : QDialog(parent), ahead_(ahead), estimate_(std::move(estimate)) {
   setWindowTitle("Zapisz animację");
@@ -42,6 +43,8 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   pace_->setRange(kSlowestPace, kFastestPace);
   pace_->setValue(initial.fps);
   form->addRow("&Tempo (klatki na sekundę):", pace_);
+  size_ = picture_size_box(this, own, initial.parts.size);
+  form->addRow("&Rozmiar:", size_);
   layout->addLayout(form);
   tree_ = new QCheckBox("z &drzewem obok szachownicy", this);
   tree_->setObjectName("animation_tree");
@@ -72,6 +75,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   connect(pace_, &QSpinBox::valueChanged, this, &AnimationDialog::show_estimate);
   connect(tree_, &QCheckBox::toggled, this, &AnimationDialog::show_estimate);
   connect(status_, &QCheckBox::toggled, this, &AnimationDialog::show_estimate);
+  connect(size_, &QComboBox::currentIndexChanged, this, &AnimationDialog::show_estimate);
   step_->setCurrentIndex(int(initial.step));
   show_ahead(int(initial.step));
 }
@@ -108,8 +112,10 @@ void AnimationDialog::show_ahead(int step) {
 }
 
 AnimationChoice AnimationDialog::Choice() const {
-  return {.step = StepSession::StepSize(step_->currentIndex()),
-          .steps = uint64_t(steps_->value()),
-          .fps = pace_->value(),
-          .parts = {.tree = tree_->isChecked(), .status = status_->isChecked()}};
+  return {
+      .step = StepSession::StepSize(step_->currentIndex()),
+      .steps = uint64_t(steps_->value()),
+      .fps = pace_->value(),
+      .parts = {
+          .tree = tree_->isChecked(), .status = status_->isChecked(), .size = chosen_size(*size_)}};
 }

@@ -22,8 +22,10 @@ class AnimationDialog : public QDialog {
  public:
   // `method`: the one walked, whose steps it names.
   using Estimate = std::function<std::optional<AnimationSize>(const AnimationChoice&)>;
+  // `own`: the window's picture's size, offered beside the slides'.
   AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                  const AnimationChoice& initial, SearchMethod method, Estimate estimate);
+                  const AnimationChoice& initial, SearchMethod method, QSize own,
+                  Estimate estimate);
   static constexpr uint64_t kLongForASlide = 300;  // frames
   AnimationChoice Choice() const;
 
@@ -38,6 +40,7 @@ class AnimationDialog : public QDialog {
   QSpinBox* pace_;
   QCheckBox* tree_;
   QCheckBox* status_;
+  QComboBox* size_;
   Estimate estimate_;
   QLabel* estimate_text_;
   QLabel* long_text_;

@@ -92,22 +92,15 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   auto* close_button = new QPushButton("Zamknij", this);
   close_button->setObjectName("close");
   connect(close_button, &QPushButton::clicked, this, &SideColumn::closeWindow);
-  save_texts_ = new QCheckBox("z opisem kroku", this);
-  save_texts_->setObjectName("save_texts");
-  save_texts_->setToolTip("Obraz zawiera też wiersz stanu i wyjaśnienie kroku");
   bottom->addWidget(save);
-  bottom->addWidget(save_texts_);
-  bottom->addStretch(1);
-  layout->addLayout(bottom);
-  auto* last = new QHBoxLayout;
   auto* animation = new QPushButton("Zapisz animac&ję…", this);
   animation->setObjectName("save_animation");
   animation->setToolTip("Zapisuje dalszy ciąg przeszukiwania jako animację GIF");
   connect(animation, &QPushButton::clicked, this, &SideColumn::saveAnimation);
-  last->addWidget(animation);
-  last->addStretch(1);
-  last->addWidget(close_button);
-  layout->addLayout(last);
+  bottom->addWidget(animation);
+  bottom->addStretch(1);
+  bottom->addWidget(close_button);
+  layout->addLayout(bottom);
   connect(&model_, &StepModel::placeChanged, this, &SideColumn::follow);
   connect(&model_, &StepModel::messageChanged, this, &SideColumn::show_message);
   follow();
@@ -298,10 +291,6 @@ void SideColumn::show_symmetry(const SymmetryView& symmetry) {
   images_->setCurrentIndex(
       int(std::find(images.begin(), images.end(), symmetry.shown) - images.begin()));
   images_->setEnabled(true);
-}
-
-bool SideColumn::SaveTexts() const {
-  return save_texts_->isChecked();
 }
 
 void SideColumn::show_message() {

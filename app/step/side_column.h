@@ -30,9 +30,6 @@ class SideColumn : public QWidget {
  public:
   SideColumn(StepModel& model, QWidget* parent);
 
-  // Whether a picture saved holds the state in words too.
-  bool SaveTexts() const;
-
  signals:
   void sizeChosen(int n);
   // Enter in a field (the size, a node's or a solution's number): the walk's keys go back to
@@ -83,5 +80,4 @@ class SideColumn : public QWidget {
   PseudocodePanel* pseudocode_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* node_label_ = nullptr;
-  QCheckBox* save_texts_ = nullptr;
 };

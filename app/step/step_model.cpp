@@ -28,9 +28,8 @@ StepModel::StepModel(FastSearch& tables, StepSession::CountTable count, int32_t 
 }
 
 void StepModel::present() {
-  const bool probe = probe_shown();
-  const PlaceSource source{session_, probe ? &run_->shown() : nullptr};
-  if (probe) {
+  const PlaceSource source = Source();
+  if (probe_shown()) {
     announce_ = true;
   } else {
     announce_ =
@@ -39,6 +38,10 @@ void StepModel::present() {
   }
   view_ = present_place(source, scenes_, room_);
   emit placeChanged();
+}
+
+PlaceSource StepModel::Source() {
+  return {session_, probe_shown() ? &run_->shown() : nullptr};
 }
 
 void StepModel::SetFrameInterval(int ms) {

@@ -94,6 +94,8 @@ class StepModel : public QObject {
   // none is given. As "Próba ręczna" with `by_hand`: its squares are chosen by hand.
   bool WatchAnotherProbe(std::optional<uint64_t> seed, bool by_hand = false);
   // The probe by hand shown waits for its next square.
+  // What the place shown is presented from: the session, or the probe shown in its place.
+  PlaceSource Source();
   bool ProbeWaitsForHand() const { return probe_shown() && run_->waiting_for_hand(); }
   // That square: one of the promising ones of the row below the probe's node, clicked, or the
   // k-th of them from the left, typed (from 1). The message that says why not, or none.

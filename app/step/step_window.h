@@ -8,6 +8,7 @@
 
 #include "animation_export.h"
 #include "step_model.h"
+#include "step_picture.h"
 #include "walk_shortcuts.h"
 
 class BoardColumn;
@@ -53,9 +54,9 @@ class StepWindow : public QWidget {
   void Answer(const StepQuiz::Answer& answer) { model_->Answer(answer); }
   void GoToTypedNode(const QString& text) { model_->GoToTypedNode(text); }
   void GoToTypedSolution(const QString& text) { model_->GoToTypedSolution(text); }
-  // Writes the board with its marks and the tree beside it as a PNG file; false, with a message,
-  // where that fails.
-  bool SaveImage(const QString& file_name);
+  // Writes the board with its marks and the tree beside it, laid out for the size chosen (the
+  // window's own where none), as the name's suffix says; false, with a message, where that fails.
+  bool SaveImage(const QString& file_name, const PictureChoice& choice = {});
   // Writes the walk from the node shown as an animated GIF, behind the progress window where it
   // takes longer than progress_delay; false, with a message, where it is stopped or fails.
   bool SaveAnimation(const QString& file_name, const AnimationChoice& choice);
@@ -88,6 +89,10 @@ class StepWindow : public QWidget {
   void ask_for_animation();
   // The file name a save dialog suggests for the place shown.
   QString suggested_name(const char* suffix) const;
+  // The size of the board and the tree side by side, as a picture "as in the window" takes.
+  QSize own_picture_size() const;
+  // The choice with the window's own size in place of none.
+  AnimationChoice sized(AnimationChoice choice) const;
   // The size its panels ask for, within the screen.
   void fit_to_screen();
   void fit_side();
@@ -98,6 +103,7 @@ class StepWindow : public QWidget {
   double text_scale_ = 1;
   QuizShortcuts quiz_keys_;
   AnimationChoice animation_choice_;  // the last one saved
+  PictureChoice picture_choice_;      // the same
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

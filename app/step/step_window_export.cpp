@@ -6,6 +6,7 @@
 
 #include "animation_dialog.h"
 #include "exceptions.h"
+#include "picture_dialog.h"
 #include "polish_plural.h"
 #include "progress_texts.h"
 #include "progress_window.h"
@@ -16,6 +17,7 @@
 #include "step_window.h"
 #include "t_application.h"
 #include "tree_column.h"
+#include "walk_frames.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
   const StepSession& session = model_->Session();
@@ -27,8 +29,20 @@ QString StepWindow::suggested_name(const char* suffix) const {
       .arg(walk_kind(session.method()).file_place, number, suffix);
 }
 
+QSize StepWindow::own_picture_size() const {
+  return views_layout(*board(), *tree(), nullptr).size;
+}
+
+AnimationChoice StepWindow::sized(AnimationChoice choice) const {
+  if (!choice.parts.size.isValid()) choice.parts.size = own_picture_size();
+  return choice;
+}
+
 void StepWindow::ask_for_image() {
   model_->Pause();
+  PictureDialog choices(this, own_picture_size(), picture_choice_);
+  if (choices.exec() != QDialog::Accepted) return;
+  picture_choice_ = choices.Choice();
   const QString suggested = suggested_name("png");
   const QString png = "Obraz PNG (*.png)", jpeg = "Obraz JPEG (*.jpg *.jpeg)",
                 svg = "Obraz wektorowy SVG (*.svg)", pdf = "Dokument PDF (*.pdf)";
@@ -40,10 +54,10 @@ void StepWindow::ask_for_image() {
   // the types named, rather than saved under a name with two.
   if (QFileInfo(file).suffix().isEmpty())
     file += chosen == jpeg ? ".jpg" : chosen == svg ? ".svg" : chosen == pdf ? ".pdf" : ".png";
-  SaveImage(file);
+  SaveImage(file, picture_choice_);
 }
 
-bool StepWindow::SaveImage(const QString& file_name) {
+bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice) {
   const std::optional<PictureFormat> format = picture_format(file_name);
   if (!format) {
     model_->SetMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2.")
@@ -51,19 +65,25 @@ bool StepWindow::SaveImage(const QString& file_name) {
                            .toStdString());
     return false;
   }
-  // A picture that cannot be read gives the error box it gives on screen, and no file.
-  if (!board()->PicturesRead()) {
-    try {
-      board()->SetSize(model_->Session().n());
-    } catch (const Exception& error) {
-      if (Application) Application->ShowException(error);
-      return false;
-    }
+  // Painted by views of its own, laid out for the size, so that the window stays as it is.
+  const int32_t n = model_->Session().n();
+  WalkFrames views;
+  try {
+    views.Load(n);
+  } catch (const Exception& error) {
+    // A picture that cannot be read gives the error box it gives on screen, and no file.
+    if (Application) Application->ShowException(error);
+    return false;
   }
+  views.board().SetAttacksShown(board()->AttacksShown());
   const PictureTexts texts{QString::fromStdString(model_->View().status),
                            QString::fromStdString(model_->View().explanation)};
-  if (save_step_picture(*board(), *tree(), side_->SaveTexts() ? &texts : nullptr, file_name,
-                        *format)) {
+  const PictureTexts* words = choice.texts ? &texts : nullptr;
+  const PictureLayout layout = slide_layout(
+      choice.size.isValid() ? choice.size : own_picture_size(), n, true, words, board()->font());
+  fit_views(layout, views.board(), views.tree());
+  views.Show(model_->Source());
+  if (save_step_picture(views.board(), views.tree(), words, layout, file_name, *format)) {
     model_->SetMessage({});
     return true;
   }
@@ -80,10 +100,10 @@ void StepWindow::ask_for_animation() {
   // The pace and the parts as last chosen; the step as the window steps.
   AnimationChoice initial = animation_choice_;
   initial.step = model_->Session().step_size();
-  AnimationDialog choices(this, ahead, initial, model_->Session().method(),
+  AnimationDialog choices(this, ahead, initial, model_->Session().method(), own_picture_size(),
                           [this](const AnimationChoice& choice) -> std::optional<AnimationSize> {
                             try {
-                              return estimate_animation(model_->Session(), choice);
+                              return estimate_animation(model_->Session(), sized(choice));
                             } catch (const Exception&) {
                               return std::nullopt;  // the save says why
                             }
@@ -109,7 +129,7 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   }
   std::optional<AnimationExport> exporting;
   try {
-    exporting.emplace(model_->Session(), choice, file_name);
+    exporting.emplace(model_->Session(), sized(choice), file_name);
   } catch (const Exception& error) {
     // The same error box as on screen, and no file.
     if (Application) Application->ShowException(error);

@@ -39,7 +39,7 @@ std::vector<int> queens_in(const QImage& frame, WalkFrames& frames, int n) {
   for (int r = 1; r <= n; ++r) {
     int found = 0;
     for (int c = 1; c <= n; ++c) {
-      const QRect cell = frames.board().CellRect(r, c);
+      const QRect cell = frames.board().CellRect(r, c).translated(frames.BoardAt());
       const QColor colour = frame.pixelColor(cell.left() + cell.width() / 4, cell.center().y());
       // The GIF's palette rounds a colour to its nearest.
       const auto near = [&](QRgb queen) {
@@ -91,7 +91,12 @@ TEST_F(StepWindowAnimationTest, TheWalkFromTheNodeShownToTheNextSolution) {
 
   QImageReader reader(file);
   EXPECT_EQ(reader.imageCount(), 24);
-  WalkFrames frames;
+  // As in the window: the board and the tree at their size side by side.
+  const QSize own(
+      child<StepBoardView>("board")->width() + 8 + child<StepTreeView>("tree")->width(),
+      std::max(child<StepBoardView>("board")->height(), child<StepTreeView>("tree")->height()));
+  EXPECT_EQ(reader.size(), own);
+  WalkFrames frames({.size = own});
   frames.Load(4);
   StepWalk walk(4);
   for (int k = 0; k < 3; ++k) walk.Forward();

@@ -66,8 +66,9 @@ TEST_F(StepWindowTest, ThePictureOfANodeIsTheWindowsViewOfIt) {
     frames.Load(6);
     frames.SetSizes(board->size(), tree->size());
     frames.Show(window->Model().Session());
-    const QImage apart = step_picture(frames.board(), frames.tree());
-    const QImage shown = step_picture(*board, *tree);
+    const QImage apart = step_picture(frames.board(), frames.tree(), nullptr,
+                                      views_layout(frames.board(), frames.tree(), nullptr));
+    const QImage shown = step_picture(*board, *tree, nullptr, views_layout(*board, *tree, nullptr));
     EXPECT_EQ(apart.size(), shown.size()) << place;
     EXPECT_TRUE(apart == shown) << "node " << place;
   }

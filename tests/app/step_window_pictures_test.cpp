@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "place_view.h"
+#include "slide_layout.h"
 #include "step_board_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
@@ -31,14 +32,15 @@ namespace {
 class StepWindowPicturesTest : public StepWindowTest {
  protected:
   // Columns of the queens a picture of the board shows, row by row, the board's cells placed as
-  // on screen: the picture is the board at the view's size with the tree beside it.
-  std::vector<int> queens_in(const QImage& picture, int n) {
-    const auto* view = child<StepBoardView>("board");
+  // a picture of its size without words places them.
+  static std::vector<int> queens_in(const QImage& picture, int n) {
+    const Box board = lay_out_slide(picture.width(), picture.height(), n, true, 0).board;
+    const int side = board.width / n;
     std::vector<int> columns;
     for (int r = 1; r <= n; ++r) {
       int found = 0;
       for (int c = 1; c <= n; ++c) {
-        const QRect cell = view->CellRect(r, c);
+        const QRect cell(board.x + (c - 1) * side, board.y + (r - 1) * side, side, side);
         const QPoint probe(cell.left() + cell.width() / 6, cell.bottom() - cell.height() / 6);
         // Near enough: a vector picture's images may be drawn again with their colours rounded.
         const QColor colour = picture.pixelColor(probe);
@@ -115,18 +117,21 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
   StepWindow* window = open(4);
   QTemporaryDir folder;
   ASSERT_TRUE(window->SaveImage(folder.filePath("bez.png")));
-  child<QCheckBox>("save_texts")->setChecked(true);
-  ASSERT_TRUE(window->SaveImage(folder.filePath("z-opisem.png")));
-  const QImage with_words(folder.filePath("z-opisem.png"));
-  EXPECT_GT(with_words.height(), QImage(folder.filePath("bez.png")).height());
-  // Room for every word: the last text row stands above the picture's bottom.
-  int lowest = -1;
-  for (int y = 0; y < with_words.height(); ++y)
-    for (int x = 0; x < with_words.width(); ++x)
-      if (qGray(with_words.pixel(x, y)) < 80 && y > QImage(folder.filePath("bez.png")).height())
-        lowest = y;
-  EXPECT_GT(lowest, 0) << "the words are painted";
-  EXPECT_LT(lowest, with_words.height() - 2) << "the last line of words is whole";
+  ASSERT_TRUE(window->SaveImage(folder.filePath("z-opisem.png"), {.texts = true}));
+  const QImage without(folder.filePath("bez.png")), with_words(folder.filePath("z-opisem.png"));
+  // The window's own size either way: the words take room from the views.
+  EXPECT_EQ(with_words.size(), without.size());
+  const auto lowest_dark = [](const QImage& image) {
+    int lowest = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 80) lowest = y;
+    return lowest;
+  };
+  // At the root no queen stands: only words are dark, and only under the views.
+  EXPECT_LT(lowest_dark(without), 0);
+  EXPECT_GT(lowest_dark(with_words), with_words.height() * 3 / 4) << "the words are painted";
+  EXPECT_LT(lowest_dark(with_words), with_words.height() - 2) << "the last line of words is whole";
   EXPECT_FALSE(window->SaveImage(folder.filePath("wezel.gif")));
   EXPECT_NE(message().find("musi się kończyć .png, .jpg, .svg lub .pdf"), std::string::npos);
   EXPECT_FALSE(QFile::exists(folder.filePath("wezel.gif")));
@@ -143,10 +148,9 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
 TEST_F(StepWindowPicturesTest, EveryWordUnderThePictureFitsOnIt) {
   StepWindow* window = open(8);
   window->GoToTypedNode("114");
-  child<QCheckBox>("save_texts")->setChecked(true);
   QTemporaryDir folder;
   const QString file = folder.filePath("z-opisem.pdf");
-  ASSERT_TRUE(window->SaveImage(file));
+  ASSERT_TRUE(window->SaveImage(file, {.texts = true}));
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils";
   QProcess reader;
@@ -180,12 +184,18 @@ TEST_F(StepWindowPicturesTest, TheSaveDialogAndTheFieldsMenusSpeakPolish) {
   install_toolkit_words();
   open(4);
   QStringList buttons;
+  // The picture's choices come first, then the file's dialog.
   QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
-      if (button->isVisible()) buttons << button->text().remove('&');
-    dialog->close();
+    auto* choices = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(choices, nullptr);
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible()) buttons << button->text().remove('&');
+      dialog->close();
+    });
+    choices->accept();
   });
   QTest::mouseClick(child<QPushButton>("save"), Qt::LeftButton);
   EXPECT_TRUE(buttons.contains("Zapisz")) << buttons.join(", ").toStdString();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <map>
 
+#include "slide_layout.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "step_window_fixture.h"
@@ -197,13 +198,23 @@ TEST_F(StepWindowTest, SavesTheBoardWithItsMarksAsAPicture) {
   QTemporaryDir folder;
   const QString file = folder.filePath("wezel-27.png");
   ASSERT_TRUE(window->SaveImage(file));
-  // The board, and the tree beside it.
+  // The window's views side by side make its size; the board and the tree are laid out in it.
   const QImage saved(file);
-  const QImage board = child<StepBoardView>("board")->grab().toImage();
-  const QImage tree = child<StepTreeView>("tree")->grab().toImage();
-  EXPECT_EQ(saved.copy(0, 0, board.width(), board.height()), board.convertToFormat(saved.format()));
-  EXPECT_EQ(saved.copy(saved.width() - tree.width(), 0, tree.width(), tree.height()),
-            tree.convertToFormat(saved.format()));
+  const QSize board = child<StepBoardView>("board")->size(),
+              tree = child<StepTreeView>("tree")->size();
+  ASSERT_EQ(saved.size(),
+            QSize(board.width() + 8 + tree.width(), std::max(board.height(), tree.height())));
+  const SlideLayout layout = lay_out_slide(saved.width(), saved.height(), 4, true, 0);
+  EXPECT_EQ(
+      queens_in_picture(
+          saved.copy(layout.board.x, layout.board.y, layout.board.width, layout.board.height), 4),
+      (std::vector<int>{2, 4, 1, 3}));
+  // The tree's current node, ringed in amber, is right of the board.
+  bool ring = false;
+  for (int y = 0; y < saved.height(); ++y)
+    for (int x = layout.tree.x; x < saved.width(); ++x)
+      ring = ring || saved.pixel(x, y) == QColor(0xffb300).rgb();
+  EXPECT_TRUE(ring);
   EXPECT_FALSE(window->SaveImage(folder.filePath("brak/wezel.png")));
   EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
 }

@@ -54,7 +54,10 @@ class StepWindowTest : public MainWindowTest<> {
   // bottom left of each cell, where no mark is drawn, the cells placed from the picture's own
   // size rather than from the view's geometry: n whole squares, centred across, from the top.
   std::vector<int> queens_shown(int n) {
-    const QImage image = child<StepBoardView>("board")->grab().toImage();
+    return queens_in_picture(child<StepBoardView>("board")->grab().toImage(), n);
+  }
+  // The same in a picture of the board alone.
+  static std::vector<int> queens_in_picture(const QImage& image, int n) {
     const int side = std::min(image.width(), image.height()) / n;
     const int left = (image.width() - side * n) / 2;
     std::vector<int> columns;
