@@ -11,6 +11,7 @@ namespace {
 constexpr int kSide = 480;  // the board and the tree at the step window's usual size
 constexpr int kGap = 8;     // as between them in a picture
 constexpr int kStatusLines = 3;
+constexpr int kSlideStatusLines = 2;  // at a slide's width a status line wraps once at most
 
 }  // namespace
 
@@ -22,10 +23,11 @@ WalkFrames::WalkFrames(FrameParts parts) : parts_(parts) {
 
 void WalkFrames::Load(int32_t n) {
   if (parts_.size.isValid()) {
-    // The status line's three lines at a slide's size take the band under the views.
+    // The status line's lines at a slide's size take the band under the views.
     status_font_ = board_.font();
     status_font_.setPixelSize(slide_text_pixels(parts_.size.height()));
-    const int band = parts_.status ? kStatusLines * QFontMetrics(status_font_).lineSpacing() : 0;
+    const int band =
+        parts_.status ? kSlideStatusLines * QFontMetrics(status_font_).lineSpacing() : 0;
     const SlideLayout places =
         lay_out_slide(parts_.size.width(), parts_.size.height(), n, parts_.tree, band);
     const PictureLayout layout{parts_.size, rect_of(places.board), rect_of(places.tree),

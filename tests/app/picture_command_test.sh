@@ -97,6 +97,29 @@ expect "--krok krolowa, 4 queens put or taken" 0 "" \
 check "its 5 frames" test "$(frames "$out/krolowe.gif")" = 5
 expect "an unknown step" 2 "krolowe: nieznany krok „x”: podaj jeden, krolowa lub rozwiazanie" \
   "$krolowe" --animacja 4 1 5 "$out/x.gif" --krok x
+# --rozmiar: the picture is of the size asked for, in every format, the words on it.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+gif_size() { od -An -tu1 -j6 -N4 "$1" | awk '{print $1+$2*256 "x" $3+$4*256}'; }
+for size in 1280x720 1920x1080; do
+  expect "a PNG at $size" 0 "" "$krolowe" --obraz 8 877 "$out/slajd-$size.png" --rozmiar "$size" --opis
+  check "the PNG is $size ($(png_size "$out/slajd-$size.png"))" test "$(png_size "$out/slajd-$size.png")" = "$size"
+  expect "an SVG at $size" 0 "" "$krolowe" --obraz 8 877 "$out/slajd-$size.svg" --opis --rozmiar "$size"
+  check "the SVG's view is $size, its words text" bash -c \
+    "grep -q 'viewBox=\"0 0 ${size/x/ }\"' '$out/slajd-$size.svg' && grep -q '>Węzeł 877 z 15.721: wiersz 8, kolumna 4, rozwiązanie nr 1<' '$out/slajd-$size.svg'"
+  expect "a PDF at $size" 0 "" "$krolowe" --obraz 8 877 "$out/slajd-$size.pdf" --rozmiar "$size" --opis
+  check "the PDF's words read back" bash -c \
+    "pdftotext '$out/slajd-$size.pdf' - | grep -q 'stawiamy tu ostatnią królową'"
+  expect "a GIF at $size" 0 "" "$krolowe" --animacja 4 1 3 "$out/slajd-$size.gif" --rozmiar "$size"
+  check "the GIF is $size ($(gif_size "$out/slajd-$size.gif"))" test "$(gif_size "$out/slajd-$size.gif")" = "$size"
+done
+check "a 1920 × 1080 PDF is a page of 1440 × 810 points" bash -c \
+  "pdfinfo '$out/slajd-1920x1080.pdf' | grep -q 'Page size: *1440 x 810 pts'"
+for size in 319x240 1920x4321 1920 abc 1920x1080x1 ""; do
+  expect "--rozmiar '$size'" 2 "krolowe: rozmiar „${size}” nie jest rozmiarem obrazu: podaj SZERxWYS*" \
+    "$krolowe" --obraz 4 1 "$out/x.png" --rozmiar "$size"
+done
+expect "--rozmiar with nothing after it" 2 "krolowe: po --rozmiar podaj SZERxWYS, na przykład 1920x1080" \
+  "$krolowe" --animacja 4 1 3 "$out/x.gif" --rozmiar
 expect "--krok is for an animation" 2 "krolowe: nieznana opcja „--krok”; po --obraz podaj*" \
   "$krolowe" --obraz 4 1 "$out/x.png" --krok krolowa
 expect "an animation from the walk's last node" 0 \

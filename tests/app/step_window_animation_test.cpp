@@ -263,10 +263,16 @@ TEST_F(StepWindowAnimationTest, TheDialogSaysHowLongAndOffersTheQueensStep) {
 // 8 × 8 from the root to the first solution, node by node.
 TEST_F(StepWindowAnimationTest, TheEstimateOfFramesTimeAndBytesHolds) {
   StepWindow* window = open(4);
-  for (const auto& [n, steps] : {std::pair{4, 26}, std::pair{8, 876}}) {
+  struct Case {
+    int n, steps;
+    QSize size;
+  };
+  for (const auto& [n, steps, size_asked] :
+       {Case{4, 26, {1920, 1080}}, Case{8, 876, {1280, 720}}}) {
     SCOPED_TRACE(n);
     window->SetBoardSize(n);
-    const AnimationChoice choice{.step = StepSize::Node, .steps = uint64_t(steps), .fps = 2};
+    const AnimationChoice choice{
+        .step = StepSize::Node, .steps = uint64_t(steps), .fps = 2, .parts = {.size = size_asked}};
     const AnimationSize size = estimate_animation(window->Model().Session(), choice);
     EXPECT_EQ(size.frames, uint64_t(steps) + 1);
     EXPECT_DOUBLE_EQ(size.seconds, steps * 0.5 + 2);

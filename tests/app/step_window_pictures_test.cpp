@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,6 +179,53 @@ TEST_F(StepWindowPicturesTest, EveryWordUnderThePictureFitsOnIt) {
   for (const QString& one : expected)
     EXPECT_TRUE(painted.contains(one.toHtmlEscaped())) << one.toStdString();
   EXPECT_TRUE(painted.endsWith(expected.last().toHtmlEscaped())) << painted.toStdString();
+}
+
+// "Zapisz obraz…" offers the window's own size and the slides', keeps the choice for the next
+// picture, and a picture at a slide's size is of that size, its queens in their squares.
+TEST_F(StepWindowPicturesTest, APictureAtTheWindowsSizeOrASlides) {
+  StepWindow* window = open(4);
+  press_times(Qt::Key_Right, 26);
+  const QSize board = child<StepBoardView>("board")->size(),
+              tree = child<StepTreeView>("tree")->size();
+  const QString own = QString("jak w oknie: %1 × %2")
+                          .arg(board.width() + 8 + tree.width())
+                          .arg(std::max(board.height(), tree.height()));
+  QStringList sizes;
+  int kept = -1;
+  bool texts_kept = false;
+  const auto choose = [&](bool first) {
+    QTimer::singleShot(0, [&, first] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      auto* size = dialog->findChild<QComboBox*>("picture_size");
+      auto* texts = dialog->findChild<QCheckBox*>("save_texts");
+      if (first) {
+        for (int k = 0; k < size->count(); ++k) sizes << size->itemText(k);
+        size->setCurrentIndex(2);
+        texts->setChecked(true);
+        // The file's dialog that follows is closed unanswered.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        static_cast<QDialog*>(dialog)->accept();
+      } else {
+        kept = size->currentIndex();
+        texts_kept = texts->isChecked();
+        dialog->close();
+      }
+    });
+    QTest::mouseClick(child<QPushButton>("save"), Qt::LeftButton);
+  };
+  choose(true);
+  EXPECT_EQ(sizes, QStringList({own, "slajd 1280 × 720", "slajd 1920 × 1080"}));
+  choose(false);
+  EXPECT_EQ(kept, 2);
+  EXPECT_TRUE(texts_kept);
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(window->SaveImage(folder.filePath("slajd.png"), {.size = {1920, 1080}}));
+  const QImage slide(folder.filePath("slajd.png"));
+  EXPECT_EQ(slide.size(), QSize(1920, 1080));
+  EXPECT_EQ(queens_in(slide, 4), (std::vector<int>{2, 4, 1, 3}));
 }
 
 TEST_F(StepWindowPicturesTest, TheSaveDialogAndTheFieldsMenusSpeakPolish) {

@@ -63,9 +63,9 @@ TEST(SlideLayout, ASizeIsReadWithinItsBounds) {
   EXPECT_EQ(slide_size_of("1024×768"), (SlideSize{1024, 768}));
   EXPECT_EQ(slide_size_of("320x240"), (SlideSize{320, 240}));
   EXPECT_EQ(slide_size_of("7680x4320"), (SlideSize{7680, 4320}));
-  for (const char* wrong : {"", "1920", "1920x", "x1080", "1920x1080x2", "-1920x1080", "+1920x1080",
-                            "1920 x 1080", "319x240", "320x239", "7681x4320", "7680x4321",
-                            "99999999999x1080", "abcxdef"})
+  for (const char* wrong :
+       {"", "1920", "1920x", "x1080", "1920x1080x2", "-1920x1080", "+1920x1080", "1920 x 1080",
+        "319x240", "320x239", "7681x4320", "7680x4321", "99999999999x1080", "abcxdef"})
     EXPECT_EQ(slide_size_of(wrong), std::nullopt) << wrong;
   EXPECT_EQ(slide_size_error("12x5"),
             "rozmiar „12x5” nie jest rozmiarem obrazu: podaj SZERxWYS, szerokość od 320 do 7680 "
