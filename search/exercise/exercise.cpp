@@ -1,0 +1,111 @@
+#include "exercise.h"
+
+#include "polish_plural.h"
+
+Exercise::Exercise(int32_t n, uint64_t seed, int32_t count)
+    : n_(n), seed_(seed), questions_(draw_exercise(n, seed, count)) {}
+
+std::string Exercise::refusal(const Answer& answer) const {
+  const ExerciseQuestion& asked = question();
+  const bool number = answer.kind == Answer::Kind::Number;
+  if (!asked.takes_number()) return number ? "Odpowiedz „Tak” albo „Nie”." : "";
+  if (!number) return "Wpisz liczbę.";
+  switch (asked.kind) {
+    case ExerciseKind::Attacker:
+      if (answer.number < 1 || answer.number >= asked.row)
+        return "W wierszu " + std::to_string(answer.number) +
+               " nie stoi żadna królowa: podaj wiersz od 1 do " + std::to_string(asked.row - 1) +
+               ".";
+      return "";
+    case ExerciseKind::NextQueen:
+      if (answer.number < 0 || answer.number > n_)
+        return "Kolumny są numerowane od 1 do " + std::to_string(n_) +
+               "; 0 znaczy, że w wierszu nie ma obiecującego pola.";
+      return "";
+    default:
+      if (answer.number < 0) return "Liczba węzłów nie może być ujemna.";
+      return "";
+  }
+}
+
+Exercise::Graded Exercise::Grade(const Answer& answer) {
+  if (over()) return {false, true, "Ćwiczenie jest zakończone."};
+  if (std::string hint = refusal(answer); !hint.empty()) return {false, true, std::move(hint)};
+  const ExerciseQuestion& asked = question();
+  bool right = false;
+  if (asked.takes_number()) {
+    right = uint64_t(answer.number) == asked.number;
+    // Any queen that attacks the square is a right answer; the why names the first one.
+    if (asked.kind == ExerciseKind::Attacker && !right) {
+      const int32_t row = int32_t(answer.number);
+      const int32_t shift = asked.column - asked.columns[size_t(row)];
+      right = shift == 0 || shift == asked.row - row || shift == row - asked.row;
+    }
+  } else {
+    right = (answer.kind == Answer::Kind::Yes) == asked.yes;
+  }
+  answered_.push_back({answer, right});
+  return {right, false, std::string(right ? "Dobrze. " : "Źle. ") + asked.why};
+}
+
+uint64_t Exercise::right() const {
+  uint64_t count = 0;
+  for (const Answered& one : answered_) count += one.right;
+  return count;
+}
+
+std::string Exercise::score_text() const {
+  const size_t asked = answered_.size();
+  const uint64_t percent = asked ? (right() * 100 + asked / 2) / asked : 0;
+  return "Wynik: " + std::to_string(right()) + " z " + std::to_string(asked) + " (" +
+         std::to_string(percent) + "%).";
+}
+
+std::string answer_text(const Exercise::Answer& answer) {
+  switch (answer.kind) {
+    case Exercise::Answer::Kind::Yes:
+      return "Tak";
+    case Exercise::Answer::Kind::No:
+      return "Nie";
+    case Exercise::Answer::Kind::Number:
+      break;
+  }
+  return std::to_string(answer.number);
+}
+
+namespace {
+
+// The queens shown with a question, in words, since the summary has no board.
+std::string placing_words(const ExerciseQuestion& question) {
+  if (question.queens == 0) return "";
+  std::string columns;
+  for (int32_t row = 1; row <= question.queens; ++row)
+    columns += (row > 1 ? ", " : "") + std::to_string(question.columns[size_t(row)]);
+  const std::string rows =
+      question.queens == 1 ? "w wierszu 1" : "w wierszach 1–" + std::to_string(question.queens);
+  return "   Kolumny królowych " + rows + ": " + columns + ".\n";
+}
+
+}  // namespace
+
+std::string Exercise::summary_text(const std::string& student, const std::string& when) const {
+  std::string text = "Ćwiczenie: problem n królowych\n";
+  if (!student.empty()) text += "Imię i nazwisko: " + student + "\n";
+  text += "Data: " + when + "\n";
+  text += "Szachownica " + std::to_string(n_) + " × " + std::to_string(n_) + ", ziarno " +
+          std::to_string(seed_) + ", " +
+          counted_noun(questions_.size(), "pytanie", "pytania", "pytań") + "\n";
+  text += score_text() + "\n";
+  for (size_t k = 0; k < questions_.size(); ++k) {
+    const ExerciseQuestion& asked = questions_[k];
+    text += "\n" + std::to_string(k + 1) + ". " + asked.text + "\n" + placing_words(asked);
+    if (k < answered_.size()) {
+      text += "   Odpowiedź: " + answer_text(answered_[k].answer) + " — " +
+              (answered_[k].right ? "dobrze" : "źle") + ".\n";
+    } else {
+      text += "   Bez odpowiedzi.\n";
+    }
+    text += "   Właściwa odpowiedź: " + asked.why + "\n";
+  }
+  return text;
+}
