@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "exceptions.h"
+#include "exercise_window.h"
 #include "picture_command.h"
 #include "t_application.h"
 #include "toolkit_words.h"
@@ -33,6 +34,28 @@ bool step_window_option(int argc, char** argv, std::optional<int>& size) {
   return true;
 }
 
+// What `--cwiczenie N S Q` asks for; none where it is not given. False where the three are no
+// exercise's.
+bool exercise_option(int argc, char** argv, std::optional<ExerciseWindow::Start>& start) {
+  for (int k = 1; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--cwiczenie") != 0) continue;
+    const auto read = [&](int at, int64_t low, int64_t high, int64_t& value) {
+      if (at >= argc) return false;
+      const std::string_view text = argv[at];
+      const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+      return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && value >= low &&
+             value <= high;
+    };
+    int64_t n = 0, seed = 0, count = 0;
+    if (!read(k + 1, kSmallestExerciseBoard, kLargestExerciseBoard, n) ||
+        !read(k + 2, 1, int64_t(kLargestExerciseSeed), seed) ||
+        !read(k + 3, 1, kMostExerciseQuestions, count))
+      return false;
+    start = ExerciseWindow::Start{int32_t(n), uint64_t(seed), int32_t(count)};
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +69,14 @@ int main(int argc, char** argv) {
   std::optional<int> step_size;
   if (!step_window_option(argc, argv, step_size)) {
     std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");
+    return 2;
+  }
+  std::optional<ExerciseWindow::Start> exercise;
+  if (!exercise_option(argc, argv, exercise)) {
+    std::fprintf(stderr,
+                 "krolowe: po --cwiczenie podaj rozmiar szachownicy N (od %d do %d), ziarno S "
+                 "(od 1 do 999 999 999) i liczbę pytań Q (od 1 do %d)\n",
+                 kSmallestExerciseBoard, kLargestExerciseBoard, kMostExerciseQuestions);
     return 2;
   }
   // Said in Polish before the toolkit would abort in English.
@@ -64,6 +95,14 @@ int main(int argc, char** argv) {
       // Once the main window is on the screen, so that this one opens in front of it.
       QTimer::singleShot(0, [size = *step_size] {
         Form1->OpenStepWindow(size ? size : Form1->suwak->Position());
+      });
+    }
+    if (exercise) {
+      // In front of the main window, its questions begun.
+      QTimer::singleShot(0, [start = *exercise] {
+        auto* window = new ExerciseWindow(Form1->Widget(), start);
+        window->show();
+        window->Begin();
       });
     }
     Application->Run();

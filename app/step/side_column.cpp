@@ -59,7 +59,16 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   quiz_ = new QCheckBox("Sprawdź s&ię", this);
   quiz_->setObjectName("quiz");
   quiz_->setToolTip("Przed każdym krokiem naprzód program zapyta, co zrobi przeszukiwanie.");
-  size_row->addRow(quiz_);
+  auto* exercise = new QPushButton("Ćwiczenie…", this);
+  exercise->setObjectName("exercise");
+  exercise->setToolTip(
+      "Pytania do oddania: te same dla każdego, kto poda ten sam rozmiar, ziarno i liczbę pytań");
+  connect(exercise, &QPushButton::clicked, this, &SideColumn::openExercise);
+  auto* quiz_row = new QHBoxLayout;
+  quiz_row->addWidget(quiz_);
+  quiz_row->addWidget(exercise);
+  quiz_row->addStretch(1);
+  size_row->addRow(quiz_row);
   connect(quiz_, &QCheckBox::toggled, &model_, &StepModel::SetQuiz);
   layout->addLayout(size_row);
   connect(size_, &QSpinBox::valueChanged, this, &SideColumn::sizeChosen);

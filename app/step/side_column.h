@@ -37,6 +37,7 @@ class SideColumn : public QWidget {
   void entered();
   void saveImage();
   void saveAnimation();
+  void openExercise();
   void closeWindow();
 
  protected:

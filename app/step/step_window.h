@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "walk_shortcuts.h"
 
 class BoardColumn;
+class ExerciseWindow;
 class QScrollArea;
 class SideColumn;
 class StepBoardView;
@@ -60,6 +62,9 @@ class StepWindow : public QWidget {
   // Writes the walk from the node shown as an animated GIF, behind the progress window where it
   // takes longer than progress_delay; false, with a message, where it is stopped or fails.
   bool SaveAnimation(const QString& file_name, const AnimationChoice& choice);
+  // "Ćwiczenie…": its window, at the start page with this board where an exercise takes it;
+  // the one open already comes to the front.
+  ExerciseWindow* OpenExercise();
   // The window's text and marks at `scale` times their size, as Ctrl + and Ctrl − step it and
   // Ctrl 0 puts it back.
   void SetTextScale(double scale);
@@ -104,6 +109,7 @@ class StepWindow : public QWidget {
   QuizShortcuts quiz_keys_;
   AnimationChoice animation_choice_;  // the last one saved
   PictureChoice picture_choice_;      // the same
+  QPointer<ExerciseWindow> exercise_;
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

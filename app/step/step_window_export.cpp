@@ -1,4 +1,4 @@
-// The step window's pictures and animations of the walk, for slides.
+// The step window's pictures and animations of the walk, for slides, and its exercise.
 #include <QFileDialog>
 #include <QFileInfo>
 #include <array>
@@ -6,6 +6,7 @@
 
 #include "animation_dialog.h"
 #include "exceptions.h"
+#include "exercise_window.h"
 #include "picture_dialog.h"
 #include "polish_plural.h"
 #include "progress_texts.h"
@@ -158,4 +159,18 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   else if (exporting->WalkEnded())
     model_->SetMessage(walk_ended_text(exporting->Frames() - 1));
   return true;
+}
+
+ExerciseWindow* StepWindow::OpenExercise() {
+  model_->Pause();
+  if (!exercise_) {
+    const int32_t n =
+        std::clamp(model_->Session().n(), kSmallestExerciseBoard, kLargestExerciseBoard);
+    // Of the main window, so that closing this one loses no answer.
+    exercise_ = new ExerciseWindow(parentWidget() ? parentWidget() : this, {.n = n});
+  }
+  exercise_->show();
+  exercise_->raise();
+  exercise_->activateWindow();
+  return exercise_;
 }

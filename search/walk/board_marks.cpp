@@ -51,6 +51,14 @@ BoardMarks BoardMarks::Placed(int32_t n, const int32_t* columns, int32_t depth) 
   return board;
 }
 
+BoardMarks BoardMarks::QueensOnly(int32_t n, const int32_t* columns, int32_t depth) {
+  BoardMarks board = Placed(n, columns, depth);
+  board.marks_tested_ = false;
+  board.attacker_ = 0;
+  board.attacks_hidden_ = true;
+  return board;
+}
+
 bool BoardMarks::queen(int32_t row, int32_t column) const {
   return row <= standing_ && columns_[row] == column;
 }

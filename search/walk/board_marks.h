@@ -28,6 +28,9 @@ class BoardMarks {
   // crossed, with the line of the attack; a full board with no such pair has its last queen
   // starred.
   static BoardMarks Placed(int32_t n, const int32_t* columns, int32_t depth);
+  // The queens alone, with no mark and no attacked square: a question about them shows nothing
+  // of its answer.
+  static BoardMarks QueensOnly(int32_t n, const int32_t* columns, int32_t depth);
 
   int32_t n() const { return n_; }
   bool queen(int32_t row, int32_t column) const;

@@ -152,3 +152,18 @@ TEST(BoardMarks, AProbesMarksOnTheChildrenItLookedAt) {
   EXPECT_EQ(rows[0][0], 'Q');
   EXPECT_EQ(rows[1], "xxoo");
 }
+
+// A question about queens shows them alone: no cross, no line of attack, no attacked square.
+TEST(BoardMarks, QueensAloneGiveNothingAway) {
+  const int32_t columns[] = {0, 1, 3, 2};  // row 3's queen is attacked from row 2
+  const BoardMarks placed = BoardMarks::Placed(4, columns, 3);
+  ASSERT_TRUE(placed.attack_line().has_value());
+  const BoardMarks alone = BoardMarks::QueensOnly(4, columns, 3);
+  EXPECT_FALSE(alone.attack_line().has_value());
+  for (int32_t r = 1; r <= 4; ++r)
+    for (int32_t c = 1; c <= 4; ++c) {
+      EXPECT_EQ(alone.queen(r, c), r <= 3 && columns[r] == c);
+      EXPECT_EQ(alone.mark(r, c), BoardMarks::Mark::None);
+      EXPECT_FALSE(alone.attacked(r, c));
+    }
+}

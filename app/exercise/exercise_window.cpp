@@ -1,0 +1,321 @@
+#include "exercise_window.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "board_marks.h"
+#include "exceptions.h"
+#include "step_board_view.h"
+#include "summary_file.h"
+#include "t_application.h"
+
+namespace {
+
+QLabel* sentence(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+// Shown and heard by a screen reader alike.
+void say(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAccessibleName(text);
+}
+
+QSpinBox* number_box(QWidget* parent, const char* name, int low, int high, int value) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(name);
+  box->setRange(low, high);
+  box->setValue(value);
+  return box;
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start)
+    : QWidget(parent, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("exercise_window");
+  setWindowTitle("Ćwiczenie — problem n królowych");
+  auto* layout = new QVBoxLayout(this);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(start_page());
+  pages_->addWidget(question_page());
+  pages_->addWidget(summary_page());
+  layout->addWidget(pages_);
+  size_->setValue(start.n);
+  seed_->setValue(int(start.seed));
+  count_->setValue(start.count);
+  resize(760, 520);
+}
+
+QWidget* ExerciseWindow::start_page() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  auto* intro = sentence(page, "exercise_intro");
+  say(intro,
+      "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Kto wpisze te same trzy "
+      "liczby, dostanie te same pytania w tej samej kolejności. Po każdej odpowiedzi widać "
+      "właściwą, a na końcu podsumowanie, które można zapisać i oddać.");
+  layout->addWidget(intro);
+  auto* form = new QFormLayout;
+  size_ = number_box(page, "exercise_size", kSmallestExerciseBoard, kLargestExerciseBoard, 8);
+  form->addRow("&Rozmiar szachownicy:", size_);
+  seed_ = number_box(page, "exercise_seed", 1, int(kLargestExerciseSeed), 1);
+  seed_->setGroupSeparatorShown(true);
+  form->addRow("&Ziarno:", seed_);
+  count_ = number_box(page, "exercise_count", 1, kMostExerciseQuestions, 10);
+  form->addRow("&Liczba pytań:", count_);
+  student_ = new QLineEdit(page);
+  student_->setObjectName("exercise_student");
+  student_->setPlaceholderText("do podsumowania; można pominąć");
+  form->addRow("&Imię i nazwisko:", student_);
+  layout->addLayout(form);
+  auto* begin = new QPushButton("R&ozpocznij", page);
+  begin->setObjectName("exercise_begin");
+  begin->setDefault(true);
+  connect(begin, &QPushButton::clicked, this, &ExerciseWindow::Begin);
+  connect(student_, &QLineEdit::returnPressed, this, &ExerciseWindow::Begin);
+  layout->addWidget(begin, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+  return page;
+}
+
+QWidget* ExerciseWindow::question_page() {
+  auto* page = new QWidget(this);
+  auto* layout = new QHBoxLayout(page);
+  board_ = new StepBoardView(page);
+  board_->setObjectName("exercise_board");
+  board_->setAccessibleName("Szachownica pytania");
+  board_->setMinimumSize(320, 320);
+  layout->addWidget(board_, 3);
+  auto* side = new QVBoxLayout;
+  progress_ = sentence(page, "exercise_progress");
+  side->addWidget(progress_);
+  question_ = sentence(page, "exercise_question");
+  QFont bold = question_->font();
+  bold.setBold(true);
+  question_->setFont(bold);
+  side->addWidget(question_);
+  auto* answers = new QHBoxLayout;
+  yes_ = new QPushButton("&Tak", page);
+  yes_->setObjectName("exercise_yes");
+  no_ = new QPushButton("&Nie", page);
+  no_->setObjectName("exercise_no");
+  connect(yes_, &QPushButton::clicked, this, [this] { Answer({Exercise::Answer::Kind::Yes}); });
+  connect(no_, &QPushButton::clicked, this, [this] { Answer({Exercise::Answer::Kind::No}); });
+  typed_ = new QLineEdit(page);
+  typed_->setObjectName("exercise_typed");
+  typed_->setAccessibleName("Odpowiedź");
+  typed_->setMaxLength(12);
+  connect(typed_, &QLineEdit::returnPressed, this, &ExerciseWindow::answer_typed);
+  give_ = new QPushButton("&Odpowiedz", page);
+  give_->setObjectName("exercise_give");
+  connect(give_, &QPushButton::clicked, this, &ExerciseWindow::answer_typed);
+  for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_),
+                          static_cast<QWidget*>(typed_), static_cast<QWidget*>(give_)})
+    answers->addWidget(answer);
+  answers->addStretch(1);
+  side->addLayout(answers);
+  feedback_ = sentence(page, "exercise_feedback");
+  side->addWidget(feedback_);
+  next_ = new QPushButton("&Dalej", page);
+  next_->setObjectName("exercise_next");
+  connect(next_, &QPushButton::clicked, this, &ExerciseWindow::Next);
+  side->addWidget(next_, 0, Qt::AlignLeft);
+  side->addStretch(1);
+  layout->addLayout(side, 2);
+  return page;
+}
+
+QWidget* ExerciseWindow::summary_page() {
+  auto* page = new QWidget(this);
+  auto* layout = new QVBoxLayout(page);
+  summary_ = new QPlainTextEdit(page);
+  summary_->setObjectName("exercise_summary");
+  summary_->setAccessibleName("Podsumowanie ćwiczenia");
+  summary_->setReadOnly(true);
+  layout->addWidget(summary_);
+  saved_ = sentence(page, "exercise_saved");
+  layout->addWidget(saved_);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton("&Zapisz wynik…", page);
+  save->setObjectName("exercise_save");
+  connect(save, &QPushButton::clicked, this, &ExerciseWindow::ask_for_file);
+  auto* again = new QPushButton("Nowe ć&wiczenie", page);
+  again->setObjectName("exercise_again");
+  connect(again, &QPushButton::clicked, this, [this] {
+    if (Unsaved() &&
+        QMessageBox::question(this, "Ćwiczenie",
+                              "Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?",
+                              QMessageBox::Yes | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Yes)
+      return;
+    exercise_.reset();
+    pages_->setCurrentIndex(0);
+  });
+  auto* close_button = new QPushButton("Zamknij", page);
+  close_button->setObjectName("exercise_close");
+  connect(close_button, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(save);
+  buttons->addWidget(again);
+  buttons->addStretch(1);
+  buttons->addWidget(close_button);
+  layout->addLayout(buttons);
+  return page;
+}
+
+bool ExerciseWindow::Unsaved() const {
+  return exercise_ && exercise_->at() > 0 && !saved_ok_;
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event) {
+  if (Unsaved() &&
+      QMessageBox::question(this, "Ćwiczenie",
+                            "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?",
+                            QMessageBox::Close | QMessageBox::Cancel,
+                            QMessageBox::Cancel) != QMessageBox::Close) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void ExerciseWindow::Begin() {
+  saved_ok_ = false;
+  exercise_.emplace(size_->value(), uint64_t(seed_->value()), count_->value());
+  try {
+    board_->SetSize(size_->value());
+  } catch (const Exception& error) {
+    // The questions say what the board holds in words too: the exercise goes on without it.
+    if (Application) Application->ShowException(error);
+  }
+  pages_->setCurrentIndex(1);
+  show_question();
+}
+
+void ExerciseWindow::show_question() {
+  const ExerciseQuestion& asked = exercise_->question();
+  graded_ = false;
+  board_->Show(BoardMarks::QueensOnly(exercise_->n(), asked.columns.data(), asked.queens), false);
+  switch (asked.kind) {
+    case ExerciseKind::Promising:
+    case ExerciseKind::Attacker:
+      board_->SetAsked(asked.row, asked.column);
+      break;
+    case ExerciseKind::NextQueen:
+      board_->SetAsked(asked.row, 0);
+      break;
+    default:
+      board_->SetAsked(0, 0);
+  }
+  say(progress_, QString("Pytanie %1 z %2").arg(exercise_->at() + 1).arg(exercise_->questions().size()));
+  say(question_, QString::fromStdString(asked.text));
+  const bool number = asked.takes_number();
+  for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_)}) {
+    answer->setVisible(!number);
+    answer->setEnabled(true);
+  }
+  for (QWidget* answer : {static_cast<QWidget*>(typed_), static_cast<QWidget*>(give_)}) {
+    answer->setVisible(number);
+    answer->setEnabled(true);
+  }
+  typed_->clear();
+  say(feedback_, {});
+  next_->setEnabled(false);
+  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? "&Podsumowanie"
+                                                                        : "&Dalej");
+  (number ? static_cast<QWidget*>(typed_) : yes_)->setFocus();
+}
+
+void ExerciseWindow::answer_typed() {
+  bool read = false;
+  const qlonglong number = typed_->text().trimmed().toLongLong(&read);
+  if (!read) {
+    say(feedback_, "Wpisz liczbę.");
+    return;
+  }
+  Answer({Exercise::Answer::Kind::Number, int64_t(number)});
+}
+
+void ExerciseWindow::Answer(const Exercise::Answer& answer) {
+  // Each question is graded once: after its verdict only "Dalej" goes on.
+  if (!exercise_ || exercise_->over() || graded_) return;
+  const Exercise::Graded graded = exercise_->Grade(answer);
+  say(feedback_, QString::fromStdString(graded.feedback));
+  if (graded.refused) return;
+  graded_ = true;
+  if (exercise_->over()) ended_ = QDateTime::currentDateTime();
+  for (QWidget* control : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_),
+                           static_cast<QWidget*>(typed_), static_cast<QWidget*>(give_)})
+    control->setEnabled(false);
+  next_->setEnabled(true);
+  next_->setDefault(true);
+  next_->setFocus();
+}
+
+void ExerciseWindow::Next() {
+  if (!exercise_ || !graded_) return;
+  if (exercise_->over()) {
+    show_summary();
+  } else {
+    show_question();
+  }
+}
+
+QString ExerciseWindow::SummaryText() const {
+  if (!exercise_) return {};
+  const QString when = QLocale(QLocale::Polish).toString(ended_, "dd.MM.yyyy, HH:mm");
+  return QString::fromStdString(
+      exercise_->summary_text(student_->text().trimmed().toStdString(), when.toStdString()));
+}
+
+void ExerciseWindow::show_summary() {
+  summary_->setPlainText(SummaryText());
+  say(saved_, QString::fromStdString(exercise_->score_text()) +
+                  " Podsumowanie nie jest jeszcze zapisane: „Zapisz wynik…” zapisuje je jako "
+                  "PDF albo tekst.");
+  pages_->setCurrentIndex(2);
+}
+
+void ExerciseWindow::ask_for_file() {
+  const QString pdf = "Dokument PDF (*.pdf)", text = "Tekst (*.txt)";
+  QString chosen = pdf;
+  QString file = QFileDialog::getSaveFileName(
+      this, "Zapisz wynik ćwiczenia",
+      QString("cwiczenie-%1-%2.pdf").arg(exercise_->n()).arg(exercise_->seed()), pdf + ";;" + text,
+      &chosen);
+  if (file.isEmpty()) return;
+  if (QFileInfo(file).suffix().isEmpty()) file += chosen == text ? ".txt" : ".pdf";
+  SaveSummary(file);
+}
+
+bool ExerciseWindow::SaveSummary(const QString& file_name) {
+  const QString suffix = QFileInfo(file_name).suffix().toLower();
+  if (suffix != "pdf" && suffix != "txt") {
+    say(saved_, QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt.")
+                    .arg(file_name));
+    return false;
+  }
+  if (!exercise_ || !exercise_->over() || !save_summary(SummaryText(), file_name)) {
+    say(saved_, QString("Nie udało się zapisać wyniku do pliku „%1”.").arg(file_name));
+    return false;
+  }
+  saved_ok_ = true;
+  say(saved_, QString("Wynik zapisany do pliku „%1”.").arg(file_name));
+  return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "exercise.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class StepBoardView;
+
+// "Ćwiczenie", for a lab: the teacher gives the board, a seed and the number of questions, and
+// every student with the same three answers the same questions in the same order, each on a
+// board of its own, the walk between them unseen; the right answer shows after each. At the end
+// a summary, written to a file only when the student asks ("Zapisz wynik…").
+class ExerciseWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Start {
+    int32_t n = 8;
+    uint64_t seed = 1;
+    int32_t count = 10;
+  };
+  // At the start page, its fields filled from `start`.
+  ExerciseWindow(QWidget* parent, const Start& start);
+
+  // As "Rozpocznij" does, with the fields as they stand.
+  void Begin();
+  // As the answer's buttons and field do; an answer outside the question is refused.
+  void Answer(const Exercise::Answer& answer);
+  // As "Dalej" does: the next question, or the summary after the last.
+  void Next();
+  const Exercise* Current() const { return exercise_ ? &*exercise_ : nullptr; }
+  // Answers given that no file holds.
+  bool Unsaved() const;
+  QString SummaryText() const;
+  // Writes the summary as PDF or text by the name's suffix; false, with a message, where that
+  // fails.
+  bool SaveSummary(const QString& file_name);
+
+ protected:
+  // Closing with answers given and not saved asks first.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* start_page();
+  QWidget* question_page();
+  QWidget* summary_page();
+  void show_question();
+  void show_summary();
+  void answer_typed();
+  void ask_for_file();
+
+  QStackedWidget* pages_ = nullptr;
+  QSpinBox* size_ = nullptr;
+  QSpinBox* seed_ = nullptr;
+  QSpinBox* count_ = nullptr;
+  QLineEdit* student_ = nullptr;
+  StepBoardView* board_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QLabel* question_ = nullptr;
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
+  QLineEdit* typed_ = nullptr;
+  QPushButton* give_ = nullptr;
+  QLabel* feedback_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QPlainTextEdit* summary_ = nullptr;
+  QLabel* saved_ = nullptr;
+  std::optional<Exercise> exercise_;
+  bool graded_ = false;  // the question shown has its verdict
+  QDateTime ended_;
+  bool saved_ok_ = false;  // the summary is in a file
+};

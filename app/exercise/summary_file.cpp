@@ -1,0 +1,42 @@
+#include "summary_file.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace {
+
+QByteArray pdf_of(const QString& summary) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setTitle("Ćwiczenie: problem n królowych");
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+  QTextDocument document;
+  QFont font;
+  font.setPointSize(11);
+  document.setDefaultFont(font);
+  document.setPlainText(summary);
+  // The document's pages are the writer's: print() breaks the text at their size.
+  document.print(&pdf);
+  return bytes;
+}
+
+}  // namespace
+
+bool save_summary(const QString& summary, const QString& file_name) {
+  const QByteArray bytes =
+      file_name.endsWith(".pdf", Qt::CaseInsensitive) ? pdf_of(summary) : summary.toUtf8();
+  QSaveFile file(file_name);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
