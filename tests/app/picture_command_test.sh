@@ -157,6 +157,11 @@ for size in abc 20 "" -1; do
   expect "--krok-po-kroku '$size'" 2 "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19" \
     "$krolowe" --krok-po-kroku "$size"
 done
+for wrong in "13 1 1" "8 1" "8 0 5" "8 1 51" "8 1000000000 5" "8 x 5"; do
+  # shellcheck disable=SC2086
+  expect "--cwiczenie $wrong" 2 "krolowe: po --cwiczenie podaj rozmiar szachownicy N (od 4 do 12), ziarno S (od 1 do 999 999 999) i liczbę pytań Q (od 1 do 50)" \
+    "$krolowe" --cwiczenie $wrong
+done
 cd "$out" || exit 1
 expect "no pictures in the working directory" 1 "krolowe: *pole_biale.bmp*" \
   "$krolowe" --obraz 4 1 "$out/x.png"
