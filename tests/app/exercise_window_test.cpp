@@ -97,6 +97,7 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
     EXPECT_EQ(text_of(window, "exercise_feedback").toStdString(),
               (right ? "Dobrze. " : "Źle. ") + question.why);
     give(window, question, !right);
+    window->Answer({Exercise::Answer::Kind::Yes});  // as a key would, past the buttons
     EXPECT_EQ(window->Current()->at(), k + 1) << "scored once";
     QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
   }
