@@ -17,8 +17,8 @@ constexpr double kMaxRadius = 9;  // at the window's usual text size; the marks 
 constexpr double kMinRadius = 2.5;
 // The least width a node's unit takes with its mark, the current node's ring included, clear of
 // its neighbours' (see MarkRect).
-constexpr double kReadableUnit = 10.5;
 constexpr double kRadiusOfUnit = 0.3;
+constexpr double kLargestRadiusOfUnit = 0.45;  // the siblings' marks still apart
 constexpr double kMaxZoom = 64;
 
 const QColor kPromising(0x1e, 0x5a, 0xc8);
@@ -70,7 +70,7 @@ QColor faded(QColor colour, bool dimmed) {
 
 }  // namespace
 
-StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent) {
+StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent), radius_of_unit_(kRadiusOfUnit) {
   setAccessibleName("Drzewo przeszukiwania");
   setCursor(Qt::OpenHandCursor);
   setAutoFillBackground(true);
@@ -147,11 +147,17 @@ double StepTreeView::max_radius() const {
 
 double StepTreeView::NodeRadius() const {
   const double row = (height() - 2 * kMargin) / std::max(scene_.n, 1);
-  return std::clamp(kRadiusOfUnit * std::min(unit_scale(), row), kMinRadius, max_radius());
+  return std::clamp(radius_of_unit_ * std::min(unit_scale(), row), kMinRadius, max_radius());
+}
+
+void StepTreeView::SetReadableUnit(double pixels) {
+  readable_unit_ = pixels;
+  radius_of_unit_ = std::min(kLargestRadiusOfUnit, kRadiusOfUnit * kReadableUnit / pixels);
+  update();
 }
 
 double StepTreeView::ReadableUnits() const {
-  return (width() - 2 * kMargin) / kReadableUnit;
+  return (width() - 2 * kMargin) / readable_unit_;
 }
 
 QRectF StepTreeView::MarkRect(size_t index) const {

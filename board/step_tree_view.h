@@ -34,6 +34,11 @@ class StepTreeView : public QWidget {
   QRectF MarkRect(size_t index) const;
   // How many units of a scene's width the view shows with every mark apart and readable.
   double ReadableUnits() const;
+  // The pixels a unit takes at least for the tree to be drawn whole: a presentation, seen
+  // large from afar, takes fewer than a window.
+  // Its marks then take a larger part of a unit.
+  void SetReadableUnit(double pixels);
+  static constexpr double kReadableUnit = 10.5;
   // Where node `index`'s column is written under it, if the view has room for it.
   std::optional<QRectF> LabelRect(size_t index) const;
 
@@ -68,6 +73,8 @@ class StepTreeView : public QWidget {
 
   TreeScene scene_;
   uint64_t generation_ = 0;
+  double readable_unit_ = kReadableUnit;
+  double radius_of_unit_;
   double zoom_ = 1;
   double pan_ = 0;  // the unit at the left edge of the view
   std::optional<QPointF> pressed_at_;

@@ -27,15 +27,6 @@ namespace {
 // explanation; a longer one scrolls.
 constexpr int kTextLines = 8;
 
-QPushButton* media_button(QWidget* parent, QStyle::StandardPixmap icon, const char* text,
-                          const char* key, const char* name) {
-  auto* button = new QPushButton(parent->style()->standardIcon(icon), text, parent);
-  button->setToolTip(QString("%1 (%2)").arg(text, key));
-  button->setAccessibleName(text);
-  button->setObjectName(name);
-  return button;
-}
-
 QLabel* board_text(QWidget* parent, const char* name, bool bold) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -121,19 +112,7 @@ void BoardColumn::follow() {
 }
 
 void BoardColumn::show_quiz() {
-  const StepSession& session = model_.Session();
-  if (session.quiz_on() != quiz_on_) {
-    quiz_on_ = session.quiz_on();
-    quiz_->SetOn(quiz_on_);
-    feedback_.clear();
-    size_texts();
-  }
-  quiz_->ShowQuestion(session.quiz(), session.at_end());
-  quiz_->ShowTyped(model_.Typed());
-  if (model_.Feedback() != feedback_) {
-    feedback_ = model_.Feedback();
-    quiz_->ShowFeedback(QString::fromStdString(feedback_));
-  }
+  if (quiz_->Follow(model_)) size_texts();
 }
 
 // The question, its answers and the feedback take four lines more while the quiz is on.

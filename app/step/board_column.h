@@ -65,7 +65,5 @@ class BoardColumn : public QWidget {
   QLabel* speed_label_ = nullptr;
   QCheckBox* attacks_ = nullptr;
   QuizPanel* quiz_ = nullptr;
-  bool quiz_on_ = false;
   SearchMethod method_ = kDefaultMethod;  // whose checks the step and the speed name
-  std::string feedback_;                  // the feedback the quiz shows
 };

@@ -2,6 +2,8 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 
 void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidget* buddy) {
   form->addRow(label, row);
@@ -16,4 +18,14 @@ QLabel* message_line(QWidget* parent, const char* name, int lines) {
   line->setMinimumHeight(line->fontMetrics().lineSpacing() * lines);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return line;
+}
+
+QPushButton* media_button(QWidget* parent, int icon, const char* text, const char* key,
+                          const char* name) {
+  auto* button =
+      new QPushButton(parent->style()->standardIcon(QStyle::StandardPixmap(icon)), text, parent);
+  button->setToolTip(QString("%1 (%2)").arg(text, key));
+  button->setAccessibleName(text);
+  button->setObjectName(name);
+  return button;
 }

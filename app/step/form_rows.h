@@ -10,5 +10,10 @@ class QWidget;
 // A row of a form whose label names `buddy`, so that its access key and a screen reader lead
 // there, also where the row holds more than the field.
 void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidget* buddy);
+// A button of the walk's player: its icon, its word (also a screen reader's) and its key in the
+// tooltip.
+class QPushButton;
+QPushButton* media_button(QWidget* parent, int icon, const char* text, const char* key,
+                          const char* name);
 // A line for messages in red, on as many lines as the text needs, kept `lines` high.
 QLabel* message_line(QWidget* parent, const char* name, int lines);

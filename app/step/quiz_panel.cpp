@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "step_model.h"
+
 namespace {
 
 QLabel* wrapped(QWidget* parent, const char* name) {
@@ -108,4 +110,21 @@ void QuizPanel::ShowTyped(const QString& typed) {
 
 void QuizPanel::ShowFeedback(const QString& feedback) {
   say(feedback_, feedback);
+}
+
+bool QuizPanel::Follow(const StepModel& model) {
+  const StepSession& session = model.Session();
+  const bool turned = session.quiz_on() != on_;
+  if (turned) {
+    on_ = session.quiz_on();
+    SetOn(on_);
+    feedback_shown_.clear();
+  }
+  ShowQuestion(session.quiz(), session.at_end());
+  ShowTyped(model.Typed());
+  if (model.Feedback() != feedback_shown_) {
+    feedback_shown_ = model.Feedback();
+    ShowFeedback(QString::fromStdString(feedback_shown_));
+  }
+  return turned;
 }

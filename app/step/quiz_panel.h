@@ -5,6 +5,7 @@
 #include "step_quiz.h"
 
 class QLabel;
+class StepModel;
 class QPushButton;
 
 // "Sprawdź się" under the board, with the state in words: the score, the question waiting with
@@ -23,6 +24,9 @@ class QuizPanel : public QWidget {
   // The number typed so far as the answer to the question shown.
   void ShowTyped(const QString& typed);
   void ShowFeedback(const QString& feedback);
+  // All of the above as the model stands: on or off, the question, the number typed and the
+  // feedback. True where the mode was turned on or off, and the panel's height changed.
+  bool Follow(const StepModel& model);
 
  signals:
   void answered(StepQuiz::Answer answer);
@@ -41,4 +45,6 @@ class QuizPanel : public QWidget {
   void keep_answers_in_place();
   QString shown_text_;
   QString number_;  // what the number typed stands for
+  bool on_ = false;
+  std::string feedback_shown_;
 };

@@ -108,6 +108,7 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::saveImage, this, &StepWindow::ask_for_image);
   connect(side_, &SideColumn::saveAnimation, this, &StepWindow::ask_for_animation);
   connect(side_, &SideColumn::openExercise, this, &StepWindow::OpenExercise);
+  connect(tree_column_, &TreeColumn::present, this, &StepWindow::EnterPresentation);
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
   connect(model_, &StepModel::placeChanged, this, &StepWindow::enable_quiz_keys);
   connect(model_, &StepModel::quizChanged, this, &StepWindow::enable_quiz_keys);

@@ -13,6 +13,7 @@
 #include "walk_shortcuts.h"
 
 class BoardColumn;
+class PresentationView;
 class ExerciseWindow;
 class QScrollArea;
 class SideColumn;
@@ -62,6 +63,11 @@ class StepWindow : public QWidget {
   // Writes the walk from the node shown as an animated GIF, behind the progress window where it
   // takes longer than progress_delay; false, with a message, where it is stopped or fails.
   bool SaveAnimation(const QString& file_name, const AnimationChoice& choice);
+  // "Prezentacja" (F5): the walk on the whole screen for a class, this window hidden; F5 or
+  // Escape there brings it back as it was.
+  void EnterPresentation();
+  void LeavePresentation();
+  PresentationView* Presentation() const { return presentation_; }
   // "Ćwiczenie…": its window, at the start page with this board where an exercise takes it;
   // the one open already comes to the front.
   ExerciseWindow* OpenExercise();
@@ -84,6 +90,8 @@ class StepWindow : public QWidget {
  private:
   void connect_panels();
   void add_keys();
+  // The walk's and the quiz's keys on `target`: this window or the presentation.
+  QuizShortcuts install_keys(QWidget* target, const std::function<void()>& escape);
   // The answers' keys on only while a question waits.
   void enable_quiz_keys();
   StepBoardView* board() const;
@@ -107,6 +115,9 @@ class StepWindow : public QWidget {
   double base_point_size_ = 0;
   double text_scale_ = 1;
   QuizShortcuts quiz_keys_;
+  QuizShortcuts presentation_keys_;
+  PresentationView* presentation_ = nullptr;
+  Qt::WindowStates state_before_;     // the window's, before the presentation
   AnimationChoice animation_choice_;  // the last one saved
   PictureChoice picture_choice_;      // the same
   QPointer<ExerciseWindow> exercise_;

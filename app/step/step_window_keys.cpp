@@ -3,13 +3,14 @@
 #include <QSlider>
 
 #include "board_column.h"
+#include "presentation_view.h"
 #include "step_window.h"
 #include "walk_shortcuts.h"
 
-void StepWindow::add_keys() {
+QuizShortcuts StepWindow::install_keys(QWidget* target, const std::function<void()>& escape) {
   QSlider* speed = board_column_->Speed();
   StepModel& model = *model_;
-  install_walk_keys(this,
+  install_walk_keys(target,
                     {.play = [&model] { model.TogglePlay(); },
                      .forward = [&model] { model.Step(true); },
                      .back = [&model] { model.Step(false); },
@@ -20,24 +21,28 @@ void StepWindow::add_keys() {
                      .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
                      .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
                      .close =
-                         [this] {
-                           // Escape leaves a question waiting before it closes the window.
+                         [this, escape] {
+                           // Escape leaves a question waiting before anything else.
                            if (model_->Session().quiz().waiting()) {
                              model_->LeaveQuestion();
                            } else {
-                             close();
+                             escape();
                            }
                          }});
   using Kind = StepQuiz::Answer::Kind;
-  quiz_keys_ = install_quiz_keys(this, {.yes = [&model] { model.Answer({Kind::Yes}); },
-                                        .no = [&model] { model.Answer({Kind::No}); },
-                                        .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
-                                        .enter =
-                                            [&model] {
-                                              model.Answer({Kind::Number, model.Typed().toInt()});
-                                            },
-                                        .erase = [&model] { model.EraseDigit(); },
-                                        .digit = [&model](int digit) { model.TypeDigit(digit); }});
+  return install_quiz_keys(target, {.yes = [&model] { model.Answer({Kind::Yes}); },
+                                    .no = [&model] { model.Answer({Kind::No}); },
+                                    .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
+                                    .enter =
+                                        [&model] {
+                                          model.Answer({Kind::Number, model.Typed().toInt()});
+                                        },
+                                    .erase = [&model] { model.EraseDigit(); },
+                                    .digit = [&model](int digit) { model.TypeDigit(digit); }});
+}
+
+void StepWindow::add_keys() {
+  quiz_keys_ = install_keys(this, [this] { close(); });
   enable_quiz_keys();
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
   const auto key = [this](QKeySequence sequence, double scale) {
@@ -53,11 +58,46 @@ void StepWindow::add_keys() {
   connect(full_screen, &QShortcut::activated, this,
           [this] { isFullScreen() ? showNormal() : showFullScreen(); });
   key(Qt::CTRL | Qt::Key_0, 0);
+  auto* presentation = new QShortcut(Qt::Key_F5, this);
+  connect(presentation, &QShortcut::activated, this, &StepWindow::EnterPresentation);
+}
+
+void StepWindow::EnterPresentation() {
+  model_->Pause();
+  if (!presentation_) {
+    presentation_ = new PresentationView(*model_, this);
+    presentation_keys_ = install_keys(presentation_, [this] { LeavePresentation(); });
+    auto* leave = new QShortcut(Qt::Key_F5, presentation_);
+    connect(leave, &QShortcut::activated, this, &StepWindow::LeavePresentation);
+    connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
+    enable_quiz_keys();
+  }
+  // As large as the window's text, the status and the explanation larger still.
+  presentation_->setFont(font());
+  state_before_ = windowState();
+  presentation_->setScreen(screen());
+  presentation_->showFullScreen();
+  presentation_->activateWindow();
+  hide();
+}
+
+void StepWindow::LeavePresentation() {
+  if (!presentation_ || !presentation_->isVisible()) return;
+  model_->Pause();
+  setWindowState(state_before_);
+  show();
+  activateWindow();
+  presentation_->hide();
+  // The window's tree has its own room again.
+  model_->SetTreeRoom(tree()->ReadableUnits());
+  board()->setFocus();
 }
 
 void StepWindow::enable_quiz_keys() {
   const bool waiting = model_->Session().quiz().waiting();
-  for (QShortcut* shortcut : quiz_keys_.answers) shortcut->setEnabled(waiting);
-  for (QShortcut* shortcut : quiz_keys_.enter)
-    shortcut->setEnabled(waiting && !model_->Typed().isEmpty());
+  for (const QuizShortcuts* keys : {&quiz_keys_, &presentation_keys_}) {
+    for (QShortcut* shortcut : keys->answers) shortcut->setEnabled(waiting);
+    for (QShortcut* shortcut : keys->enter)
+      shortcut->setEnabled(waiting && !model_->Typed().isEmpty());
+  }
 }

@@ -48,6 +48,12 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   tool("−", "zoom_out", "Pomniejsz drzewo", [this] { tree_->ZoomBy(1 / 1.5); });
   tool("+", "zoom_in", "Powiększ drzewo", [this] { tree_->ZoomBy(1.5); });
   tool("Dopasuj", "fit", "Pokaż całe drzewo", [this] { tree_->Fit(); });
+  auto* present_button = new QToolButton(this);
+  present_button->setText("Prezentacja");
+  present_button->setObjectName("present");
+  present_button->setToolTip("Przeszukiwanie na cały ekran, dla sali (F5; Escape wraca)");
+  connect(present_button, &QToolButton::clicked, this, &TreeColumn::present);
+  zoom_row->insertWidget(0, present_button);
   layout->addWidget(title_);
   layout->addWidget(tree_, 3);
   layout->addLayout(zoom_row);

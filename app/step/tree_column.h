@@ -29,6 +29,10 @@ class TreeColumn : public QWidget {
   EstimatePanel* Estimate() const { return estimate_; }
   ComparisonPanel* Comparison() const { return comparison_; }
 
+ signals:
+  // "Prezentacja": the walk on the whole screen.
+  void present();
+
  private:
   void follow();
   // The tree's title and key for the method shown; the depths are the walk's alone.

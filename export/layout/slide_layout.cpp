@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 int slide_text_pixels(int height) {
   // 27 pixels on a 1080-line slide, 18 on a 720-line one.
@@ -36,6 +37,25 @@ SlideLayout lay_out_slide(int width, int height, int32_t n, bool tree, int words
   return layout;
 }
 
+SlideLayout lay_out_presentation(int width, int height, int32_t n, int words_height,
+                                 int controls_height, int tree_wanted, double board_share) {
+  const int margin = slide_margin(height);
+  SlideLayout layout;
+  const int views_height =
+      std::max(n, height - 3 * margin - words_height - controls_height - margin);
+  const int room_left = width - 3 * margin - tree_wanted;
+  const int least = int(std::ceil(height * board_share));
+  int side = std::min(views_height, std::max(least, room_left)) / n * n;
+  // Whole squares, though not fewer pixels than the share asked for where the room allows.
+  if (side < least && side + n <= views_height) side += n;
+  side = std::max(side, n);
+  layout.board = {margin, margin + (views_height - side) / 2, side, side};
+  const int left = margin + side + margin;
+  layout.tree = {left, margin, width - margin - left, views_height};
+  layout.words = {margin, margin + views_height + margin, width - 2 * margin, words_height};
+  return layout;
+}
+
 std::optional<SlideSize> slide_size_of(std::string_view typed) {
   static constexpr std::string_view kTimes[] = {"x", "X", "×"};
   for (std::string_view times : kTimes) {
@@ -45,7 +65,8 @@ std::optional<SlideSize> slide_size_of(std::string_view typed) {
     SlideSize size;
     const auto read = [](std::string_view digits, int& value) {
       if (digits.empty() || digits.front() < '0' || digits.front() > '9') return false;
-      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      const auto [end, error] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), value);
       return error == std::errc() && end == digits.data() + digits.size();
     };
     if (!read(width, size.width) || !read(height, size.height)) return std::nullopt;
@@ -58,9 +79,9 @@ std::optional<SlideSize> slide_size_of(std::string_view typed) {
 
 std::string slide_size_error(std::string_view typed) {
   return "rozmiar „" + std::string(typed) + "” nie jest rozmiarem obrazu: podaj SZERxWYS, " +
-         "szerokość od " + std::to_string(kNarrowestSlide) + " do " +
-         std::to_string(kWidestSlide) + " i wysokość od " + std::to_string(kLowestSlide) + " do " +
-         std::to_string(kHighestSlide) + " pikseli, na przykład 1920x1080";
+         "szerokość od " + std::to_string(kNarrowestSlide) + " do " + std::to_string(kWidestSlide) +
+         " i wysokość od " + std::to_string(kLowestSlide) + " do " + std::to_string(kHighestSlide) +
+         " pikseli, na przykład 1920x1080";
 }
 
 std::string slide_size_text(SlideSize size) {

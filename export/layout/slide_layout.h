@@ -27,6 +27,12 @@ int slide_margin(int height);
 // there are none.
 SlideLayout lay_out_slide(int width, int height, int32_t n, bool tree, int words_height);
 
+// The walk shown to a class on a screen of `width` x `height`: the board and the tree side by
+// side over `words_height` of words and `controls_height` of buttons. The board takes at least
+// `board_share` of the height, and more where the tree keeps `tree_wanted` pixels of width.
+SlideLayout lay_out_presentation(int width, int height, int32_t n, int words_height,
+                                 int controls_height, int tree_wanted, double board_share);
+
 // The sizes a picture may be asked for, from a small window's to a large screen's.
 inline constexpr int kNarrowestSlide = 320, kLowestSlide = 240;
 inline constexpr int kWidestSlide = 7680, kHighestSlide = 4320;

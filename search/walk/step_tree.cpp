@@ -127,6 +127,11 @@ const TreeScenes::WholeTree* TreeScenes::whole(int32_t n, double room) {
   return whole_->width <= room ? &*whole_ : nullptr;
 }
 
+std::optional<double> TreeScenes::WholeWidth(int32_t n) {
+  const WholeTree* tree = whole(n, std::numeric_limits<double>::infinity());
+  return tree ? std::optional<double>(tree->width) : std::nullopt;
+}
+
 const TreeScenes::Row& TreeScenes::row(const int32_t* columns, int32_t depth, int32_t n,
                                        const SubtreeSizes* sizes) {
   if (rows_.size() <= size_t(depth)) rows_.resize(size_t(depth) + 1);

@@ -72,6 +72,8 @@ class TreeScenes {
   TreeScene OfWalk(const StepWalk& walk, const SubtreeSizes* sizes,
                    double room = std::numeric_limits<double>::infinity());
   TreeScene OfProbe(const TreeProbe& probe, double room = std::numeric_limits<double>::infinity());
+  // The units across the whole tree of board n takes; none where it is too large to draw whole.
+  std::optional<double> WholeWidth(int32_t n);
 
  private:
   struct WholeTree {

@@ -1,0 +1,209 @@
+#include "presentation_view.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <exception>
+
+#include "form_rows.h"
+#include "pseudocode_panel.h"
+#include "quiz_panel.h"
+#include "slide_layout.h"
+#include "step_board_view.h"
+#include "step_model.h"
+#include "step_tree_view.h"
+
+namespace {
+
+// The lines kept for the status and the explanation, so that the board does not jump from one
+// step to the next.
+constexpr int kStatusLines = 2, kExplanationLines = 3;
+constexpr int kTreeMargins = 2 * 12 + 8;  // the tree view's own margins, and a little room
+
+QLabel* large_text(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QRect rect_of(const Box& box) {
+  return {box.x, box.y, box.width, box.height};
+}
+
+}  // namespace
+
+PresentationView::PresentationView(StepModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
+  setObjectName("presentation");
+  setWindowTitle("Prezentacja — przeszukiwanie krok po kroku");
+  setAutoFillBackground(true);
+  board_ = new StepBoardView(this);
+  board_->setObjectName("presentation_board");
+  tree_ = new StepTreeView(this);
+  tree_->setObjectName("presentation_tree");
+  tree_->SetReadableUnit(kTreeUnit);
+  tree_->setFocusPolicy(Qt::ClickFocus);
+  pseudocode_ = new PseudocodePanel(this);
+  pseudocode_->setObjectName("presentation_pseudocode");
+  pseudocode_->setVisible(false);
+  quiz_ = new QuizPanel(this);
+  quiz_->setObjectName("presentation_quiz");
+  status_ = large_text(this, "presentation_status");
+  explanation_ = large_text(this, "presentation_explanation");
+
+  controls_ = new QWidget(this);
+  auto* row = new QHBoxLayout(controls_);
+  row->setContentsMargins(0, 0, 0, 0);
+  start_ = media_button(controls_, QStyle::SP_MediaSkipBackward, "Na początek", "Home",
+                        "presentation_start");
+  back_ = media_button(controls_, QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo",
+                       "presentation_back");
+  play_ = media_button(controls_, QStyle::SP_MediaPlay, "Odtwarzaj", "spacja", "presentation_play");
+  forward_ = media_button(controls_, QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo",
+                          "presentation_forward");
+  end_ =
+      media_button(controls_, QStyle::SP_MediaSkipForward, "Na koniec", "End", "presentation_end");
+  for (QPushButton* button : {start_, back_, play_, forward_, end_}) {
+    // Slim: the icons alone, their words for the tooltip and a screen reader.
+    button->setText({});
+    button->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(button);
+  }
+  connect(start_, &QPushButton::clicked, &model_, &StepModel::ToStart);
+  connect(back_, &QPushButton::clicked, this, [this] { model_.Step(false); });
+  connect(play_, &QPushButton::clicked, &model_, &StepModel::TogglePlay);
+  connect(forward_, &QPushButton::clicked, this, [this] { model_.Step(true); });
+  connect(end_, &QPushButton::clicked, &model_, &StepModel::ToEnd);
+  code_ = new QCheckBox("Pseudokod", controls_);
+  code_->setObjectName("presentation_code");
+  code_->setFocusPolicy(Qt::NoFocus);
+  connect(code_, &QCheckBox::toggled, this, [this](bool on) {
+    pseudocode_->setVisible(on);
+    lay_out();
+  });
+  row->addSpacing(16);
+  row->addWidget(code_);
+  row->addStretch(1);
+  auto* leave_button = new QPushButton("Zakończ prezentację (Esc)", controls_);
+  leave_button->setObjectName("presentation_leave");
+  leave_button->setFocusPolicy(Qt::NoFocus);
+  connect(leave_button, &QPushButton::clicked, this, &PresentationView::leave);
+  row->addWidget(leave_button);
+
+  connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
+  connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row_at, int32_t column) {
+    if (model_.Session().quiz().waiting())
+      model_.Answer({StepQuiz::Answer::Kind::Square, row_at, column});
+  });
+  connect(tree_, &StepTreeView::NodeClicked, this,
+          [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
+  connect(tree_, &StepTreeView::Resized, this,
+          [this] { model_.SetTreeRoom(tree_->ReadableUnits()); });
+  connect(&model_, &StepModel::placeChanged, this, &PresentationView::follow);
+  connect(&model_, &StepModel::playingChanged, this, &PresentationView::show_player);
+  connect(&model_, &StepModel::quizChanged, this, &PresentationView::follow);
+  size_fonts();
+  follow();
+}
+
+void PresentationView::size_fonts() {
+  QFont status = font(), explanation = font();
+  status.setPointSizeF(font().pointSizeF() * kStatusScale);
+  status.setBold(true);
+  explanation.setPointSizeF(font().pointSizeF() * kExplanationScale);
+  status_->setFont(status);
+  explanation_->setFont(explanation);
+  quiz_->setFont(explanation);
+  // The tree's labels and marks grow with the explanation's text.
+  tree_->setFont(explanation);
+}
+
+void PresentationView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    size_fonts();
+    lay_out();
+  }
+  QWidget::changeEvent(event);
+}
+
+void PresentationView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  lay_out();
+}
+
+// The board as large as leaves the tree room to be drawn whole, where a board's tree can be,
+// and never below its share of the height; the pseudocode, where shown, right of the tree.
+void PresentationView::lay_out() {
+  const int32_t n = model_.Session().n();
+  const int status = QFontMetrics(status_->font()).lineSpacing() * kStatusLines;
+  const int explanation = QFontMetrics(explanation_->font()).lineSpacing() * kExplanationLines;
+  const int quiz = quiz_->isVisibleTo(this) ? quiz_->sizeHint().height() : 0;
+  const int controls = controls_->sizeHint().height();
+  const int code = pseudocode_->isVisibleTo(this) ? pseudocode_->sizeHint().width() : 0;
+  TreeScenes measure;
+  const std::optional<double> whole = measure.WholeWidth(n);
+  const int tree_wanted =
+      (whole ? int(*whole * kTreeUnit) : int((n + 2 * kFoldMargin) * StepTreeView::kReadableUnit)) +
+      kTreeMargins + (code ? code + slide_margin(height()) : 0);
+  const SlideLayout places = lay_out_presentation(width(), height(), n, quiz + status + explanation,
+                                                  controls, tree_wanted, kBoardShare);
+  board_->setGeometry(rect_of(places.board));
+  QRect tree = rect_of(places.tree);
+  if (code) {
+    const int gap = slide_margin(height());
+    pseudocode_->setGeometry(tree.right() + 1 - code, tree.top(), code, tree.height());
+    tree.setWidth(tree.width() - code - gap);
+  }
+  tree_->setGeometry(tree);
+  QRect words = rect_of(places.words);
+  quiz_->setGeometry(words.left(), words.top(), words.width(), quiz);
+  status_->setGeometry(words.left(), words.top() + quiz, words.width(), status);
+  explanation_->setGeometry(words.left(), words.top() + quiz + status, words.width(), explanation);
+  const int margin = slide_margin(height());
+  controls_->setGeometry(margin, height() - margin - controls, width() - 2 * margin, controls);
+}
+
+void PresentationView::follow() {
+  if (const int32_t n = model_.Session().n(); n != board_->Board().n() || !board_->PicturesRead()) {
+    try {
+      board_->SetSize(n);
+    } catch (const std::exception&) {
+      // The window's error box has told of it; the squares whose picture failed stay empty.
+    }
+    lay_out();
+  }
+  const PlaceView& view = model_.View();
+  const bool announce = model_.Announced();
+  if (view.ends) board_->SetAsked(view.asked_row, view.asked_column);
+  board_->Show(view.board, announce);
+  tree_->Show(view.tree, announce);
+  pseudocode_->Show(view.listing);
+  status_->setText(QString::fromStdString(view.status));
+  explanation_->setText(QString::fromStdString(view.explanation));
+  if (announce) {
+    status_->setAccessibleName(status_->text());
+    explanation_->setAccessibleName(explanation_->text());
+  }
+  if (quiz_->Follow(model_)) lay_out();
+  if (view.ends) show_player();
+}
+
+void PresentationView::show_player() {
+  const StepSession& session = model_.Session();
+  const bool at_start = session.at_start(), at_end = session.at_end();
+  const bool playing = model_.Playing();
+  start_->setEnabled(!at_start);
+  back_->setEnabled(!at_start);
+  forward_->setEnabled(!at_end);
+  end_->setEnabled(!at_end);
+  play_->setEnabled(!at_end || playing);
+  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  play_->setAccessibleName(playing ? "Wstrzymaj" : "Odtwarzaj");
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class PseudocodePanel;
+class QuizPanel;
+class StepBoardView;
+class StepModel;
+class StepTreeView;
+
+// "Prezentacja": the walk for a class, on the whole screen. The board and the tree side by side
+// as large as the screen allows (the tree drawn whole where a board's tree fits at all), the
+// status and the explanation under them in large type, the walk's buttons in one slim row, and
+// the pseudocode with its lit lines at the teacher's choice. It follows the window's model: the
+// window's keys work here too, and leaving it shows the window as it was.
+class PresentationView : public QWidget {
+  Q_OBJECT
+
+ public:
+  PresentationView(StepModel& model, QWidget* parent);
+
+  StepBoardView* Board() const { return board_; }
+  StepTreeView* Tree() const { return tree_; }
+  // The status and the explanation are this much larger than the window's text.
+  static constexpr double kStatusScale = 1.6, kExplanationScale = 1.35;
+  // The least share of the screen's height the board takes, and the pixels of a unit of the
+  // tree drawn whole: seen from afar on a large screen, denser than in the window.
+  static constexpr double kBoardShare = 0.55, kTreeUnit = 6;
+
+ signals:
+  // Escape, F5 or "Zakończ".
+  void leave();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void follow();
+  void show_player();
+  void size_fonts();
+  void lay_out();
+
+  StepModel& model_;
+  StepBoardView* board_ = nullptr;
+  StepTreeView* tree_ = nullptr;
+  PseudocodePanel* pseudocode_ = nullptr;
+  QuizPanel* quiz_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* explanation_ = nullptr;
+  QWidget* controls_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* back_ = nullptr;
+  QPushButton* play_ = nullptr;
+  QPushButton* forward_ = nullptr;
+  QPushButton* end_ = nullptr;
+  QCheckBox* code_ = nullptr;
+};
