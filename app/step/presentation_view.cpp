@@ -113,11 +113,21 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   follow();
 }
 
+// Read from the back of the room: a share of the screen's height, and larger than the window's
+// text by their scales where that is larger still.
 void PresentationView::size_fonts() {
   QFont status = font(), explanation = font();
-  status.setPointSizeF(font().pointSizeF() * kStatusScale);
+  const double points_a_pixel = 72.0 / std::max(1, logicalDpiY());
+  // The buttons' text by the screen alone, so that the board keeps its size as the window's
+  // text grows.
+  QFont controls = font();
+  controls.setPointSizeF(height() / kControlLinesAScreen * points_a_pixel);
+  controls_->setFont(controls);
+  status.setPointSizeF(std::max(font().pointSizeF() * kStatusScale,
+                                height() / kStatusLinesAScreen * points_a_pixel));
   status.setBold(true);
-  explanation.setPointSizeF(font().pointSizeF() * kExplanationScale);
+  explanation.setPointSizeF(std::max(font().pointSizeF() * kExplanationScale,
+                                     height() / kExplanationLinesAScreen * points_a_pixel));
   status_->setFont(status);
   explanation_->setFont(explanation);
   quiz_->setFont(explanation);
@@ -135,6 +145,7 @@ void PresentationView::changeEvent(QEvent* event) {
 
 void PresentationView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  size_fonts();
   lay_out();
 }
 
@@ -142,8 +153,9 @@ void PresentationView::resizeEvent(QResizeEvent* event) {
 // and never below its share of the height; the pseudocode, where shown, right of the tree.
 void PresentationView::lay_out() {
   const int32_t n = model_.Session().n();
-  const int status = QFontMetrics(status_->font()).lineSpacing() * kStatusLines;
-  const int explanation = QFontMetrics(explanation_->font()).lineSpacing() * kExplanationLines;
+  // A few pixels more than the lines: a label's text reaches past its last line's spacing.
+  const int status = QFontMetrics(status_->font()).lineSpacing() * kStatusLines + 4;
+  const int explanation = QFontMetrics(explanation_->font()).lineSpacing() * kExplanationLines + 4;
   const int quiz = quiz_->isVisibleTo(this) ? quiz_->sizeHint().height() : 0;
   const int controls = controls_->sizeHint().height();
   const int code = pseudocode_->isVisibleTo(this) ? pseudocode_->sizeHint().width() : 0;

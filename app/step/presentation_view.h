@@ -26,6 +26,10 @@ class PresentationView : public QWidget {
   StepTreeView* Tree() const { return tree_; }
   // The status and the explanation are this much larger than the window's text.
   static constexpr double kStatusScale = 1.6, kExplanationScale = 1.35;
+  // At least this many lines of each would fill the screen's height: 31 and 26 pixels at 768,
+  // beyond the window's by their scales up to its text twice enlarged.
+  static constexpr double kStatusLinesAScreen = 25, kExplanationLinesAScreen = 30,
+                          kControlLinesAScreen = 48;
   // The least share of the screen's height the board takes, and the pixels of a unit of the
   // tree drawn whole: seen from afar on a large screen, denser than in the window.
   static constexpr double kBoardShare = 0.55, kTreeUnit = 6;

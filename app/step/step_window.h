@@ -33,6 +33,7 @@ class StepWindow : public QWidget {
   // At the root of board n. `tables` counts and keeps the trees of every size; the main window
   // shares it, so a size counted by either serves both.
   StepWindow(FastSearch& tables, int32_t n, QWidget* parent);
+  ~StepWindow() override;
 
   using StepSize = StepSession::StepSize;
 
@@ -63,8 +64,8 @@ class StepWindow : public QWidget {
   // Writes the walk from the node shown as an animated GIF, behind the progress window where it
   // takes longer than progress_delay; false, with a message, where it is stopped or fails.
   bool SaveAnimation(const QString& file_name, const AnimationChoice& choice);
-  // "Prezentacja" (F5): the walk on the whole screen for a class, this window hidden; F5 or
-  // Escape there brings it back as it was.
+  // "Prezentacja" (F5): the walk on the whole screen for a class, in front of this window; F5 or
+  // Escape there brings this one back as it was.
   void EnterPresentation();
   void LeavePresentation();
   PresentationView* Presentation() const { return presentation_; }
@@ -117,7 +118,6 @@ class StepWindow : public QWidget {
   QuizShortcuts quiz_keys_;
   QuizShortcuts presentation_keys_;
   PresentationView* presentation_ = nullptr;
-  Qt::WindowStates state_before_;     // the window's, before the presentation
   AnimationChoice animation_choice_;  // the last one saved
   PictureChoice picture_choice_;      // the same
   QPointer<ExerciseWindow> exercise_;

@@ -5,6 +5,7 @@
 #include "board_column.h"
 #include "presentation_view.h"
 #include "step_window.h"
+#include "tree_column.h"
 #include "walk_shortcuts.h"
 
 QuizShortcuts StepWindow::install_keys(QWidget* target, const std::function<void()>& escape) {
@@ -62,34 +63,40 @@ void StepWindow::add_keys() {
   connect(presentation, &QShortcut::activated, this, &StepWindow::EnterPresentation);
 }
 
+StepWindow::~StepWindow() {
+  delete presentation_;
+}
+
 void StepWindow::EnterPresentation() {
   model_->Pause();
   if (!presentation_) {
-    presentation_ = new PresentationView(*model_, this);
+    // A window of its own, not this one's child: this one's layout stays as it was.
+    presentation_ = new PresentationView(*model_, nullptr);
     presentation_keys_ = install_keys(presentation_, [this] { LeavePresentation(); });
     auto* leave = new QShortcut(Qt::Key_F5, presentation_);
     connect(leave, &QShortcut::activated, this, &StepWindow::LeavePresentation);
     connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
     enable_quiz_keys();
   }
-  // As large as the window's text, the status and the explanation larger still.
+  // As large as the window's text, the status and the explanation larger still. The window
+  // stays as it is behind it, so that leaving finds it unchanged.
   presentation_->setFont(font());
-  state_before_ = windowState();
+  tree_column_->SetRoomFollowed(false);
   presentation_->setScreen(screen());
   presentation_->showFullScreen();
+  presentation_->raise();
   presentation_->activateWindow();
-  hide();
+  model_->SetTreeRoom(presentation_->Tree()->ReadableUnits());
 }
 
 void StepWindow::LeavePresentation() {
   if (!presentation_ || !presentation_->isVisible()) return;
   model_->Pause();
-  setWindowState(state_before_);
-  show();
-  activateWindow();
   presentation_->hide();
+  raise();
+  activateWindow();
   // The window's tree has its own room again.
-  model_->SetTreeRoom(tree()->ReadableUnits());
+  tree_column_->SetRoomFollowed(true);
   board()->setFocus();
 }
 

@@ -109,11 +109,17 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   connect(tree_, &StepTreeView::NodeClicked, this,
           [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
   // A wider or narrower tree may show the walk whole or folded.
-  connect(tree_, &StepTreeView::Resized, this,
-          [this] { model_.SetTreeRoom(tree_->ReadableUnits()); });
+  connect(tree_, &StepTreeView::Resized, this, [this] {
+    if (room_followed_) model_.SetTreeRoom(tree_->ReadableUnits());
+  });
   connect(comparison_, &ComparisonPanel::countTree, &model_, &StepModel::CountTree);
   connect(&model_, &StepModel::placeChanged, this, &TreeColumn::follow);
   model_.SetTreeRoom(tree_->ReadableUnits());
+}
+
+void TreeColumn::SetRoomFollowed(bool followed) {
+  room_followed_ = followed;
+  if (followed) model_.SetTreeRoom(tree_->ReadableUnits());
 }
 
 void TreeColumn::follow() {

@@ -25,6 +25,9 @@ class TreeColumn : public QWidget {
   TreeColumn(StepModel& model, QWidget* parent);
 
   StepTreeView* Tree() const { return tree_; }
+  // Whether the model's room for the tree is this column's: not while the presentation, whose
+  // tree is larger, is shown.
+  void SetRoomFollowed(bool followed);
   DepthTable* Depths() const { return depths_; }
   EstimatePanel* Estimate() const { return estimate_; }
   ComparisonPanel* Comparison() const { return comparison_; }
@@ -41,6 +44,7 @@ class TreeColumn : public QWidget {
   void show_comparison();
 
   StepModel& model_;
+  bool room_followed_ = true;
   std::optional<SearchMethod> method_;                // the method the title is of
   std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
   double check_rate_ = 0;                             // measured once, when first shown

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include "estimate_panel.h"
+#include "presentation_view.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "step_window.h"
@@ -146,6 +148,84 @@ TEST_F(StepWindowTest, TheScaleStopsAtItsEndsAndTheWindowFitsItsScreen) {
   press(Qt::Key_0, Qt::ControlModifier);
   press(Qt::Key_End);
   EXPECT_EQ(child<QLabel>("checked")->text(), "15\u00A0721");
+}
+
+// Every control of the presentation whole on its 1024 x 768 screen and as wide as its text, its
+// words in as many lines as they take.
+void expect_whole(QWidget* presentation, const std::string& where) {
+  for (QWidget* widget : presentation->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(presentation) || widget->parentWidget()->inherits("QAbstractButton"))
+      continue;
+    const std::string name = widget->objectName().toStdString() + " " + where;
+    const QRect placed(widget->mapTo(presentation, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(presentation->rect().contains(placed)) << name;
+    if (qobject_cast<QAbstractButton*>(widget))
+      EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+      EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+  }
+}
+
+// F5 shows the walk to a class at 1024 x 768: the board at least 55 % of the height and never
+// smaller as the text grows, the status half as large again as in the window, the whole trees
+// of 4 x 4 and 5 x 5, every key of the walk; Escape brings the window back as it was.
+TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
+  StepWindow* window = open(4);
+  window->resize(1024, 700);
+  const QSize window_size = window->size();
+  for (const int n : {4, 5, 8}) {
+    window->SetBoardSize(n);
+    int side_before = 0;
+    for (const double scale : {1 / StepWindow::kScaleStep, 1.0, StepWindow::kScaleStep,
+                               StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+      window->SetTextScale(scale);
+      const std::string where = "at n = " + std::to_string(n) + ", ×" + std::to_string(scale);
+      press(Qt::Key_F5);
+      PresentationView* presentation = window->Presentation();
+      ASSERT_NE(presentation, nullptr);
+      EXPECT_TRUE(presentation->isVisible()) << where;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(presentation)) << where;
+      presentation->showNormal();
+      presentation->resize(1024, 768);
+      QTest::qWait(10);
+      const int side = presentation->Board()->CellSide() * n;
+      EXPECT_GE(side, 768 * 0.55) << where;
+      EXPECT_GE(side, side_before) << where << ": the board does not shrink as the text grows";
+      side_before = side;
+      const auto* status = presentation->findChild<QLabel*>("presentation_status");
+      EXPECT_GE(QFontInfo(status->font()).pixelSize(),
+                1.5 * QFontInfo(child<QLabel>("status")->font()).pixelSize())
+          << where;
+      EXPECT_EQ(status->text(), child<QLabel>("status")->text());
+      if (n <= 5) EXPECT_TRUE(presentation->Tree()->Scene().whole) << where;
+      expect_whole(presentation, where);
+      // The walk's keys, there as in the window.
+      const uint64_t at = node();
+      QTest::keyClick(presentation, Qt::Key_Right);
+      EXPECT_EQ(node(), at + 1) << where;
+      QTest::keyClick(presentation, Qt::Key_Left);
+      QTest::keyClick(presentation, Qt::Key_End);
+      EXPECT_TRUE(window->Model().Session().at_end()) << where;
+      QTest::keyClick(presentation, Qt::Key_Home);
+      EXPECT_EQ(node(), 1u) << where;
+      QTest::keyClick(presentation, Qt::Key_PageDown);
+      EXPECT_EQ(window->Walk().solutions(), 1u) << where;
+      QTest::keyClick(presentation, Qt::Key_Escape);
+      EXPECT_FALSE(presentation->isVisible()) << where;
+      EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << where;
+      EXPECT_EQ(window->size(), window_size) << where;
+    }
+  }
+  // F5 leaves it too, and the pseudocode shows at the teacher's choice.
+  press(Qt::Key_F5);
+  PresentationView* presentation = window->Presentation();
+  presentation->findChild<QCheckBox*>("presentation_code")->setChecked(true);
+  presentation->showNormal();
+  presentation->resize(1024, 768);
+  QTest::qWait(10);
+  expect_whole(presentation, "with the pseudocode");
+  QTest::keyClick(presentation, Qt::Key_F5);
+  EXPECT_TRUE(window->isVisible());
 }
 
 // F11 puts the window on the whole screen and back.
