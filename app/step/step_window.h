@@ -118,6 +118,8 @@ class StepWindow : public QWidget {
   QuizShortcuts quiz_keys_;
   QuizShortcuts presentation_keys_;
   PresentationView* presentation_ = nullptr;
+  QRect normal_geometry_;  // before F11
+  bool full_screen_ = false;
   AnimationChoice animation_choice_;  // the last one saved
   PictureChoice picture_choice_;      // the same
   QPointer<ExerciseWindow> exercise_;

@@ -1,4 +1,5 @@
 // The step window's keys, routed to its model.
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 
@@ -56,8 +57,19 @@ void StepWindow::add_keys() {
   key(QKeySequence::ZoomOut, 1 / kScaleStep);
   // F11, the desktop's key for a window on the whole screen, with its layout, and back.
   auto* full_screen = new QShortcut(Qt::Key_F11, this);
-  connect(full_screen, &QShortcut::activated, this,
-          [this] { isFullScreen() ? showNormal() : showFullScreen(); });
+  connect(full_screen, &QShortcut::activated, this, [this] {
+    // By the key's own record: where no window manager keeps the state, Qt's comes back normal.
+    full_screen_ = !full_screen_;
+    if (!full_screen_) {
+      showNormal();
+      if (normal_geometry_.isValid()) setGeometry(normal_geometry_);
+      return;
+    }
+    normal_geometry_ = geometry();
+    // The whole screen also where no window manager sees to it.
+    if (screen()) setGeometry(screen()->geometry());
+    showFullScreen();
+  });
   key(Qt::CTRL | Qt::Key_0, 0);
   auto* presentation = new QShortcut(Qt::Key_F5, this);
   connect(presentation, &QShortcut::activated, this, &StepWindow::EnterPresentation);
@@ -83,6 +95,8 @@ void StepWindow::EnterPresentation() {
   presentation_->setFont(font());
   tree_column_->SetRoomFollowed(false);
   presentation_->setScreen(screen());
+  // The whole screen also where no window manager sees to it.
+  if (screen()) presentation_->setGeometry(screen()->geometry());
   presentation_->showFullScreen();
   presentation_->raise();
   presentation_->activateWindow();

@@ -159,10 +159,12 @@ void expect_whole(QWidget* presentation, const std::string& where) {
     const std::string name = widget->objectName().toStdString() + " " + where;
     const QRect placed(widget->mapTo(presentation, QPoint(0, 0)), widget->size());
     EXPECT_TRUE(presentation->rect().contains(placed)) << name;
-    if (qobject_cast<QAbstractButton*>(widget))
+    if (qobject_cast<QAbstractButton*>(widget)) {
       EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
-    if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap())
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
       EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+    }
   }
 }
 
@@ -197,7 +199,9 @@ TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
                 1.5 * QFontInfo(child<QLabel>("status")->font()).pixelSize())
           << where;
       EXPECT_EQ(status->text(), child<QLabel>("status")->text());
-      if (n <= 5) EXPECT_TRUE(presentation->Tree()->Scene().whole) << where;
+      if (n <= 5) {
+        EXPECT_TRUE(presentation->Tree()->Scene().whole) << where;
+      }
       expect_whole(presentation, where);
       // The walk's keys, there as in the window.
       const uint64_t at = node();

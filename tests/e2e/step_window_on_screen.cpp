@@ -1,6 +1,7 @@
 // Opens the step-by-step window of the real program in a real X server, steps to node 27 of the
 // 4 x 4 board with the keyboard, and checks the queens on the screen and the status line that a
-// screen reader reads against the command line's; then walks the 5 x 5 board to its end and
+// screen reader reads against the command line's; shows the presentation (F5) and walks it by
+// its keys, and the window on the whole screen (F11); then walks the 5 x 5 board to its end and
 // checks the folded tree of 4 x 4 beside the board by its nodes' colours.
 //   step_window_on_screen PROGRAM CLI SCREENSHOT_FOLDER
 #include <QFileInfo>
@@ -72,6 +73,27 @@ QString step_window_of(QProcess& krolowe, const QString& program, const QString&
   return {};
 }
 
+// The height of the first line of dark text in `area`: its rows from the first with a dark pixel
+// to the last of that run, the glyphs' height, which grows with the font.
+int first_text_height(const QImage& image, const QRect& area) {
+  int first = -1, last = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    bool dark = false;
+    for (int x = area.left(); x <= area.right() && !dark; ++x) dark = qGray(image.pixel(x, y)) < 60;
+    if (dark && first < 0) first = y;
+    if (dark) last = y;
+    if (!dark && first >= 0) break;
+  }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// A window of the program by its title, or none.
+QString window_named(QProcess& program, const QString& title) {
+  for (const QString& window : windows_of(program.processId()))
+    if (xdotool({"getwindowname", window}).trimmed() == title) return window;
+  return {};
+}
+
 QString first_line_of(const QString& cli, const QStringList& arguments) {
   QProcess process;
   process.start(cli, arguments);
@@ -131,6 +153,83 @@ int main(int argc, char** argv) {
     if (!read) QThread::msleep(200);
   }
   check(read, "a screen reader reads the same status line");
+
+  // F5: the presentation on the whole 1024 x 768 screen, the board at least 55 % of its height,
+  // the status's letters half as high again as the window's; the walk's keys work there, and
+  // Escape brings the window back as it was.
+  const QRect before = geometry_of(steps);
+  const int window_text = first_text_height(
+      image, QRect(corner.x(), corner.y() + side * n + 2, side * n, 3 * side / 2));
+  xdotool({"key", "F5"});
+  QString shown;
+  for (int i = 0; i < 100 && shown.isEmpty(); ++i) {
+    shown = window_named(krolowe, QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku"));
+    if (shown.isEmpty()) QThread::msleep(100);
+  }
+  check(!shown.isEmpty(), "F5 opens the presentation");
+  const QRect whole(0, 0, 1024, 768);
+  QPoint big_corner;
+  int big_side = 0;
+  image = wait_for_screen([&](const QImage& shot) {
+    big_corner = board_corner(shot, whole);
+    big_side = big_corner.x() >= 0 ? board_width(shot, big_corner) / n : 0;
+    return big_side * n >= 768 * 0.55 && queens_at(shot, big_corner, n, big_side) == first;
+  });
+  image.save(shots + "/e2e-presentation.png");
+  check(geometry_of(shown).size() == whole.size(), "on the whole screen");
+  check(big_side * n >= 768 * 0.55, "its board at least 55 % of the screen's height (" +
+                                        std::to_string(big_side * n) + " pixels)");
+  check(queens_at(image, big_corner, n, big_side) == first, "at the node the window showed");
+  const int large_text = first_text_height(
+      image, QRect(big_corner.x(), big_corner.y() + big_side * n + 2, big_side * n, 200));
+  check(window_text > 0 && large_text * 2 >= window_text * 3,
+        "its status's letters half as high again as the window's (" + std::to_string(large_text) +
+            " and " + std::to_string(window_text) + " pixels)");
+  const auto keys_show = [&](const char* key, const std::vector<int>& queens, const char* what) {
+    xdotool({"key", key});
+    image = wait_for_screen(
+        [&](const QImage& shot) { return queens_at(shot, big_corner, n, big_side) == queens; });
+    check(queens_at(image, big_corner, n, big_side) == queens, what);
+  };
+  keys_show("Home", {0, 0, 0, 0}, "Home goes to the root there");
+  keys_show("Right", {1, 0, 0, 0}, "Right steps forward");
+  keys_show("Left", {0, 0, 0, 0}, "Left steps back");
+  keys_show("Next", first, "Page Down goes to the first solution");
+  keys_show("Next", {3, 1, 4, 2}, "and to the second");
+  keys_show("Prior", first, "Page Up back to the first");
+  xdotool({"key", "space"});
+  image = wait_for_screen(
+      [&](const QImage& shot) { return queens_at(shot, big_corner, n, big_side) != first; });
+  check(queens_at(image, big_corner, n, big_side) != first, "Space plays the walk");
+  xdotool({"key", "space", "End"});
+  xdotool({"key", "Escape"});
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    gone = window_named(krolowe, QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku"))
+               .isEmpty();
+    if (!gone) QThread::msleep(100);
+  }
+  check(gone, "Escape leaves the presentation");
+  check(geometry_of(steps) == before, "and the window is where it was, as large as it was");
+
+  // F11: the window itself on the whole screen, and back.
+  xdotool({"key", "F11"});
+  bool full = false;
+  for (int i = 0; i < 100 && !full; ++i) {
+    full = geometry_of(steps).size() == whole.size();
+    if (!full) QThread::msleep(100);
+  }
+  check(full, "F11 puts the window on the whole screen");
+  xdotool({"key", "F11"});
+  bool back = false;
+  for (int i = 0; i < 100 && !back; ++i) {
+    back = geometry_of(steps).size() == before.size();
+    if (!back) QThread::msleep(100);
+  }
+  const QRect after = geometry_of(steps);
+  check(back, "and F11 again back (" + std::to_string(after.width()) + " × " +
+                  std::to_string(after.height()) + ", " + std::to_string(before.width()) + " × " +
+                  std::to_string(before.height()) + " before)");
 
   check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
 
