@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tree_marks.h"
 #include "tree_texts.h"
 
 namespace {
@@ -21,51 +22,9 @@ constexpr double kRadiusOfUnit = 0.3;
 constexpr double kLargestRadiusOfUnit = 0.45;  // the siblings' marks still apart
 constexpr double kMaxZoom = 64;
 
-const QColor kPromising(0x1e, 0x5a, 0xc8);
-const QColor kNonPromising(0xc6, 0x28, 0x28);
-const QColor kSolution(0x1b, 0x7a, 0x2e);
-const QColor kToCome(0x8a, 0x8a, 0x8a);
-const QColor kPath(0x20, 0x20, 0x20);
-const QColor kProbePath(0xe0, 0x7a, 0x00);
-const QColor kCurrent(0xff, 0xb3, 0x00);
-const QColor kVisited(0x6f, 0x7c, 0x8f);
-
-QColor colour_of(TreeMark mark) {
-  switch (mark) {
-    case TreeMark::Promising:
-      return kPromising;
-    case TreeMark::NonPromising:
-      return kNonPromising;
-    case TreeMark::Solution:
-      return kSolution;
-    case TreeMark::Visited:
-      return kVisited;
-    case TreeMark::ToCome:
-      break;
-  }
-  return kToCome;
-}
-
-// The rings around a node of the path and the current node: their gap from the mark, and pens.
-constexpr double kRingGap = 1.5, kPathPen = 1.5, kCurrentPen = 2.5;
-
 bool folds_counted(const TreeScene& scene) {
   return std::all_of(scene.folds.begin(), scene.folds.end(),
                      [](const TreeFold& fold) { return fold.nodes.has_value(); });
-}
-
-double cross_pen(double radius) {
-  return std::max(1.8, radius * 0.4);
-}
-
-// The few solutions stand out.
-double solution_radius(double radius) {
-  return radius * 1.25;
-}
-
-QColor faded(QColor colour, bool dimmed) {
-  if (dimmed) colour.setAlpha(55);
-  return colour;
 }
 
 }  // namespace
@@ -243,49 +202,7 @@ void StepTreeView::follow_current() {
 
 void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF centre,
                               double radius) const {
-  const QColor colour = faded(colour_of(node.mark), node.dimmed);
-  painter.setBrush(Qt::NoBrush);
-  switch (node.mark) {
-    case TreeMark::Promising:
-    case TreeMark::Visited:
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(colour);
-      painter.drawEllipse(centre, radius, radius);
-      break;
-    case TreeMark::NonPromising: {
-      const double r = radius * 0.9;
-      painter.setPen(QPen(colour, cross_pen(radius), Qt::SolidLine, Qt::RoundCap));
-      painter.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
-      painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
-      break;
-    }
-    case TreeMark::Solution: {
-      const double r = solution_radius(radius);
-      QPolygonF diamond;
-      diamond << centre + QPointF(0, -r) << centre + QPointF(r, 0) << centre + QPointF(0, r)
-              << centre + QPointF(-r, 0);
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(colour);
-      painter.drawPolygon(diamond);
-      break;
-    }
-    case TreeMark::ToCome:
-      painter.setPen(QPen(colour, 1.2));
-      painter.setBrush(Qt::white);
-      painter.drawEllipse(centre, radius * 0.8, radius * 0.8);
-      break;
-  }
-  if (node.on_path && node.mark != TreeMark::NonPromising) {
-    painter.setPen(QPen(faded(scene_.probe ? kProbePath : kPath, node.dimmed), kPathPen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius + kRingGap, radius + kRingGap);
-  }
-  // Close around the node, so that it covers no neighbour.
-  if (node.current) {
-    painter.setPen(QPen(kCurrent, kCurrentPen));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius + kRingGap, radius + kRingGap);
-  }
+  paint_tree_mark(painter, node, centre, radius, scene_.probe);
 }
 
 // The folded tree's counts beside its rows, or a probe's promising children at each depth.
@@ -346,7 +263,7 @@ void StepTreeView::paintEvent(QPaintEvent*) {
     for (const TreeNode& node : scene_.nodes) {
       if (node.parent < 0 || node.on_path != path) continue;
       const TreeNode& parent = scene_.nodes[size_t(node.parent)];
-      const QColor colour = path ? (scene_.probe ? kProbePath : kPath) : edge;
+      const QColor colour = path ? (scene_.probe ? kProbePathColour : kPathColour) : edge;
       painter.setPen(QPen(faded(colour, node.dimmed), path ? 2.5 : 1));
       painter.drawLine(QPointF(x_of(parent.x), y_of(parent.depth)),
                        QPointF(x_of(node.x), y_of(node.depth)));

@@ -131,8 +131,9 @@ void PresentationView::size_fonts() {
   status_->setFont(status);
   explanation_->setFont(explanation);
   quiz_->setFont(explanation);
-  // The tree's labels and marks grow with the explanation's text.
-  tree_->setFont(explanation);
+  // The tree's labels and marks as the buttons' text: larger, its counts beside the rows would
+  // not fit their band.
+  tree_->setFont(controls);
 }
 
 void PresentationView::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 #include "step_model.h"
 #include "step_tree_view.h"
 #include "table_export.h"
+#include "tree_legend.h"
 
 TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
@@ -56,6 +57,7 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   zoom_row->insertWidget(0, present_button);
   layout->addWidget(title_);
   layout->addWidget(tree_, 3);
+  layout->addWidget(new TreeLegend(this));
   layout->addLayout(zoom_row);
 
   tabs_ = new QTabWidget(this);

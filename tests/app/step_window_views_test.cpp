@@ -13,6 +13,7 @@
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
+#include "tree_legend.h"
 
 namespace {
 
@@ -79,6 +80,30 @@ TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) 
   EXPECT_GT(tree->Zoom(), 1.5);
   QTest::mouseClick(child<QToolButton>("fit"), Qt::LeftButton);
   EXPECT_EQ(tree->Zoom(), 1);
+}
+
+// Under the tree its legend names every mark, on the screen in the marks' own colours and for
+// a screen reader in words, whole at every text scale.
+TEST_F(StepWindowTest, TheTreesLegendNamesEveryMark) {
+  StepWindow* window = open(8);
+  auto* legend = child<TreeLegend>("tree_legend");
+  const QString said = legend->accessibleDescription();
+  for (const char* words :
+       {"bursztynowy pierścień: węzeł sprawdzany teraz", "niebieskie koło: węzeł obiecujący",
+        "czerwony krzyżyk: węzeł nieobiecujący", "zielony romb: rozwiązanie",
+        "puste kółko: węzeł do sprawdzenia",
+        "trójkąt z liczbą: tyle węzłów w zwiniętych gałęziach"})
+    EXPECT_TRUE(said.contains(words)) << words;
+  for (const double scale : {1.0, StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+    window->SetTextScale(scale);
+    QTest::qWait(10);
+    EXPECT_GE(legend->height(), legend->heightForWidth(legend->width())) << scale;
+    const QImage shown = legend->grab().toImage();
+    for (const QColor colour :
+         {QColor(0xffb300), QColor(0x1e5ac8), QColor(0xc62828), QColor(0x1b7a2e)})
+      EXPECT_GE(patches_of(shown, shown.rect(), colour.rgb() & 0xFFFFFF), 1)
+          << colour.name().toStdString() << " at ×" << scale;
+  }
 }
 
 TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
