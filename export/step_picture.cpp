@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextDocument>
 #include <algorithm>
@@ -13,21 +12,11 @@
 
 #include "step_board_view.h"
 #include "step_tree_view.h"
+#include "whole_file.h"
 
 namespace {
 
 constexpr int kGap = 8;
-
-// All of `bytes` or nothing: a short write (a full disk) leaves the file as it was.
-bool write_whole_file(const QString& file_name, const QByteArray& bytes) {
-  QSaveFile file(file_name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
 
 // The words under the views, wrapped to `width`.
 std::unique_ptr<QTextDocument> words_document(const PictureTexts& texts, const QFont& font,

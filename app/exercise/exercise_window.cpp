@@ -1,5 +1,6 @@
 #include "exercise_window.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,25 +16,12 @@
 
 #include "board_marks.h"
 #include "exceptions.h"
+#include "form_rows.h"
 #include "step_board_view.h"
 #include "summary_file.h"
 #include "t_application.h"
 
 namespace {
-
-QLabel* sentence(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-// Shown and heard by a screen reader alike.
-void say(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setAccessibleName(text);
-}
 
 QSpinBox* number_box(QWidget* parent, const char* name, int low, int high, int value) {
   auto* box = new QSpinBox(parent);
@@ -46,8 +33,7 @@ QSpinBox* number_box(QWidget* parent, const char* name, int low, int high, int v
 
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start)
-    : QWidget(parent, Qt::Window) {
+ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("exercise_window");
   setWindowTitle("Ćwiczenie — problem n królowych");
@@ -66,7 +52,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start)
 QWidget* ExerciseWindow::start_page() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  auto* intro = sentence(page, "exercise_intro");
+  auto* intro = sentence_label(page, "exercise_intro");
   say(intro,
       "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Kto wpisze te same trzy "
       "liczby, dostanie te same pytania w tej samej kolejności. Po każdej odpowiedzi widać "
@@ -104,9 +90,9 @@ QWidget* ExerciseWindow::question_page() {
   board_->setMinimumSize(320, 320);
   layout->addWidget(board_, 3);
   auto* side = new QVBoxLayout;
-  progress_ = sentence(page, "exercise_progress");
+  progress_ = sentence_label(page, "exercise_progress");
   side->addWidget(progress_);
-  question_ = sentence(page, "exercise_question");
+  question_ = sentence_label(page, "exercise_question");
   QFont bold = question_->font();
   bold.setBold(true);
   question_->setFont(bold);
@@ -131,7 +117,7 @@ QWidget* ExerciseWindow::question_page() {
     answers->addWidget(answer);
   answers->addStretch(1);
   side->addLayout(answers);
-  feedback_ = sentence(page, "exercise_feedback");
+  feedback_ = sentence_label(page, "exercise_feedback");
   side->addWidget(feedback_);
   next_ = new QPushButton("&Dalej", page);
   next_->setObjectName("exercise_next");
@@ -150,7 +136,7 @@ QWidget* ExerciseWindow::summary_page() {
   summary_->setAccessibleName("Podsumowanie ćwiczenia");
   summary_->setReadOnly(true);
   layout->addWidget(summary_);
-  saved_ = sentence(page, "exercise_saved");
+  saved_ = sentence_label(page, "exercise_saved");
   layout->addWidget(saved_);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton("&Zapisz wynik…", page);
@@ -160,10 +146,9 @@ QWidget* ExerciseWindow::summary_page() {
   again->setObjectName("exercise_again");
   connect(again, &QPushButton::clicked, this, [this] {
     if (Unsaved() &&
-        QMessageBox::question(this, "Ćwiczenie",
-                              "Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?",
-                              QMessageBox::Yes | QMessageBox::Cancel,
-                              QMessageBox::Cancel) != QMessageBox::Yes)
+        QMessageBox::question(
+            this, "Ćwiczenie", "Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?",
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
       return;
     exercise_.reset();
     pages_->setCurrentIndex(0);
@@ -185,10 +170,9 @@ bool ExerciseWindow::Unsaved() const {
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (Unsaved() &&
-      QMessageBox::question(this, "Ćwiczenie",
-                            "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?",
-                            QMessageBox::Close | QMessageBox::Cancel,
-                            QMessageBox::Cancel) != QMessageBox::Close) {
+      QMessageBox::question(
+          this, "Ćwiczenie", "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?",
+          QMessageBox::Close | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Close) {
     event->ignore();
     return;
   }
@@ -223,7 +207,8 @@ void ExerciseWindow::show_question() {
     default:
       board_->SetAsked(0, 0);
   }
-  say(progress_, QString("Pytanie %1 z %2").arg(exercise_->at() + 1).arg(exercise_->questions().size()));
+  say(progress_,
+      QString("Pytanie %1 z %2").arg(exercise_->at() + 1).arg(exercise_->questions().size()));
   say(question_, QString::fromStdString(asked.text));
   const bool number = asked.takes_number();
   for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_)}) {
@@ -237,8 +222,7 @@ void ExerciseWindow::show_question() {
   typed_->clear();
   say(feedback_, {});
   next_->setEnabled(false);
-  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? "&Podsumowanie"
-                                                                        : "&Dalej");
+  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? "&Podsumowanie" : "&Dalej");
   (number ? static_cast<QWidget*>(typed_) : yes_)->setFocus();
 }
 
@@ -307,8 +291,9 @@ void ExerciseWindow::ask_for_file() {
 bool ExerciseWindow::SaveSummary(const QString& file_name) {
   const QString suffix = QFileInfo(file_name).suffix().toLower();
   if (suffix != "pdf" && suffix != "txt") {
-    say(saved_, QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt.")
-                    .arg(file_name));
+    say(saved_,
+        QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt.")
+            .arg(file_name));
     return false;
   }
   if (!exercise_ || !exercise_->over() || !save_summary(SummaryText(), file_name)) {

@@ -4,8 +4,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
+
+#include "whole_file.h"
 
 namespace {
 
@@ -32,11 +33,5 @@ QByteArray pdf_of(const QString& summary) {
 bool save_summary(const QString& summary, const QString& file_name) {
   const QByteArray bytes =
       file_name.endsWith(".pdf", Qt::CaseInsensitive) ? pdf_of(summary) : summary.toUtf8();
-  QSaveFile file(file_name);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return write_whole_file(file_name, bytes);
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "form_rows.h"
 #include "picture_size_box.h"
 #include "step_size_names.h"
 
@@ -63,12 +64,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   connect(queen_step_, &QPushButton::clicked, this,
           [this] { step_->setCurrentIndex(int(StepSession::StepSize::Queen)); });
   layout->addWidget(queen_step_, 0, Qt::AlignLeft);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("&Zapisz…", QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton("Anuluj", QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  add_save_buttons(this, layout);
 
   connect(step_, &QComboBox::currentIndexChanged, this, &AnimationDialog::show_ahead);
   connect(steps_, &QSpinBox::valueChanged, this, &AnimationDialog::show_estimate);

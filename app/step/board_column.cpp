@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "form_rows.h"
+#include "player_buttons.h"
 #include "polish_plural.h"
 #include "quiz_panel.h"
 #include "step_board_view.h"
@@ -135,13 +136,13 @@ void BoardColumn::resizeEvent(QResizeEvent* event) {
 }
 
 void BoardColumn::label_buttons() {
-  if (!play_) return;
+  if (!player_.play) return;
   const std::pair<QPushButton*, const char*> buttons[] = {
-      {start_, "Na początek"},
-      {back_, "Wstecz"},
-      {play_, playing_ ? "Wstrzymaj" : "Odtwarzaj"},
-      {forward_, "Naprzód"},
-      {end_, "Na koniec"}};
+      {player_.start, "Na początek"},
+      {player_.back, "Wstecz"},
+      {player_.play, playing_ ? "Wstrzymaj" : "Odtwarzaj"},
+      {player_.forward, "Naprzód"},
+      {player_.end, "Na koniec"}};
   // The words' width as the buttons would take it, measured on the widest of the play words.
   int needed = 0;
   for (const auto& [button, text] : buttons)
@@ -157,18 +158,7 @@ void BoardColumn::label_buttons() {
 void BoardColumn::add_controls() {
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
   auto* buttons = new QHBoxLayout;
-  start_ = media_button(this, QStyle::SP_MediaSkipBackward, "Na początek", "Home", "start");
-  back_ = media_button(this, QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo", "back");
-  play_ = media_button(this, QStyle::SP_MediaPlay, "Odtwarzaj", "spacja", "play");
-  forward_ =
-      media_button(this, QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo", "forward");
-  end_ = media_button(this, QStyle::SP_MediaSkipForward, "Na koniec", "End", "end");
-  for (QPushButton* button : {start_, back_, play_, forward_, end_}) buttons->addWidget(button);
-  connect(start_, &QPushButton::clicked, &model_, &StepModel::ToStart);
-  connect(back_, &QPushButton::clicked, this, [this] { model_.Step(false); });
-  connect(play_, &QPushButton::clicked, &model_, &StepModel::TogglePlay);
-  connect(forward_, &QPushButton::clicked, this, [this] { model_.Step(true); });
-  connect(end_, &QPushButton::clicked, &model_, &StepModel::ToEnd);
+  player_.Make(this, buttons, model_, "");
   layout->addLayout(buttons);
 
   auto* settings = new QFormLayout;
@@ -209,16 +199,8 @@ void BoardColumn::show_texts(const QString& status, const QString& explanation, 
 }
 
 void BoardColumn::show_player() {
-  const StepSession& session = model_.Session();
-  const bool at_start = session.at_start(), at_end = session.at_end();
-  playing_ = model_.Playing();
-  start_->setEnabled(!at_start);
-  back_->setEnabled(!at_start);
-  forward_->setEnabled(!at_end);
-  end_->setEnabled(!at_end);
-  play_->setEnabled(!at_end || playing_);
+  playing_ = player_.Show(model_);
   label_buttons();
-  play_->setIcon(style()->standardIcon(playing_ ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
 }
 
 void BoardColumn::show_speed() {

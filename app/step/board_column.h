@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "player_buttons.h"
 #include "step_session.h"
 
 class QCheckBox;
@@ -55,11 +56,7 @@ class BoardColumn : public QWidget {
   QLabel* explanation_ = nullptr;
   QScrollArea* texts_ = nullptr;
   bool playing_ = false;
-  QPushButton* start_ = nullptr;
-  QPushButton* back_ = nullptr;
-  QPushButton* play_ = nullptr;
-  QPushButton* forward_ = nullptr;
-  QPushButton* end_ = nullptr;
+  PlayerButtons player_;
   QComboBox* step_size_ = nullptr;
   QSlider* speed_ = nullptr;
   QLabel* speed_label_ = nullptr;

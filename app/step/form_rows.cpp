@@ -1,5 +1,8 @@
 #include "form_rows.h"
 
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -28,4 +31,26 @@ QPushButton* media_button(QWidget* parent, int icon, const char* text, const cha
   button->setAccessibleName(text);
   button->setObjectName(name);
   return button;
+}
+
+QLabel* sentence_label(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+void say(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setAccessibleName(text);
+}
+
+void add_save_buttons(QDialog* dialog, QBoxLayout* layout) {
+  auto* buttons = new QDialogButtonBox(dialog);
+  buttons->addButton("&Zapisz…", QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton("Anuluj", QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  layout->addWidget(buttons);
 }

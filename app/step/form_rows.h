@@ -15,5 +15,13 @@ void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidge
 class QPushButton;
 QPushButton* media_button(QWidget* parent, int icon, const char* text, const char* key,
                           const char* name);
+// "Zapisz…" (the default) and "Anuluj" under a dialog's choices.
+class QBoxLayout;
+class QDialog;
+void add_save_buttons(QDialog* dialog, QBoxLayout* layout);
+// A label of words that wrap, selectable by the mouse.
+QLabel* sentence_label(QWidget* parent, const char* name);
+// Shown and heard by a screen reader alike.
+void say(QLabel* label, const QString& text);
 // A line for messages in red, on as many lines as the text needs, kept `lines` high.
 QLabel* message_line(QWidget* parent, const char* name, int lines);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "form_rows.h"
 #include "picture_size_box.h"
 
 PictureDialog::PictureDialog(QWidget* parent, QSize own, const PictureChoice& initial)
@@ -22,12 +23,7 @@ PictureDialog::PictureDialog(QWidget* parent, QSize own, const PictureChoice& in
   texts_->setToolTip("Obraz zawiera też wiersz stanu i wyjaśnienie kroku");
   texts_->setChecked(initial.texts);
   layout->addWidget(texts_);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton("&Zapisz…", QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton("Anuluj", QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  add_save_buttons(this, layout);
 }
 
 PictureChoice PictureDialog::Choice() const {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "form_rows.h"
 #include "pseudocode_panel.h"
 #include "quiz_panel.h"
 #include "slide_layout.h"
@@ -61,26 +60,13 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   controls_ = new QWidget(this);
   auto* row = new QHBoxLayout(controls_);
   row->setContentsMargins(0, 0, 0, 0);
-  start_ = media_button(controls_, QStyle::SP_MediaSkipBackward, "Na początek", "Home",
-                        "presentation_start");
-  back_ = media_button(controls_, QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo",
-                       "presentation_back");
-  play_ = media_button(controls_, QStyle::SP_MediaPlay, "Odtwarzaj", "spacja", "presentation_play");
-  forward_ = media_button(controls_, QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo",
-                          "presentation_forward");
-  end_ =
-      media_button(controls_, QStyle::SP_MediaSkipForward, "Na koniec", "End", "presentation_end");
-  for (QPushButton* button : {start_, back_, play_, forward_, end_}) {
+  player_.Make(controls_, row, model_, "presentation_");
+  for (QPushButton* button :
+       {player_.start, player_.back, player_.play, player_.forward, player_.end}) {
     // Slim: the icons alone, their words for the tooltip and a screen reader.
     button->setText({});
     button->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(button);
   }
-  connect(start_, &QPushButton::clicked, &model_, &StepModel::ToStart);
-  connect(back_, &QPushButton::clicked, this, [this] { model_.Step(false); });
-  connect(play_, &QPushButton::clicked, &model_, &StepModel::TogglePlay);
-  connect(forward_, &QPushButton::clicked, this, [this] { model_.Step(true); });
-  connect(end_, &QPushButton::clicked, &model_, &StepModel::ToEnd);
   code_ = new QCheckBox("Pseudokod", controls_);
   code_->setObjectName("presentation_code");
   code_->setFocusPolicy(Qt::NoFocus);
@@ -209,14 +195,5 @@ void PresentationView::follow() {
 }
 
 void PresentationView::show_player() {
-  const StepSession& session = model_.Session();
-  const bool at_start = session.at_start(), at_end = session.at_end();
-  const bool playing = model_.Playing();
-  start_->setEnabled(!at_start);
-  back_->setEnabled(!at_start);
-  forward_->setEnabled(!at_end);
-  end_->setEnabled(!at_end);
-  play_->setEnabled(!at_end || playing);
-  play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-  play_->setAccessibleName(playing ? "Wstrzymaj" : "Odtwarzaj");
+  player_.play->setAccessibleName(player_.Show(model_) ? "Wstrzymaj" : "Odtwarzaj");
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "player_buttons.h"
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -56,10 +58,6 @@ class PresentationView : public QWidget {
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
   QWidget* controls_ = nullptr;
-  QPushButton* start_ = nullptr;
-  QPushButton* back_ = nullptr;
-  QPushButton* play_ = nullptr;
-  QPushButton* forward_ = nullptr;
-  QPushButton* end_ = nullptr;
+  PlayerButtons player_;
   QCheckBox* code_ = nullptr;
 };

@@ -6,32 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "form_rows.h"
 #include "step_model.h"
-
-namespace {
-
-QLabel* wrapped(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-// Shown and heard by a screen reader alike.
-void say(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setAccessibleName(text);
-}
-
-}  // namespace
 
 QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  score_ = wrapped(this, "quiz_score");
+  score_ = sentence_label(this, "quiz_score");
   layout->addWidget(score_);
-  question_ = wrapped(this, "quiz_question");
+  question_ = sentence_label(this, "quiz_question");
   QFont bold;
   bold.setBold(true);
   question_->setFont(bold);
@@ -50,10 +33,10 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   yes_ = button("Tak", "T", "quiz_yes", StepQuiz::Answer::Kind::Yes);
   no_ = button("Nie", "N", "quiz_no", StepQuiz::Answer::Kind::No);
   nowhere_ = button("Nigdzie — wracamy", "W", "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
-  typed_ = wrapped(this, "quiz_typed");
+  typed_ = sentence_label(this, "quiz_typed");
   answers->addWidget(typed_, 1);
   layout->addLayout(answers);
-  feedback_ = wrapped(this, "quiz_feedback");
+  feedback_ = sentence_label(this, "quiz_feedback");
   layout->addWidget(feedback_);
   keep_answers_in_place();
   setVisible(false);

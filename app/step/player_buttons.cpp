@@ -1,0 +1,43 @@
+#include "player_buttons.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+
+#include "form_rows.h"
+#include "step_model.h"
+
+void PlayerButtons::Make(QWidget* parent, QBoxLayout* row, StepModel& model,
+                         const QString& prefix) {
+  const auto make = [&](QStyle::StandardPixmap icon, const char* text, const char* key,
+                        const char* name) {
+    const QByteArray named = (prefix + name).toUtf8();
+    QPushButton* button = media_button(parent, icon, text, key, named.constData());
+    row->addWidget(button);
+    return button;
+  };
+  start = make(QStyle::SP_MediaSkipBackward, "Na początek", "Home", "start");
+  back = make(QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo", "back");
+  play = make(QStyle::SP_MediaPlay, "Odtwarzaj", "spacja", "play");
+  forward = make(QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo", "forward");
+  end = make(QStyle::SP_MediaSkipForward, "Na koniec", "End", "end");
+  QObject::connect(start, &QPushButton::clicked, &model, &StepModel::ToStart);
+  QObject::connect(back, &QPushButton::clicked, &model, [&model] { model.Step(false); });
+  QObject::connect(play, &QPushButton::clicked, &model, &StepModel::TogglePlay);
+  QObject::connect(forward, &QPushButton::clicked, &model, [&model] { model.Step(true); });
+  QObject::connect(end, &QPushButton::clicked, &model, &StepModel::ToEnd);
+}
+
+bool PlayerButtons::Show(const StepModel& model) {
+  const StepSession& session = model.Session();
+  const bool at_start = session.at_start(), at_end = session.at_end();
+  const bool playing = model.Playing();
+  start->setEnabled(!at_start);
+  back->setEnabled(!at_start);
+  forward->setEnabled(!at_end);
+  end->setEnabled(!at_end);
+  play->setEnabled(!at_end || playing);
+  play->setIcon(
+      play->style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+  return playing;
+}

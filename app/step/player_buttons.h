@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+class StepModel;
+
+// The walk's player in a row: to the start, back, play or pause, forward, to the end. They step
+// the model and follow its ends and its playing.
+struct PlayerButtons {
+  QPushButton* start = nullptr;
+  QPushButton* back = nullptr;
+  QPushButton* play = nullptr;
+  QPushButton* forward = nullptr;
+  QPushButton* end = nullptr;
+
+  // Made in `row`; `prefix` begins their object names.
+  void Make(QWidget* parent, QBoxLayout* row, StepModel& model, const QString& prefix);
+  // Enabled as the walk's ends allow, the play button's icon as it plays; whether it plays.
+  bool Show(const StepModel& model);
+};
