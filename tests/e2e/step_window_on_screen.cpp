@@ -87,6 +87,20 @@ int first_text_height(const QImage& image, const QRect& area) {
   return first < 0 ? 0 : last - first + 1;
 }
 
+// The tree's white ground within `column`: the first run of white rows down the tree's first
+// column, left of every mark and count.
+QRect white_ground(const QImage& image, const QRect& column) {
+  const auto white = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+  int x = column.left();
+  while (x < column.right() && !white(x, column.top() + column.height() / 3)) ++x;
+  x += 1;
+  int top = column.top();
+  while (top < column.bottom() && !white(x, top)) ++top;
+  int bottom = top;
+  while (bottom < column.bottom() && white(x, bottom + 1)) ++bottom;
+  return QRect(column.left(), top, column.width(), bottom - top + 1);
+}
+
 // A window of the program by its title, or none.
 QString window_named(QProcess& program, const QString& title) {
   for (const QString& window : windows_of(program.processId()))
@@ -250,10 +264,12 @@ int main(int argc, char** argv) {
   });
   click_at(corner + QPoint(width_of_four / 10, width_of_four / 10));
   xdotool({"key", "End"});
-  // The tree beside the board, over the upper half of the window.
-  const QRect tree(corner.x() + width_of_four, window_of_four.top(),
-                   window_of_four.right() - corner.x() - width_of_four,
-                   window_of_four.height() / 2);
+  // The tree beside the board, over the upper half of the window, down to the end of its white
+  // ground: the legend under it shows the marks too.
+  const QRect column(corner.x() + width_of_four, window_of_four.top(),
+                     window_of_four.right() - corner.x() - width_of_four,
+                     window_of_four.height() / 2);
+  const QRect tree = white_ground(image, column);
   constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
   image =
       wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kRefused) == 2; });
