@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,6 +48,9 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start) : QWidget(pa
   seed_->setValue(int(start.seed));
   count_->setValue(start.count);
   resize(760, 520);
+  // Escape closes it, as it does the step window; answers not saved are asked about first.
+  auto* escape = new QShortcut(Qt::Key_Escape, this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QWidget* ExerciseWindow::start_page() {
