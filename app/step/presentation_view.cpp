@@ -146,8 +146,7 @@ void PresentationView::lay_out() {
   const int quiz = quiz_->isVisibleTo(this) ? quiz_->sizeHint().height() : 0;
   const int controls = controls_->sizeHint().height();
   const int code = pseudocode_->isVisibleTo(this) ? pseudocode_->sizeHint().width() : 0;
-  TreeScenes measure;
-  const std::optional<double> whole = measure.WholeWidth(n);
+  const std::optional<double> whole = measure_.WholeWidth(n);
   const int tree_wanted =
       (whole ? int(*whole * kTreeUnit) : int((n + 2 * kFoldMargin) * StepTreeView::kReadableUnit)) +
       kTreeMargins + (code ? code + slide_margin(height()) : 0);
@@ -170,7 +169,9 @@ void PresentationView::lay_out() {
 }
 
 void PresentationView::follow() {
-  if (const int32_t n = model_.Session().n(); n != board_->Board().n() || !board_->PicturesRead()) {
+  // The pictures are read once a size, not again at every step.
+  if (const int32_t n = model_.Session().n(); n != shown_n_) {
+    shown_n_ = n;
     try {
       board_->SetSize(n);
     } catch (const std::exception&) {

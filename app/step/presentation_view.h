@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "player_buttons.h"
+#include "step_tree.h"
 
 class QCheckBox;
 class QLabel;
@@ -60,4 +61,6 @@ class PresentationView : public QWidget {
   QWidget* controls_ = nullptr;
   PlayerButtons player_;
   QCheckBox* code_ = nullptr;
+  TreeScenes measure_;   // keeps the whole tree's width of the last size asked about
+  int32_t shown_n_ = 0;  // the size whose pictures the board has read
 };
