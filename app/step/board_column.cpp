@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "flow_row.h"
 #include "form_rows.h"
 #include "player_buttons.h"
 #include "polish_plural.h"
@@ -24,9 +25,11 @@
 
 namespace {
 
-// The lines of the state in words that the column keeps room for: the status and a long
-// explanation; a longer one scrolls.
-constexpr int kTextLines = 8;
+// The lines of the state in words that the board keeps room for in the largest type: the status
+// and an explanation; a longer one scrolls.
+constexpr int kTextLines = 7;
+// The player's buttons in as many rows at most, where the column is narrow for their words.
+constexpr int kPlayerRows = 2;
 
 QLabel* board_text(QWidget* parent, const char* name, bool bold) {
   auto* label = new QLabel(parent);
@@ -52,8 +55,9 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   layout->setContentsMargins(0, 0, 0, 0);
   board_ = new StepBoardView(this);
   board_->setObjectName("board");
-  layout->addWidget(board_, 1);
-  // The texts keep one height from step to step, so that the board does not jump.
+  layout->addWidget(board_, 0, Qt::AlignLeft | Qt::AlignTop);
+  // The board's size is the window's to give: the texts take what it leaves, the same from step
+  // to step, so that the board does not jump.
   texts_ = new QScrollArea(this);
   texts_->setObjectName("texts");
   texts_->setFrameShape(QFrame::NoFrame);
@@ -76,8 +80,7 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   words_layout->addWidget(explanation_);
   words_layout->addStretch(1);
   texts_->setWidget(words);
-  layout->addWidget(texts_);
-  size_texts();
+  layout->addWidget(texts_, 1);
   add_controls();
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
   connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row, int32_t column) {
@@ -113,54 +116,36 @@ void BoardColumn::follow() {
 }
 
 void BoardColumn::show_quiz() {
-  if (quiz_->Follow(model_)) size_texts();
+  quiz_->Follow(model_);
 }
 
-// The question, its answers and the feedback take four lines more while the quiz is on.
-void BoardColumn::size_texts() {
-  const int lines = kTextLines + (quiz_ && quiz_->isVisibleTo(this) ? 4 : 0);
-  texts_->setFixedHeight(fontMetrics().lineSpacing() * lines + 8);
+void BoardColumn::SetBoardSide(int side) {
+  board_->setFixedSize(side, side);
 }
 
-void BoardColumn::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    size_texts();
-    label_buttons();
-  }
-  QWidget::changeEvent(event);
+int BoardColumn::RoomUnderBoard(const QFont& font) {
+  const int line = QFontMetrics(font).lineSpacing();
+  const int button = line + 14;
+  return kTextLines * line + kPlayerRows * button + 4 * 6;
 }
 
-void BoardColumn::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  label_buttons();
-}
-
-void BoardColumn::label_buttons() {
-  if (!player_.play) return;
-  const std::pair<QPushButton*, const char*> buttons[] = {
-      {player_.start, "Na początek"},
-      {player_.back, "Wstecz"},
-      {player_.play, playing_ ? "Wstrzymaj" : "Odtwarzaj"},
-      {player_.forward, "Naprzód"},
-      {player_.end, "Na koniec"}};
-  // The words' width as the buttons would take it, measured on the widest of the play words.
-  int needed = 0;
-  for (const auto& [button, text] : buttons)
-    needed += button->iconSize().width() + fontMetrics().horizontalAdvance(text) + 20;
-  const bool words = width() >= needed;
-  for (const auto& [button, text] : buttons) {
-    button->setText(words ? text : "");
-    button->setAccessibleName(text);
-  }
+void BoardColumn::label_play() {
+  const char* text = playing_ ? "Wstrzymaj" : "Odtwarzaj";
+  player_.play->setText(text);
+  player_.play->setAccessibleName(text);
 }
 
 // Under the board, as a player's are: the steps, their size, the speed, the attacked squares.
 void BoardColumn::add_controls() {
   auto* layout = static_cast<QVBoxLayout*>(this->layout());
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = new FlowRow;
+  buttons->SetFilled(true);
   player_.Make(this, buttons, model_, "");
   layout->addLayout(buttons);
 
+  settings_ = new QWidget(this);
+  auto* settings_column = new QVBoxLayout(settings_);
+  settings_column->setContentsMargins(0, 0, 0, 0);
   auto* settings = new QFormLayout;
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
@@ -184,11 +169,11 @@ void BoardColumn::add_controls() {
   add_named_row(settings, "&Szybkość:", speed_row, speed_);
   connect(speed_, &QSlider::valueChanged, this, &BoardColumn::show_speed);
   show_speed();
-  layout->addLayout(settings);
+  settings_column->addLayout(settings);
   attacks_ = new QCheckBox("&Pokaż atakowane pola", this);
   attacks_->setObjectName("attacks");
   connect(attacks_, &QCheckBox::toggled, board_, &StepBoardView::SetAttacksShown);
-  layout->addWidget(attacks_);
+  settings_column->addWidget(attacks_);
 }
 
 void BoardColumn::show_texts(const QString& status, const QString& explanation, bool announce) {
@@ -200,7 +185,7 @@ void BoardColumn::show_texts(const QString& status, const QString& explanation, 
 
 void BoardColumn::show_player() {
   playing_ = player_.Show(model_);
-  label_buttons();
+  label_play();
 }
 
 void BoardColumn::show_speed() {

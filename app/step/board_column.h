@@ -19,7 +19,8 @@ class StepBoardView;
 class StepModel;
 
 // The step window's board with the state in words under it and a player's controls: the
-// steps, their size, the speed and the attacked squares; and the quiz on the steps. It follows
+// steps, and apart from them their size, the speed and the attacked squares; and the quiz on the
+// steps. It follows
 // the model and gives it the steps asked for.
 class BoardColumn : public QWidget {
   Q_OBJECT
@@ -28,13 +29,16 @@ class BoardColumn : public QWidget {
   BoardColumn(StepModel& model, QWidget* parent);
 
   StepBoardView* Board() const { return board_; }
+  // The board `side` pixels square, at the column's top.
+  void SetBoardSide(int side);
+  // The step's size, the speed and the attacked squares, for the window to place.
+  QWidget* Settings() const { return settings_; }
+  // The height the words and the player under the board take in `font`.
+  static int RoomUnderBoard(const QFont& font);
   QSlider* Speed() const { return speed_; }
   QuizPanel* Quiz() const { return quiz_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
  private:
   void add_controls();
   void follow();
@@ -46,9 +50,8 @@ class BoardColumn : public QWidget {
   void show_quiz();
   // The speed the slider stands for, in words.
   void show_speed();
-  // The buttons' words, or their icons alone where the column is too narrow for the words.
-  void label_buttons();
-  void size_texts();
+  // "Odtwarzaj" or "Wstrzymaj", as it plays.
+  void label_play();
 
   StepModel& model_;
   StepBoardView* board_ = nullptr;
@@ -61,6 +64,7 @@ class BoardColumn : public QWidget {
   QSlider* speed_ = nullptr;
   QLabel* speed_label_ = nullptr;
   QCheckBox* attacks_ = nullptr;
+  QWidget* settings_ = nullptr;
   QuizPanel* quiz_ = nullptr;
   SearchMethod method_ = kDefaultMethod;  // whose checks the step and the speed name
 };

@@ -8,10 +8,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "table_width.h"
+
 namespace {
 
 // A column a method, as the textbooks' table sets them side by side; a row a figure.
-const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły obiecujące",
+// The heads on two lines, so that the table stays narrow in large type.
+const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły\nobiecujące",
                              "Czas całego\nprzeszukiwania"};
 constexpr int kFigures = 4, kMethods = 3;
 
@@ -61,10 +64,13 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
 void ComparisonPanel::Show(int32_t n, const std::vector<ComparisonRow>& rows, double rate,
                            bool counted) {
   const QString size = QString::number(n);
-  title_->setText(QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1 × %1").arg(size));
+  title_->setText(
+      QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1").arg(size));
   for (int column = 0; column < int(rows.size()) && column < kMethods; ++column) {
     const ComparisonRow& texts = rows[size_t(column)];
-    table_->horizontalHeaderItem(column)->setText(QString::fromStdString(texts.method));
+    QTableWidgetItem* head = table_->horizontalHeaderItem(column);
+    head->setText(QString::fromStdString(texts.method).replace(' ', '\n'));
+    head->setData(Qt::AccessibleTextRole, QString::fromStdString(texts.method));
     const std::string* cells[] = {&texts.checks, &texts.to_first, &texts.promising, &texts.time};
     for (int row = 0; row < kFigures; ++row) {
       QTableWidgetItem* cell = table_->item(row, column);
@@ -96,4 +102,5 @@ void ComparisonPanel::fit_rows() {
   int height = table_->horizontalHeader()->height() + 2 * table_->frameWidth();
   for (int row = 0; row < table_->rowCount(); ++row) height += table_->rowHeight(row);
   table_->setFixedHeight(height);
+  keep_columns_whole(*table_);
 }

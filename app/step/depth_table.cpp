@@ -3,14 +3,19 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "number_texts.h"
+#include "table_width.h"
 
 Q_DECLARE_METATYPE(DepthTable::Bar)
 
 namespace {
+
+// A bar's least room beside its figure.
+constexpr int kBarRoom = 34;
 
 // A cell's number and, right of the column's widest one, its bar: the whole walk's as an
 // outline, the walk so far filled in.
@@ -67,6 +72,7 @@ DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setFocusPolicy(Qt::TabFocus);
   setItemDelegate(new BarDelegate(this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setWordWrap(false);
 }
 
 // Every depth of the largest board in view where the window is high enough; it scrolls where not.
@@ -77,9 +83,11 @@ QSize DepthTable::sizeHint() const {
 }
 
 void DepthTable::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height());
   QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+    reserve_width(widest_, false);
+  }
 }
 
 void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* whole) {
@@ -131,4 +139,20 @@ void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* who
       cell->setData(kBarRole, QVariant::fromValue(bar));
     }
   }
+  // As wide as the widest figures of the size where the whole walk is known, so that the
+  // columns keep their width from step to step; only growing where it is not.
+  const QString widest_whole = QString::fromStdString(grouped(std::max(most[0], most[1])));
+  const QString widest_cell = whole ? widest_whole + " z " + widest_whole : widest_whole;
+  const bool same = reserved_for_ == std::pair{n, whole != nullptr};
+  reserved_for_ = {n, whole != nullptr};
+  reserve_width(widest_cell, same);
+}
+
+void DepthTable::reserve_width(const QString& widest, bool grow_only) {
+  widest_ = widest;
+  const int wanted = std::max(least_table_width(*this, kBarRoom),
+                              2 * (fontMetrics().horizontalAdvance(widest) + kBarRoom + 12) +
+                                  horizontalHeader()->sectionSizeHint(0) + 2 * frameWidth() +
+                                  style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  if (!grow_only || wanted > minimumWidth()) setMinimumWidth(wanted);
 }

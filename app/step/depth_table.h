@@ -34,4 +34,12 @@ class DepthTable : public QTableWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+
+ private:
+  // As wide as `widest` in both figures' columns, with their bars; never narrower again for the
+  // same size and whole unless the type changes.
+  void reserve_width(const QString& widest, bool grow_only);
+
+  std::optional<std::pair<int32_t, bool>> reserved_for_;  // the size and whole its width is for
+  QString widest_;                                        // the figure it is as wide as
 };

@@ -1,6 +1,7 @@
 #include "estimate_panel.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -84,9 +85,7 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   exact_label_->setObjectName("exact_figures");
   exact_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   exact_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int lines = figures_->fontMetrics().lineSpacing() * 4;
-  figures_->setMinimumHeight(lines);
-  exact_label_->setMinimumHeight(lines);
+  size_figures();
   numbers->addWidget(figures_, 1);
   numbers->addWidget(exact_label_, 1);
   layout->addLayout(numbers);
@@ -127,6 +126,17 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   connect(&model_, &StepModel::placeChanged, this, &EstimatePanel::show_exact);
   show_exact();
   show_figures();
+}
+
+void EstimatePanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) size_figures();
+}
+
+void EstimatePanel::size_figures() {
+  const int lines = fontMetrics().lineSpacing() * 4;
+  figures_->setMinimumHeight(lines);
+  exact_label_->setMinimumHeight(lines);
 }
 
 bool EstimatePanel::Start() {

@@ -40,7 +40,13 @@ class EstimatePanel : public QWidget {
   // The most probes a run takes here.
   static constexpr uint64_t kMaxProbes = 10'000'000;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Four lines kept for the figures in the type shown, so that the table under them stays put.
+  void size_figures();
+
   void show_figures();
   void show_exact();
   void show_path();

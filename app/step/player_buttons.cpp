@@ -7,8 +7,7 @@
 #include "form_rows.h"
 #include "step_model.h"
 
-void PlayerButtons::Make(QWidget* parent, QBoxLayout* row, StepModel& model,
-                         const QString& prefix) {
+void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix) {
   const auto make = [&](QStyle::StandardPixmap icon, const char* text, const char* key,
                         const char* name) {
     const QByteArray named = (prefix + name).toUtf8();

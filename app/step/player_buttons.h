@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QBoxLayout;
+class QLayout;
 class QPushButton;
 class QWidget;
 class StepModel;
@@ -17,7 +17,7 @@ struct PlayerButtons {
   QPushButton* end = nullptr;
 
   // Made in `row`; `prefix` begins their object names.
-  void Make(QWidget* parent, QBoxLayout* row, StepModel& model, const QString& prefix);
+  void Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix);
   // Enabled as the walk's ends allow, the play button's icon as it plays; whether it plays.
   bool Show(const StepModel& model);
 };

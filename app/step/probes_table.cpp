@@ -2,9 +2,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "number_texts.h"
 #include "probe_texts.h"
+#include "table_width.h"
 
 namespace {
 constexpr int kColumns = 6;
@@ -48,9 +50,11 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
 }
 
 void ProbesTable::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange)
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
   QTableWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    keep_columns_whole(*this);
+  }
 }
 
 void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken, const TreeProbe* watched) {
@@ -61,15 +65,23 @@ void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken, const TreeP
     insertRow(int(row));
     set_row(int(row), taken[row]);
   }
-  if (!watched || watched->done()) return;
+  if (!watched || watched->done()) {
+    keep_columns_whole(*this);
+    return;
+  }
   insertRow(rowCount());
   set_row(rowCount() - 1, {watched->depth(), watched->weight(), watched->estimate(),
                            probe_path(*watched), watched->by_hand()});
   watched_row_ = true;
+  keep_columns_whole(*this);
 }
 
 void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
-  const auto text = [](double value) { return QString::fromStdString(grouped(value)); };
+  // Three digits and a power of ten from a million on, so that six columns fit a narrow panel;
+  // the spreadsheet's copy has every digit.
+  const auto text = [](double value) {
+    return QString::fromStdString(readable_count(BigCount(std::max(0.0, value) + 0.5)));
+  };
   // A probe by hand is marked where its number stands.
   const QString cells[kColumns] = {QString::number(row + 1) + (probe.by_hand ? "*" : ""),
                                    QString::number(probe.depth),

@@ -16,11 +16,13 @@
 #include <algorithm>
 
 #include "counter_texts.h"
+#include "flow_row.h"
 #include "form_rows.h"
 #include "method_texts.h"
 #include "number_texts.h"
 #include "polish_plural.h"
 #include "pseudocode_panel.h"
+#include "section_stack.h"
 #include "step_model.h"
 
 namespace {
@@ -87,14 +89,20 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   call_ = counter(form, "Wywołanie:", "call");
   test_ = counter(form, "Test obiecujący(i):", "test");
   layout->addWidget(figures_);
-  layout->addWidget(symmetry_box());
-  pseudocode_ = new PseudocodePanel(this);
-  layout->addWidget(pseudocode_);
-  layout->addWidget(jumps_box());
+  // One of them at a time, so that the side is not higher than a small screen.
+  auto* sections = new SectionStack(this);
+  sections->setObjectName("side_sections");
+  pseudocode_ = new PseudocodePanel(sections);
+  pseudocode_->setObjectName("pseudocode_page");
+  pseudocode_->setTitle("");
+  sections->AddSection(pseudocode_, "Algorytm");
+  sections->AddSection(symmetry_box(), "Symetria");
+  sections->AddSection(jumps_box(), "Przejdź");
+  layout->addWidget(sections);
   message_ = message_line(this, "message", 2);
   layout->addWidget(message_);
 
-  auto* bottom = new QHBoxLayout;
+  auto* bottom = new FlowRow;
   auto* save = new QPushButton("&Zapisz obraz…", this);
   save->setObjectName("save");
   connect(save, &QPushButton::clicked, this, &SideColumn::saveImage);
@@ -107,7 +115,6 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   animation->setToolTip("Zapisuje dalszy ciąg przeszukiwania jako animację GIF");
   connect(animation, &QPushButton::clicked, this, &SideColumn::saveAnimation);
   bottom->addWidget(animation);
-  bottom->addStretch(1);
   bottom->addWidget(close_button);
   layout->addLayout(bottom);
   connect(&model_, &StepModel::placeChanged, this, &SideColumn::follow);
@@ -115,8 +122,13 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   follow();
 }
 
+void SideColumn::TakeWalkSettings(QWidget* settings) {
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, settings);
+}
+
 QWidget* SideColumn::symmetry_box() {
-  auto* symmetry = new QGroupBox("Symetria", this);
+  auto* symmetry = new QWidget(this);
+  symmetry->setObjectName("symmetry_page");
   auto* form = new QFormLayout(symmetry);
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   fundamental_ = new QLabel(symmetry);
@@ -181,7 +193,8 @@ bool SideColumn::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* SideColumn::jumps_box() {
-  auto* jumps = new QGroupBox("Przejdź", this);
+  auto* jumps = new QWidget(this);
+  jumps->setObjectName("jumps_page");
   auto* form = new QFormLayout(jumps);
   node_label_ = add_jump_row(form, "Do &węzła:", "node_field",
                              [this](const QString& typed) { model_.GoToTypedNode(typed); });

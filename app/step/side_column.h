@@ -21,14 +21,17 @@ struct CounterTexts;
 struct SymmetryView;
 enum class SearchMethod;
 
-// The step window's side: the board's size and the method of search, the counters, the solution's
-// symmetry, the pseudocode, the fields that go to a node or a solution, the message line, save and
-// close. It follows the model.
+// The step window's side: the board's size and the method of search, the counters, and on pages
+// of their own the pseudocode, the solution's symmetry and the fields that go to a node or a
+// solution; the message line, save and close. It follows the model.
 class SideColumn : public QWidget {
   Q_OBJECT
 
  public:
   SideColumn(StepModel& model, QWidget* parent);
+
+  // The player's settings, under the size and the method.
+  void TakeWalkSettings(QWidget* settings);
 
  signals:
   void sizeChosen(int n);

@@ -2,9 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,10 +16,12 @@
 #include "side_column.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
+#include "step_columns.h"
 #include "step_tree_accessible.h"
 #include "step_tree_view.h"
 #include "t_application.h"
 #include "tree_column.h"
+#include "vertical_scroller.h"
 
 StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -36,18 +36,15 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   board_column_ = new BoardColumn(*model_, this);
   tree_column_ = new TreeColumn(*model_, this);
   side_ = new SideColumn(*model_, this);
-  // The board and the tree share what the window gives them; the side scrolls where it is
-  // too low or too narrow for all of its panels.
-  side_scroll_ = new QScrollArea(this);
+  side_->TakeWalkSettings(board_column_->Settings());
+  // The side scrolls up and down where it is too low for all of its panels.
+  side_scroll_ = new VerticalScroller(side_, this);
   side_scroll_->setObjectName("side_scroll");
-  side_scroll_->setFrameShape(QFrame::NoFrame);
-  side_scroll_->setWidgetResizable(true);
-  side_scroll_->setWidget(side_);
-  side_scroll_->setFocusPolicy(Qt::NoFocus);
-  side_scroll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* columns = new QHBoxLayout(this);
-  columns->addWidget(board_column_, 4);
-  columns->addWidget(tree_column_, 3);
+  // The columns share what the window gives; it never grows to hold them.
+  columns->setSizeConstraint(QLayout::SetNoConstraint);
+  columns->addWidget(board_column_, 0);
+  columns->addWidget(tree_column_, 1);
   columns->addWidget(side_scroll_, 0);
   connect_panels();
   add_keys();
@@ -73,21 +70,57 @@ void StepWindow::fit_to_screen() {
 }
 
 void StepWindow::resizeEvent(QResizeEvent* event) {
-  fit_side();
   QWidget::resizeEvent(event);
+  fit_columns();
 }
 
 void StepWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) fit_side();
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fit_columns();
 }
 
-// The side as wide as its panels ask, up to a share of the window; it scrolls across beyond
-// that, where the text is large on a small screen.
-void StepWindow::fit_side() {
-  const int wanted = side_->minimumSizeHint().width() +
-                     side_scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  side_scroll_->setFixedWidth(std::min(wanted, int(width() * 0.4)));
+// A panel's words changed their width: a table of another size, a count come in.
+bool StepWindow::event(QEvent* event) {
+  const bool taken = QWidget::event(event);
+  if (event->type() == QEvent::LayoutRequest) fit_columns();
+  return taken;
+}
+
+void StepWindow::fit_columns() {
+  if (fitting_ || !layout()) return;
+  fitting_ = true;
+  // The board keeps its size up to the largest type the keys step to twice.
+  QFont largest = font();
+  largest.setPointSizeF(base_point_size_ * kScaleStep * kScaleStep);
+  const QRect inside = contentsRect().marginsRemoved(layout()->contentsMargins());
+  const StepColumnsRoom room{.width = inside.width(),
+                             .height = inside.height(),
+                             .under_board = BoardColumn::RoomUnderBoard(largest),
+                             .side = side_scroll_->minimumSizeHint().width(),
+                             .tree = tree_column_->LeastWidth(),
+                             .spacing = layout()->spacing()};
+  const StepColumns columns = lay_out_step_columns(room);
+  board_column_->SetBoardSide(columns.board);
+  place_side(columns.side_apart);
+  if (side_apart_) side_scroll_->setFixedWidth(room.side);
+  fitting_ = false;
+}
+
+void StepWindow::place_side(bool apart) {
+  if (apart == side_apart_) return;
+  side_apart_ = apart;
+  auto* columns = static_cast<QHBoxLayout*>(layout());
+  if (apart) {
+    tree_column_->GiveBackSide(side_scroll_);
+    side_scroll_->setParent(this);
+    columns->addWidget(side_scroll_, 0);
+    side_scroll_->show();
+  } else {
+    columns->removeWidget(side_scroll_);
+    side_scroll_->setMinimumWidth(0);
+    side_scroll_->setMaximumWidth(QWIDGETSIZE_MAX);
+    tree_column_->TakeSide(side_scroll_);
+  }
 }
 
 void StepWindow::SetTextScale(double scale) {
@@ -97,6 +130,7 @@ void StepWindow::SetTextScale(double scale) {
   QFont scaled = font();
   scaled.setPointSizeF(base_point_size_ * scale);
   setFont(scaled);
+  fit_columns();
 }
 
 void StepWindow::connect_panels() {

@@ -15,11 +15,11 @@
 class BoardColumn;
 class PresentationView;
 class ExerciseWindow;
-class QScrollArea;
 class SideColumn;
 class StepBoardView;
 class StepTreeView;
 class TreeColumn;
+class VerticalScroller;
 
 // The search's walk shown node by node, forwards and backwards: the board with its marks, the
 // state-space tree beside it, the state in words, the counters, the nodes at each depth and the
@@ -87,6 +87,7 @@ class StepWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void connect_panels();
@@ -109,7 +110,10 @@ class StepWindow : public QWidget {
   AnimationChoice sized(AnimationChoice choice) const;
   // The size its panels ask for, within the screen.
   void fit_to_screen();
-  void fit_side();
+  // The board's side from the window's size, and the side beside the tree where the tree keeps
+  // the width its text needs, else under it.
+  void fit_columns();
+  void place_side(bool apart);
 
   FastSearch& tables_;
   StepModel* model_ = nullptr;
@@ -126,5 +130,7 @@ class StepWindow : public QWidget {
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;
-  QScrollArea* side_scroll_ = nullptr;
+  VerticalScroller* side_scroll_ = nullptr;
+  bool side_apart_ = true;
+  bool fitting_ = false;
 };

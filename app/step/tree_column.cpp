@@ -2,10 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "comparison_panel.h"
@@ -13,10 +12,12 @@
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "method_figures.h"
+#include "section_stack.h"
 #include "step_model.h"
 #include "step_tree_view.h"
 #include "table_export.h"
 #include "tree_legend.h"
+#include "vertical_scroller.h"
 
 TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
@@ -56,11 +57,11 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   connect(present_button, &QToolButton::clicked, this, &TreeColumn::present);
   zoom_row->insertWidget(0, present_button);
   layout->addWidget(title_);
-  layout->addWidget(tree_, 3);
+  layout->addWidget(tree_, 5);
   layout->addWidget(new TreeLegend(this));
   layout->addLayout(zoom_row);
 
-  tabs_ = new QTabWidget(this);
+  tabs_ = new SectionStack(this);
   tabs_->setObjectName("tree_tabs");
   // Each table with its way out to a spreadsheet under it.
   const auto with_export = [this](QWidget* table, TableExport* out) {
@@ -81,31 +82,25 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
     for (int d = 0; d <= session.n(); ++d) walked.push_back(session.walk().walked_at(d));
     return walk_depths_csv(walked, session.whole_depths(), separator);
   };
-  tabs_->addTab(
-      with_export(depths_, new TableExport("tabelę głębokości", "glebokosci", depths_rows, tabs_)),
-      "&Głębokości");
+  depths_page_ =
+      with_export(depths_, new TableExport("tabelę głębokości", "glebokosci", depths_rows, tabs_));
+  tabs_->AddSection(depths_page_, "&Głębokości");
   // The estimate and the comparison scroll where the window is too low for all of them.
-  const auto scrolled = [this](QWidget* panel, const char* name) {
-    auto* page = new QScrollArea(tabs_);
-    page->setObjectName(name);
-    page->setFrameShape(QFrame::NoFrame);
-    page->setWidgetResizable(true);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panel->setParent(page);
-    page->setWidget(panel);
-    return page;
-  };
   estimate_ = new EstimatePanel(model_, this);
   estimate_->setObjectName("estimate_panel");
-  tabs_->addTab(scrolled(estimate_, "estimate_page"), "Osza&cowanie");
+  auto* estimate_page = new VerticalScroller(estimate_, tabs_);
+  estimate_page->setObjectName("estimate_page");
+  tabs_->AddSection(estimate_page, "Osza&cowanie");
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
   const auto compared_csv = [this](char separator) {
     return comparison_csv(compared_rows_, separator);
   };
   auto* comparison_out = new TableExport("porównanie metod", "porownanie", compared_csv, tabs_);
-  tabs_->addTab(scrolled(with_export(comparison_, comparison_out), "comparison_page"),
-                "Porównani&e metod");
+  comparison_page_ = new VerticalScroller(with_export(comparison_, comparison_out), tabs_);
+  comparison_page_->setObjectName("comparison_page");
+  tabs_->AddSection(comparison_page_, "Porównani&e metod");
+  tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   layout->addWidget(tabs_, 4);
 
   connect(tree_, &StepTreeView::NodeClicked, this,
@@ -150,8 +145,9 @@ void TreeColumn::show_method(SearchMethod method) {
   tree_->setToolTip(QString(kind.tree_key) + kMoves);
   // The depths count the walk's nodes; the other methods have no such profile, and their
   // comparison with the walk takes the depths' place.
-  if (!kind.backtracks && tabs_->currentIndex() == 0) tabs_->setCurrentIndex(2);
-  tabs_->setTabEnabled(0, kind.backtracks);
+  if (!kind.backtracks && tabs_->CurrentWidget() == depths_page_)
+    tabs_->SetCurrentWidget(comparison_page_);
+  tabs_->SetSectionEnabled(tabs_->IndexOf(depths_page_), kind.backtracks);
 }
 
 void TreeColumn::show_comparison() {
@@ -164,4 +160,31 @@ void TreeColumn::show_comparison() {
   compared_rows_ = method_figures(session.n(), sizes ? &*sizes : nullptr);
   comparison_->Show(session.n(), comparison_rows(compared_rows_, check_rate_), check_rate_,
                     counted);
+}
+
+void TreeColumn::TakeSide(QWidget* side) {
+  side_ = side;
+  tabs_->AddSection(side, "Ustawienia i liczniki");
+  tabs_->SetCurrentWidget(side);
+}
+
+void TreeColumn::GiveBackSide(QWidget* side) {
+  const bool shown = tabs_->CurrentWidget() == side;
+  tabs_->RemoveSection(side);
+  side_ = nullptr;
+  if (shown) tabs_->SetCurrentIndex(0);
+}
+
+int TreeColumn::LeastWidth() const {
+  int least = 0;
+  for (int k = 0; k < layout()->count(); ++k)
+    if (layout()->itemAt(k)->widget() != tabs_)
+      least = std::max(least, layout()->itemAt(k)->minimumSize().width());
+  for (int k = 0; k < tabs_->Count(); ++k) {
+    QWidget* page = tabs_->Page(k);
+    if (page == side_) continue;
+    least = std::max({least, page->minimumSizeHint().width(), page->minimumWidth(),
+                      tabs_->Button(k)->sizeHint().width()});
+  }
+  return least;
 }

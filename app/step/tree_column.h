@@ -11,13 +11,14 @@
 class ComparisonPanel;
 class DepthTable;
 class QLabel;
-class QTabWidget;
+class SectionStack;
 class EstimatePanel;
 class StepModel;
 class StepTreeView;
 
 // Beside the board: the state-space tree with its zoom, and under it the nodes at each depth, the
-// estimate and the comparison of the methods, each on a tab; all of them follow the model.
+// estimate and the comparison of the methods, each a page of its own; all of them follow the
+// model.
 class TreeColumn : public QWidget {
   Q_OBJECT
 
@@ -31,6 +32,12 @@ class TreeColumn : public QWidget {
   DepthTable* Depths() const { return depths_; }
   EstimatePanel* Estimate() const { return estimate_; }
   ComparisonPanel* Comparison() const { return comparison_; }
+  // The window's side as the last of the pages under the tree, shown, where the window is too
+  // narrow for it beside the tree; and taken out again.
+  void TakeSide(QWidget* side);
+  void GiveBackSide(QWidget* side);
+  // The least width its parts take, the side's page left out.
+  int LeastWidth() const;
 
  signals:
   // "Prezentacja": the walk on the whole screen.
@@ -49,7 +56,10 @@ class TreeColumn : public QWidget {
   std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
   double check_rate_ = 0;                             // measured once, when first shown
   QLabel* title_ = nullptr;
-  QTabWidget* tabs_ = nullptr;
+  SectionStack* tabs_ = nullptr;
+  QWidget* depths_page_ = nullptr;
+  QWidget* comparison_page_ = nullptr;
+  QWidget* side_ = nullptr;  // the window's side, while it is a page here
   StepTreeView* tree_ = nullptr;
   DepthTable* depths_ = nullptr;
   EstimatePanel* estimate_ = nullptr;

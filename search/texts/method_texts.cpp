@@ -130,14 +130,6 @@ std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows
 
 namespace {
 
-// The digits grouped by plain spaces, so that a long count may wrap in its cell, and the readable
-// form under them.
-std::string exact_and_readable(BigCount count) {
-  std::string exact = big_text(count, Digits::Grouped);
-  for (size_t at; (at = exact.find("\u00A0")) != std::string::npos;) exact.replace(at, 2, " ");
-  return count < 1'000'000 ? exact : exact + "\n≈\u00A0" + readable_count(count);
-}
-
 const char* const kAfterCount = "znane po policzeniu drzewa";
 
 }  // namespace
@@ -147,10 +139,10 @@ std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& row
   for (const MethodFigures& row : rows) {
     const bool backtracking = walk_kind(row.method).backtracks;
     texts.push_back({walk_kind(row.method).short_name,
-                     row.checks ? exact_and_readable(*row.checks) : kAfterCount,
-                     exact_and_readable(row.checks_to_first),
+                     row.checks ? readable_count(*row.checks) : kAfterCount,
+                     readable_count(row.checks_to_first),
                      !backtracking   ? "—"
-                     : row.promising ? exact_and_readable(*row.promising)
+                     : row.promising ? readable_count(*row.promising)
                                      : kAfterCount,
                      row.checks ? time_of_checks(*row.checks, rate) : kAfterCount});
   }

@@ -33,8 +33,8 @@ std::string check_explanation_text(const ExhaustiveWalk& walk);
 //   "Permutacje: sprawdzone 24, do pierwszego rozwiązania 11"
 //   "Z powrotami: sprawdzone 61, obiecujące 17, do pierwszego rozwiązania 27"
 std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows);
-// One row of the step window's table, each count in exact digits with its readable form under
-// them from a million on: "19 173 961\n≈ 1,92 · 10⁷".
+// One row of the step window's table, each count exact below a million and from there in its
+// readable form: "1,92 · 10⁷".
 struct ComparisonRow {
   std::string method, checks, to_first, promising, time;
 };

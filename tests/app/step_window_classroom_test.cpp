@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -9,14 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include "estimate_panel.h"
 #include "presentation_view.h"
+#include "section_stack.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "step_window.h"
@@ -128,6 +132,105 @@ TEST_F(StepWindowTest, ASmallProjectorsWindowAndLargerTextKeepEveryControlWhole)
   EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size * StepWindow::kScaleStep);
   press(Qt::Key_0, Qt::ControlModifier);
   EXPECT_DOUBLE_EQ(window->font().pointSizeF(), size);
+}
+
+// Nothing of what the window shows cut, at `where`: every control and label within the window
+// across and as wide as its words, a wrapped one as high as its lines, every figure of a table
+// within its column, and no scroll bar across.
+void expect_uncut(QWidget* window, const std::string& where) {
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(window) || widget->parentWidget()->inherits("QAbstractButton") ||
+        qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+        qobject_cast<QComboBox*>(widget->parentWidget()))
+      continue;
+    const std::string name =
+        widget->objectName().toStdString() + " " + widget->metaObject()->className() + " " + where;
+    const QRect placed(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget) ||
+        qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+        qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget)) {
+      EXPECT_GE(placed.left(), 0) << name;
+      EXPECT_LE(placed.right(), window->width() - 1) << name;
+    }
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+        qobject_cast<QAbstractSpinBox*>(widget)) {
+      EXPECT_GE(widget->width(), widget->minimumSizeHint().width()) << name;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+      } else {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+      }
+    }
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << name;
+    }
+    if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+      const QFontMetrics metrics(table->font());
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const int room = table->columnWidth(column) - 6;
+        for (int row = 0; row < table->rowCount(); ++row) {
+          const QTableWidgetItem* cell = table->item(row, column);
+          if (!cell) continue;
+          static const QRegularExpression kBreaks("[ \n]"), kLines("\n");
+          for (const QString& part : cell->text().split(table->wordWrap() ? kBreaks : kLines))
+            EXPECT_LE(metrics.horizontalAdvance(part), room)
+                << name << ": " << part.toStdString() << " in column " << column;
+        }
+        if (const QTableWidgetItem* head = table->horizontalHeaderItem(column))
+          for (const QString& line : head->text().split('\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << name << ": " << line.toStdString();
+      }
+    }
+  }
+}
+
+// On a lecture room's 1024-wide screen, from Ctrl − to Ctrl + twice, for a small, a middle and
+// the largest board, on every page: nothing is cut, and the board keeps its size as the text
+// grows. Ctrl 0 brings back the layout the window opened with.
+TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
+  StepWindow* window = open(8);
+  for (const QSize size : {QSize(1024, 768), QSize(1024, 700)}) {
+    window->resize(size);
+    QTest::qWait(10);
+    const QRect board_at = child<StepBoardView>("board")->geometry();
+    const QRect tree_at = child<StepTreeView>("tree")->geometry();
+    for (const int n : {4, 8, 19}) {
+      child<QSpinBox>("size")->setValue(n);
+      press(Qt::Key_Right);
+      int side_before = 0;
+      for (const double scale : {1 / StepWindow::kScaleStep, 1.0, StepWindow::kScaleStep,
+                                 StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+        window->SetTextScale(scale);
+        QTest::qWait(10);
+        const std::string where = std::to_string(size.width()) + "x" +
+                                  std::to_string(size.height()) + " n " + std::to_string(n) + " ×" +
+                                  std::to_string(scale);
+        EXPECT_EQ(window->size(), size) << where;
+        const int side = child<StepBoardView>("board")->CellSide() * n;
+        EXPECT_GE(side, side_before) << where << ": the board does not shrink as the text grows";
+        side_before = side;
+        for (const char* stack : {"tree_tabs", "side_sections"}) {
+          auto* pages = child<SectionStack>(stack);
+          for (int page = 0; page < pages->Count(); ++page) {
+            pages->SetCurrentIndex(page);
+            QTest::qWait(1);
+            expect_uncut(window, where + ", " + stack + " " + std::to_string(page));
+          }
+          pages->SetCurrentIndex(0);
+        }
+      }
+    }
+    window->SetTextScale(1);
+    child<QSpinBox>("size")->setValue(8);
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    press(Qt::Key_0, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_EQ(child<StepBoardView>("board")->geometry(), board_at);
+    EXPECT_EQ(child<StepTreeView>("tree")->geometry(), tree_at);
+  }
 }
 
 // Ctrl − makes the text smaller, and both keys stop at their ends; the window opens within the

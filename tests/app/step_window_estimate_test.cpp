@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +19,7 @@
 #include "estimate_plot.h"
 #include "probe_texts.h"
 #include "probes_table.h"
+#include "section_stack.h"
 #include "step_board_view.h"
 #include "step_model.h"
 #include "step_tree_view.h"
@@ -33,7 +33,7 @@ namespace {
 // its own row from the root, and the table taken out as CSV and to the clipboard.
 TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   StepWindow* window = open(4);
-  child<QTabWidget>("tree_tabs")->setCurrentWidget(window->findChild<EstimatePanel*>());
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
   child<QSlider>("speed")->setValue(child<QSlider>("speed")->minimum());
   child<QLineEdit>("probes")->setText("3");
   child<QLineEdit>("seed")->setText("1");
@@ -60,7 +60,7 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   window->resize(1024, 700);
   QTest::qWait(200);
   printf("WIDTH %d\n", window->width());
-  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
   QTest::qWait(200);
   window->grab().save("/tmp/est.png");
 
@@ -109,7 +109,7 @@ TEST_F(StepWindowTest, TheDepthsAndTheComparisonGoToASpreadsheet) {
 // probe is added as a random one would be: 53 checked.
 TEST_F(StepWindowTest, AProbeByHandTakesTheSquaresClickedAndTyped) {
   StepWindow* window = open(4);
-  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
   child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
   child<QLineEdit>("seed")->setText("1");
   QTest::mouseClick(child<QPushButton>("hand_probe"), Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST_F(StepWindowTest, AProbeByHandTakesTheSquaresClickedAndTyped) {
 
 TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLinesFigures) {
   StepWindow* window = open(8);
-  child<QTabWidget>("tree_tabs")->setCurrentWidget(window->findChild<EstimatePanel*>());
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
   child<QSlider>("speed")->setValue(100);  // 10 steps a second
   child<QLineEdit>("probes")->setText("1");
   child<QLineEdit>("seed")->setText("5");
@@ -206,7 +206,7 @@ TEST_F(StepWindowTest, TheEstimateShowsAProbeStepByStepAndEndsWithTheCommandLine
   TreeEstimate again;
   for (int k = 0; k < 20000; ++k) again.Add(probe_tree(8, random));
   EXPECT_EQ(plot->Curve().back().mean, again.solutions.mean());
-  child<QTabWidget>("tree_tabs")->setCurrentIndex(1);  // laid out once in view
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);  // laid out once in view
   QTRY_VERIFY(plot->width() > 300);
   const QImage drawn = plot->grab().toImage();
   ASSERT_TRUE(plot->ExactY());

@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "section_stack.h"
 #include "step_board_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
@@ -41,7 +41,7 @@ TEST_F(StepWindowMethodsTest, EachMethodKeepsTheSizeStartsAtItsFirstCheckAndStep
   choose_method(1);
   EXPECT_EQ(status(), "Węzeł 1 z 341: korzeń");
   EXPECT_EQ(child<QLabel>("tree_title")->text(), "Całe drzewo przestrzeni stanów");
-  EXPECT_FALSE(child<QTabWidget>("tree_tabs")->isTabEnabled(0));
+  EXPECT_FALSE(child<SectionStack>("tree_tabs")->IsSectionEnabled(0));
   press(Qt::Key_Right);
   EXPECT_EQ(status(), "Węzeł 2 z 341: wiersz 1, kolumna 1, bez testu (węzeł wewnętrzny)");
   EXPECT_EQ(queens_shown(4), (std::vector<int>{1, 0, 0, 0}));
@@ -80,19 +80,19 @@ TEST_F(StepWindowMethodsTest, EachMethodKeepsTheSizeStartsAtItsFirstCheckAndStep
   EXPECT_EQ(status(), "Ustawienie 1 z 120: nie jest rozwiązaniem");
   choose_method(0);
   EXPECT_EQ(status(), "Węzeł 1 z 221: korzeń");
-  EXPECT_TRUE(child<QTabWidget>("tree_tabs")->isTabEnabled(0));
+  EXPECT_TRUE(child<SectionStack>("tree_tabs")->IsSectionEnabled(0));
 }
 
 TEST_F(StepWindowMethodsTest, TheComparisonTabSetsTheThreeMethodsSideBySide) {
   open(8);
   auto* table = child<QTableWidget>("comparison");
-  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Bez powrotów");
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Bez\npowrotów");
   EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Permutacje");
-  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Z powrotami");
-  EXPECT_EQ(cell(0, 0), "19 173 961\n≈" + kSpace + "1,92" + kSpace + "·" + kSpace + "10⁷");
-  EXPECT_EQ(cell(0, 1), "40 320");
-  EXPECT_EQ(cell(0, 2), "15 721");
-  EXPECT_EQ(cell(1, 0), "1 485 549\n≈" + kSpace + "1,49" + kSpace + "·" + kSpace + "10⁶");
+  EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Z\npowrotami");
+  EXPECT_EQ(cell(0, 0), "1,92" + kSpace + "·" + kSpace + "10⁷");
+  EXPECT_EQ(cell(0, 1), "40" + kSpace + "320");
+  EXPECT_EQ(cell(0, 2), "15" + kSpace + "721");
+  EXPECT_EQ(cell(1, 0), "1,49" + kSpace + "·" + kSpace + "10⁶");
   EXPECT_EQ(cell(1, 1), "2843");
   EXPECT_EQ(cell(1, 2), "877");
   EXPECT_EQ(cell(2, 0), "—");
@@ -103,13 +103,13 @@ TEST_F(StepWindowMethodsTest, TheComparisonTabSetsTheThreeMethodsSideBySide) {
   // A size not counted yet: backtracking's figures wait for its count, offered beside them.
   child<QSpinBox>("size")->setValue(14);
   EXPECT_EQ(cell(0, 2), "znane po policzeniu drzewa");
-  EXPECT_EQ(cell(1, 2), "26 496");
+  EXPECT_EQ(cell(1, 2), "26" + kSpace + "496");
   auto* count = child<QPushButton>("comparison_count");
-  child<QTabWidget>("tree_tabs")->setCurrentIndex(2);
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(2);
   ASSERT_TRUE(count->isVisible());
   count->click();
-  EXPECT_EQ(cell(0, 2), "377 901 399\n≈" + kSpace + "3,78" + kSpace + "·" + kSpace + "10⁸");
-  EXPECT_EQ(cell(2, 2), "27 358 553\n≈" + kSpace + "2,74" + kSpace + "·" + kSpace + "10⁷");
+  EXPECT_EQ(cell(0, 2), "3,78" + kSpace + "·" + kSpace + "10⁸");
+  EXPECT_EQ(cell(2, 2), "2,74" + kSpace + "·" + kSpace + "10⁷");
   EXPECT_FALSE(count->isVisible());
 }
 

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
+#include "section_stack.h"
 #include "slide_layout.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
@@ -247,6 +247,7 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
   // A size not counted yet has its figures once counted.
   child<QSpinBox>("size")->setValue(14);
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "jeszcze nieznane");
+  child<SectionStack>("side_sections")->SetCurrentIndex(1);
   QTest::mouseClick(child<QPushButton>("count"), Qt::LeftButton);
   EXPECT_EQ(child<QLabel>("fundamental")->text(), "45\u00A0752");
   EXPECT_FALSE(child<QPushButton>("count")->isVisible());
@@ -259,8 +260,6 @@ TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
   QStringList texts;
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts << button->text();
   for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
-  for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
-    for (int k = 0; k < tabs->count(); ++k) texts << tabs->tabText(k);
   std::map<QChar, QStringList> keys;
   for (const QString& text : texts) {
     const qsizetype at = QString(text).replace("&&", "  ").indexOf('&');

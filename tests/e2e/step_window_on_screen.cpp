@@ -247,9 +247,8 @@ int main(int argc, char** argv) {
 
   check(close_and_wait(krolowe, main_window, 20), "closing the main window ends the program");
 
-  // The 4 x 4 board walked to its end on a screen of 1024 x 768, too narrow for its whole tree
-  // to stay readable: the tree folded along the last node's path, the root and the four nodes of
-  // row 1 promising, and in row 2 under column 4 two promising nodes and two refused ones.
+  // The 4 x 4 board walked to its end on a screen of 1024 x 768: its whole tree drawn beside the
+  // board, with both solutions and the refused nodes of every row.
   QProcess four;
   four.setProcessChannelMode(QProcess::ForwardedChannels);
   const QString steps_of_four = step_window_of(four, program, folder.path(), 4, main_window);
@@ -272,11 +271,11 @@ int main(int argc, char** argv) {
   const QRect tree = white_ground(image, column);
   constexpr uint32_t kPromising = 0x1e5ac8, kRefused = 0xc62828, kSolution = 0x1b7a2e;
   image =
-      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kRefused) == 2; });
+      wait_for_screen([&](const QImage& shot) { return patches_of(shot, tree, kSolution) == 2; });
   image.copy(window_of_four).save(shots + "/e2e-step-tree-4.png");
-  check(patches_of(image, tree, kRefused) == 2, "the folded tree shows the refused nodes of row 2");
-  check(patches_of(image, tree, kPromising) >= 7, "and the promising nodes of the path's rows");
-  check(patches_of(image, tree, kSolution) == 0, "and no solution");
+  check(patches_of(image, tree, kSolution) == 2, "the whole tree shows both solutions");
+  check(patches_of(image, tree, kPromising) >= 15, "and the promising nodes of every row");
+  check(patches_of(image, tree, kRefused) >= 20, "and the refused ones");
   check(close_and_wait(four, main_window, 20), "closing the main window ends the program");
   return tally();
 }
