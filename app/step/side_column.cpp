@@ -123,6 +123,22 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
 }
 
 void SideColumn::TakeWalkSettings(QWidget* settings) {
+  // Its rows under the method's, their labels in one column with the size's and the method's;
+  // what is not a row (the attacked squares) under them.
+  auto* own = static_cast<QFormLayout*>(layout()->itemAt(0)->layout());
+  if (auto* rows = settings->findChild<QFormLayout*>()) {
+    for (int row = 2; rows->rowCount() > 0; ++row) {
+      const QFormLayout::TakeRowResult taken = rows->takeRow(0);
+      QWidget* label = taken.labelItem->widget();
+      delete taken.labelItem;  // the item, not its label
+      if (QWidget* field = taken.fieldItem->widget()) {
+        delete taken.fieldItem;
+        own->insertRow(row, label, field);
+      } else {
+        own->insertRow(row, label, taken.fieldItem->layout());
+      }
+    }
+  }
   static_cast<QVBoxLayout*>(layout())->insertWidget(1, settings);
 }
 

@@ -100,6 +100,7 @@ void StepWindow::fit_columns() {
                              .tree = tree_column_->LeastWidth(),
                              .spacing = layout()->spacing()};
   const StepColumns columns = lay_out_step_columns(room);
+  board_column_->setFixedWidth(columns.board);
   board_column_->SetBoardSide(columns.board);
   place_side(columns.side_apart);
   if (side_apart_) side_scroll_->setFixedWidth(room.side);

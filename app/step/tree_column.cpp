@@ -57,7 +57,7 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   connect(present_button, &QToolButton::clicked, this, &TreeColumn::present);
   zoom_row->insertWidget(0, present_button);
   layout->addWidget(title_);
-  layout->addWidget(tree_, 5);
+  layout->addWidget(tree_, 4);
   layout->addWidget(new TreeLegend(this));
   layout->addLayout(zoom_row);
 

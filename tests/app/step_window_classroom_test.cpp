@@ -194,8 +194,14 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   for (const QSize size : {QSize(1024, 768), QSize(1024, 700)}) {
     window->resize(size);
     QTest::qWait(10);
-    const QRect board_at = child<StepBoardView>("board")->geometry();
-    const QRect tree_at = child<StepTreeView>("tree")->geometry();
+    // Where a part lies in the window, whatever holds it.
+    const auto at = [window](QWidget* part) {
+      return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
+    };
+    const QRect board_at = at(child<StepBoardView>("board"));
+    const QRect tree_at = at(child<StepTreeView>("tree"));
+    const QRect side_at = at(child<QWidget>("side_scroll"));
+    const int page_at = child<SectionStack>("tree_tabs")->CurrentIndex();
     for (const int n : {4, 8, 19}) {
       child<QSpinBox>("size")->setValue(n);
       press(Qt::Key_Right);
@@ -227,9 +233,11 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
     press(Qt::Key_Plus, Qt::ControlModifier);
     press(Qt::Key_Plus, Qt::ControlModifier);
     press(Qt::Key_0, Qt::ControlModifier);
+    child<SectionStack>("tree_tabs")->SetCurrentIndex(page_at);
     QTest::qWait(10);
-    EXPECT_EQ(child<StepBoardView>("board")->geometry(), board_at);
-    EXPECT_EQ(child<StepTreeView>("tree")->geometry(), tree_at);
+    EXPECT_EQ(at(child<StepBoardView>("board")), board_at);
+    EXPECT_EQ(at(child<StepTreeView>("tree")), tree_at);
+    EXPECT_EQ(at(child<QWidget>("side_scroll")), side_at);
   }
 }
 
