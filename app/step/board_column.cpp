@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "step_model.h"
 #include "step_pace.h"
 #include "step_size_names.h"
+#include "vertical_scroller.h"
 
 namespace {
 
@@ -58,13 +58,7 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   layout->addWidget(board_, 0, Qt::AlignLeft | Qt::AlignTop);
   // The board's size is the window's to give: the texts take what it leaves, the same from step
   // to step, so that the board does not jump.
-  texts_ = new QScrollArea(this);
-  texts_->setObjectName("texts");
-  texts_->setFrameShape(QFrame::NoFrame);
-  texts_->setWidgetResizable(true);
-  texts_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  texts_->setFocusPolicy(Qt::NoFocus);
-  auto* words = new QWidget(texts_);
+  auto* words = new QWidget(this);
   auto* words_layout = new QVBoxLayout(words);
   words_layout->setContentsMargins(0, 0, 0, 0);
   // The question of "Sprawdź się" first, in the words' room: the step's words take more lines
@@ -79,7 +73,8 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   explanation_ = board_text(words, "explanation", false);
   words_layout->addWidget(explanation_);
   words_layout->addStretch(1);
-  texts_->setWidget(words);
+  texts_ = new VerticalScroller(words, this);
+  texts_->setObjectName("texts");
   layout->addWidget(texts_, 1);
   add_controls();
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);

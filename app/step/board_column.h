@@ -11,12 +11,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QSlider;
 class QuizPanel;
 class BoardMarks;
 class StepBoardView;
 class StepModel;
+class VerticalScroller;
 
 // The step window's board with the state in words under it and a player's controls: the
 // steps, and apart from them their size, the speed and the attacked squares; and the quiz on the
@@ -57,7 +57,7 @@ class BoardColumn : public QWidget {
   StepBoardView* board_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
-  QScrollArea* texts_ = nullptr;
+  VerticalScroller* texts_ = nullptr;
   bool playing_ = false;
   PlayerButtons player_;
   QComboBox* step_size_ = nullptr;

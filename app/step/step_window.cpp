@@ -31,6 +31,7 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   InstallStepBoardAccessibility();
   InstallStepTreeAccessibility();
   setObjectName("StepWindow");
+  base_point_size_ = font().pointSizeF();  // before the first layout, which reckons with it
   setWindowTitle("Przeszukiwanie krok po kroku");
   setWindowIcon(program_icon());
   board_column_ = new BoardColumn(*model_, this);
@@ -48,7 +49,6 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   columns->addWidget(side_scroll_, 0);
   connect_panels();
   add_keys();
-  base_point_size_ = font().pointSizeF();
 
   // A frame at most at the screen's rate; the steps due in between are taken at once.
   const double rate = screen() ? screen()->refreshRate() : 0;

@@ -226,6 +226,12 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
           }
           pages->SetCurrentIndex(0);
         }
+        // A question of "Sprawdź się", its answers and its feedback take the words' room too.
+        child<QCheckBox>("quiz")->setChecked(true);
+        press(Qt::Key_Right);
+        QTest::qWait(10);
+        expect_uncut(window, where + ", a question");
+        child<QCheckBox>("quiz")->setChecked(false);
       }
     }
     window->SetTextScale(1);
