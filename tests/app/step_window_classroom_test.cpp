@@ -245,6 +245,13 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
     EXPECT_EQ(at(child<StepTreeView>("tree")), tree_at);
     EXPECT_EQ(at(child<QWidget>("side_scroll")), side_at);
   }
+  // On a wider screen the side has its column beside the tree again, the tree its three pages.
+  window->resize(StepWindow::kPreferredSize);
+  QTest::qWait(10);
+  EXPECT_EQ(child<QWidget>("side_scroll")->parentWidget(), window);
+  EXPECT_TRUE(child<QWidget>("side_scroll")->isVisible());
+  EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 3);
+  expect_uncut(window, "at 1360 x 780");
 }
 
 // Ctrl − makes the text smaller, and both keys stop at their ends; the window opens within the
