@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "flow_row.h"
+#include "section_accessible.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int SectionStack::AddSection(QWidget* page, const QString& title) {
 
 void SectionStack::InsertSection(int index, QWidget* page, const QString& title) {
   auto* button = new QToolButton(this);
+  MarkAsPageTab(button);  // before its text, whose change asks a screen reader's interface
   button->setText(title);
   button->setObjectName(page->objectName() + "_section");
   button->setCheckable(true);

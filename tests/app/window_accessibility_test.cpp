@@ -11,6 +11,7 @@
 #include <QSlider>
 #include <QTest>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -245,6 +246,28 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
 }
 
 // "Sprawdź się": the question when it comes, the feedback when it is answered and the score.
+// The titles of the pages under the tree and in the side read as page tabs, as a tab bar's do:
+// named, the shown one selected, and pressed to show their page.
+TEST_F(WindowAccessibility, TheStepWindowsPagesReadAsPageTabs) {
+  StepWindow* window = form->OpenStepWindow(8);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->resize(StepWindow::kPreferredSize);  // the side in a column of its own
+  QTest::qWait(10);
+  std::map<QString, QAccessibleInterface*> tabs;
+  walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* i) {
+    if (i->role() == QAccessible::PageTab) tabs[i->text(QAccessible::Name)] = i;
+  });
+  for (const char* name :
+       {"Głębokości", "Oszacowanie", "Porównanie metod", "Algorytm", "Symetria", "Przejdź"})
+    ASSERT_TRUE(tabs.count(name)) << name;
+  EXPECT_TRUE(tabs["Głębokości"]->state().selected);
+  EXPECT_FALSE(tabs["Oszacowanie"]->state().selected);
+  tabs["Oszacowanie"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(tabs["Oszacowanie"]->state().selected);
+  EXPECT_FALSE(tabs["Głębokości"]->state().selected);
+  EXPECT_TRUE(window->findChild<QWidget*>("estimate_panel")->isVisible());
+}
+
 TEST_F(WindowAccessibility, TheQuizAnnouncesItsQuestionFeedbackAndScore) {
   StepWindow* window = form->OpenStepWindow(4);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
