@@ -53,17 +53,16 @@ void SectionStack::InsertSection(int index, QWidget* page, const QString& title)
   button->setAutoRaise(true);
   button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   buttons_->addButton(button);
-  titles_->addWidget(button);
   const int current = CurrentIndex();
   pages_->insertWidget(index, page);
-  // The row's order is the pages' order: the new button goes from the end to its place.
-  titles_->removeWidget(button);
-  QList<QAbstractButton*> ordered;
-  for (int k = 0; k < titles_->count(); ++k)
-    ordered.append(static_cast<QAbstractButton*>(titles_->itemAt(k)->widget()));
+  // The row's order is the pages' order: the titles laid out again with the new one in place.
+  QList<QWidget*> ordered;
+  while (QLayoutItem* item = titles_->takeAt(0)) {
+    ordered.append(item->widget());
+    delete item;
+  }
   ordered.insert(index, button);
-  while (titles_->count() > 0) titles_->removeItem(titles_->itemAt(0));
-  for (QAbstractButton* in_order : ordered) titles_->addWidget(in_order);
+  for (QWidget* in_order : ordered) titles_->addWidget(in_order);
   renumber();
   if (current < 0) SetCurrentIndex(0);
   Button(CurrentIndex())->setChecked(true);

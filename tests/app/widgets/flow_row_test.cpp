@@ -46,8 +46,8 @@ TEST(FlowRow, ButtonsWrapWholeAndFilledLinesAreEven) {
     bool filled;
     std::vector<int> per_line;
   };
-  for (const Case c : {Case{600, false, {5}}, Case{450, false, {4, 1}}, Case{450, true, {3, 2}},
-                       Case{250, true, {2, 2, 1}}, Case{90, false, {1, 1, 1, 1, 1}}}) {
+  for (const Case& c : {Case{600, false, {5}}, Case{450, false, {4, 1}}, Case{450, true, {3, 2}},
+                        Case{250, true, {2, 2, 1}}, Case{90, false, {1, 1, 1, 1, 1}}}) {
     SCOPED_TRACE(std::to_string(c.width) + (c.filled ? " filled" : ""));
     const Laid laid = lay_out(c.width, c.filled);
     EXPECT_EQ(laid.per_line, c.per_line);
