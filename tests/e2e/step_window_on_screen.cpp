@@ -152,8 +152,12 @@ int main(int argc, char** argv) {
   for (int k = 1; k < 27; ++k) keys << "Right";
   xdotool(keys);
   const std::vector<int> first = {2, 4, 1, 3};
-  image = wait_for_screen(
-      [&](const QImage& shot) { return queens_at(shot, corner, n, side) == first; });
+  // Measured again: a slow build may still have been laying the window out at the first look.
+  image = wait_for_screen([&](const QImage& shot) {
+    corner = board_corner(shot, area);
+    side = corner.x() >= 0 ? board_width(shot, corner) / n : 0;
+    return side > 0 && queens_at(shot, corner, n, side) == first;
+  });
   image.copy(area).save(shots + "/e2e-step-27.png");
   check(queens_at(image, corner, n, side) == first,
         "26 presses of Right show the first solution's queens");
