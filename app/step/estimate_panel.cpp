@@ -21,6 +21,13 @@
 #include "step_jump.h"
 #include "table_export.h"
 
+namespace {
+
+// The probes' table's type against the panel's.
+constexpr double kTableType = 0.85;
+
+}  // namespace
+
 EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   setToolTip(
@@ -85,13 +92,16 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   exact_label_->setObjectName("exact_figures");
   exact_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   exact_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  size_figures();
+  // Side by side, each wrapped at its half where the panel is narrow or the type large.
+  figures_->setWordWrap(true);
+  exact_label_->setWordWrap(true);
   numbers->addWidget(figures_, 1);
   numbers->addWidget(exact_label_, 1);
   layout->addLayout(numbers);
   message_ = message_line(this, "estimate_message", 1);
   layout->addWidget(message_);
   taken_ = new ProbesTable(this);
+  size_figures();
   taken_->setMinimumHeight(taken_->horizontalHeader()->sizeHint().height() +
                            5 * (taken_->fontMetrics().height() + 2) + 2 * taken_->frameWidth());
   layout->addWidget(taken_, 1);
@@ -137,6 +147,11 @@ void EstimatePanel::size_figures() {
   const int lines = fontMetrics().lineSpacing() * 4;
   figures_->setMinimumHeight(lines);
   exact_label_->setMinimumHeight(lines);
+  // The probes' six columns of figures a little smaller than the words, so that they fit beside
+  // the board in large type too.
+  QFont figures = font();
+  figures.setPointSizeF(font().pointSizeF() * kTableType);
+  taken_->setFont(figures);
 }
 
 bool EstimatePanel::Start() {

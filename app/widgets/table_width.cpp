@@ -26,6 +26,8 @@ int least_table_width(const QTableView& table, int extra) {
   const QAbstractItemModel* model = table.model();
   const QFontMetrics metrics(table.font());
   int width = 2 * table.frameWidth();
+  // The stretched columns share their room evenly: each needs as much as the widest of them.
+  int stretched = 0, widest_stretched = 0;
   for (int column = 0; column < heads->count(); ++column) {
     if (heads->isSectionHidden(column)) continue;
     int cells = 0;
@@ -35,8 +37,15 @@ int least_table_width(const QTableView& table, int extra) {
         cells =
             std::max(cells, widest_part(metrics, text, table.wordWrap()) + kCellMargins + extra);
     }
-    width += std::max(heads->sectionSizeHint(column), cells);
+    const int needed = std::max(heads->sectionSizeHint(column), cells);
+    if (heads->sectionResizeMode(column) == QHeaderView::Stretch) {
+      ++stretched;
+      widest_stretched = std::max(widest_stretched, needed);
+    } else {
+      width += needed;
+    }
   }
+  width += stretched * widest_stretched;
   if (!table.verticalHeader()->isHidden()) width += table.verticalHeader()->sizeHint().width();
   if (table.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
     width += table.style()->pixelMetric(QStyle::PM_ScrollBarExtent);

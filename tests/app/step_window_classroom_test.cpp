@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -178,9 +179,10 @@ void expect_uncut(QWidget* window, const std::string& where) {
             EXPECT_LE(metrics.horizontalAdvance(part), room)
                 << name << ": " << part.toStdString() << " in column " << column;
         }
-        if (const QTableWidgetItem* head = table->horizontalHeaderItem(column))
+        if (const QTableWidgetItem* head = table->horizontalHeaderItem(column)) {
           for (const QString& line : head->text().split('\n'))
             EXPECT_LE(metrics.horizontalAdvance(line), room) << name << ": " << line.toStdString();
+        }
       }
     }
   }
@@ -252,6 +254,25 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   EXPECT_TRUE(child<QWidget>("side_scroll")->isVisible());
   EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 3);
   expect_uncut(window, "at 1360 x 780");
+}
+
+// The estimate's table of probes at the largest board, after Ctrl + twice on a small screen: its
+// figures whole beside a board that keeps its size.
+TEST_F(StepWindowTest, TheProbesOfTheLargestBoardFitBesideTheBoardInLargeType) {
+  StepWindow* window = open(19);
+  window->resize(1024, 700);
+  window->SetTextScale(StepWindow::kScaleStep * StepWindow::kScaleStep);
+  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
+  QTest::qWait(10);
+  const int side = child<StepBoardView>("board")->width();
+  child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
+  child<QLineEdit>("probes")->setText("30");
+  QTest::mouseClick(child<QPushButton>("estimate"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
+  QTest::qWait(10);
+  EXPECT_EQ(child<QTableWidget>("probes_table")->rowCount(), 30);
+  EXPECT_EQ(child<StepBoardView>("board")->width(), side);
+  expect_uncut(window, "30 probes of 19 x 19");
 }
 
 // Ctrl − makes the text smaller, and both keys stop at their ends; the window opens within the

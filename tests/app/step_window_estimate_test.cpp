@@ -57,12 +57,6 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
             "w = 8; wiersz 3: kolumna 2 z 1 obiecujących, w = 8");
   EXPECT_EQ(table->item(2, 0)->data(Qt::AccessibleDescriptionRole), table->item(2, 3)->toolTip());
   EXPECT_EQ(table->item(2, 3)->text(), "85");
-  window->resize(1024, 700);
-  QTest::qWait(200);
-  printf("WIDTH %d\n", window->width());
-  child<SectionStack>("tree_tabs")->SetCurrentIndex(1);
-  QTest::qWait(200);
-  window->grab().save("/tmp/est.png");
 
   QTemporaryDir folder;
   auto* exported = window->findChild<TableExport*>("proby_export");
