@@ -104,6 +104,9 @@ void StepWindow::fit_columns() {
   board_column_->SetBoardSide(columns.board);
   place_side(columns.side_apart);
   if (side_apart_) side_scroll_->setFixedWidth(room.side);
+  // Laid out at once, not at the next turn of the event loop: a picture saved right after a
+  // resize takes the parts' sizes as they are shown.
+  layout()->activate();
   fitting_ = false;
 }
 

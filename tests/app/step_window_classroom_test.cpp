@@ -193,13 +193,13 @@ void expect_uncut(QWidget* window, const std::string& where) {
 // grows. Ctrl 0 brings back the layout the window opened with.
 TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   StepWindow* window = open(8);
+  // Where a part lies in the window, whatever holds it.
+  const auto at = [window](QWidget* part) {
+    return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
+  };
   for (const QSize size : {QSize(1024, 768), QSize(1024, 700)}) {
     window->resize(size);
     QTest::qWait(10);
-    // Where a part lies in the window, whatever holds it.
-    const auto at = [window](QWidget* part) {
-      return QRect(part->mapTo(window, QPoint(0, 0)), part->size());
-    };
     const QRect board_at = at(child<StepBoardView>("board"));
     const QRect tree_at = at(child<StepTreeView>("tree"));
     const QRect side_at = at(child<QWidget>("side_scroll"));
@@ -249,7 +249,10 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   }
   // On a wider screen the side has its column beside the tree again, the tree its three pages.
   window->resize(StepWindow::kPreferredSize);
+  // Laid out at once: a picture saved now takes the parts' sizes as they are shown.
+  const QRect tree_at_once = at(child<StepTreeView>("tree"));
   QTest::qWait(10);
+  EXPECT_EQ(at(child<StepTreeView>("tree")), tree_at_once);
   EXPECT_EQ(child<QWidget>("side_scroll")->parentWidget(), window);
   EXPECT_TRUE(child<QWidget>("side_scroll")->isVisible());
   EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 3);
