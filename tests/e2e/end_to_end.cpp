@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -68,11 +67,9 @@ int main(int argc, char** argv) {
   // it is still going when its progress window is looked at and stopped.
   qputenv("KROLOWE_THREADS", "2");
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
-  const QString window = start_and_find_window(krolowe, program, folder.path(), 10);
-  check(!window.isEmpty(), "the program starts and its window appears");
+  const QString window = start_and_find_window(krolowe, program, folder.path(), kMainTitle, 30);
+  check(!window.isEmpty(), "the program starts and its window \"Problem n-królowych\" appears");
   if (window.isEmpty()) return 1;
-  check(xdotool({"getwindowname", window}).toUtf8() == "Problem n-kr\xc3\xb3lowych",
-        "its caption is \"Problem n-królowych\"");
   const QRect placed = geometry_of(window);
   origin = placed.topLeft();
   check(origin == QPoint(223, 118), "the window stands at 223, 118");
@@ -129,16 +126,9 @@ int main(int argc, char** argv) {
   check(at(image, cell(18, 18, 18).x(), cell(18, 18, 18).y()) == kGreySquare,
         "an 18 x 18 board is drawn");
   click(596, 336);  // "Ustaw królowe"
-  QString progress;
-  for (int i = 0; i < 100 && progress.isEmpty(); ++i) {
-    for (const QString& w : windows_of(krolowe.processId()))
-      if (w != window) progress = w;
-    if (progress.isEmpty()) QThread::msleep(100);
-  }
-  check(!progress.isEmpty(), "an n = 18 run brings up a progress window");
+  const QString progress = wait_for_window(krolowe, kBoxTitle, 30);
+  check(!progress.isEmpty(), "an n = 18 run brings up a progress window \"Problem n-krolowych\"");
   if (progress.isEmpty()) return 1;
-  check(xdotool({"getwindowname", progress}) == "Problem n-krolowych",
-        "captioned \"Problem n-krolowych\"");
   const QRect dialog = geometry_of(progress);
   const QRect covered = dialog.translated(-origin);
   const std::vector<int> first18 = {1, 3, 5, 2, 8, 15, 12, 16, 13, 17, 6, 18, 7, 4, 11, 9, 14, 10};
@@ -160,11 +150,8 @@ int main(int argc, char** argv) {
   QElapsedTimer stopping;
   stopping.start();
   click_at(dialog.topLeft() + QPoint(180, 107));  // "Przerwij"
-  bool gone = false;
-  while (!gone && stopping.elapsed() < 10000) {
-    gone = !windows_of(krolowe.processId()).contains(progress);
-    if (!gone) QThread::msleep(10);
-  }
+  const bool gone =
+      wait_until([&] { return !windows_of(krolowe.processId()).contains(progress); }, 30);
   check(gone, "\"Przerwij\" closes the progress window");
   std::printf("from \"Przerwij\" to the progress window gone: %lld ms\n",
               static_cast<long long>(stopping.elapsed()));

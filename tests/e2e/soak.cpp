@@ -40,8 +40,7 @@ int text_pixels(const QImage& image, const QRect& box) {
 }
 
 bool is_progress_window(const QString& window) {
-  return xdotool({"getwindowname", window}) == "Problem n-krolowych" &&
-         geometry_of(window).size() == QSize(360, 132);
+  return title_of(window) == kBoxTitle && geometry_of(window).size() == QSize(360, 132);
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ int main(int argc, char** argv) {
   // stop a second into it comes while it is still going.
   qputenv("KROLOWE_THREADS", "2");
   krolowe.setProcessChannelMode(QProcess::SeparateChannels);
-  const QString window = start_and_find_window(krolowe, program, folder.path(), 30);
+  const QString window = start_and_find_window(krolowe, program, folder.path(), kMainTitle, 60);
   if (window.isEmpty()) {
     std::printf("FAILED: no window\n");
     return 1;
@@ -104,9 +103,9 @@ int main(int argc, char** argv) {
         xdotool({"key", "Escape"});
         break;
       default:
-        close_window(progress.toUInt());
+        close_window(progress);
     }
-    for (int i = 0; i < 100 && others().contains(progress); ++i) QThread::msleep(100);
+    wait_until([&] { return !others().contains(progress); }, 30);
     return true;
   };
   const QPoint controls[] = {{596, 236}, {596, 276}, {596, 336}, {586, 422}, {648, 422},
@@ -125,11 +124,13 @@ int main(int argc, char** argv) {
     click_at(origin + QPoint(596, 236));  // "Rysuj szachownicę"
     click_at(origin + QPoint(596, 336));  // "Ustaw królowe"
     QString progress;
-    for (int i = 0; i < 100 && progress.isEmpty(); ++i) {
-      for (const QString& other : others())
-        if (is_progress_window(other)) progress = other;
-      if (progress.isEmpty()) QThread::msleep(100);
-    }
+    wait_until(
+        [&] {
+          for (const QString& other : others())
+            if (is_progress_window(other)) progress = other;
+          return !progress.isEmpty();
+        },
+        10);
     if (progress.isEmpty()) return false;
     const bool stopped = stop(progress);
     stops += stopped;
@@ -137,10 +138,12 @@ int main(int argc, char** argv) {
     const KnownBoard& known = known_board(n);
     const QString solutions = QString::number(known.solutions);
     std::set<QString> shown;
-    for (int i = 0; i < 600 && !shown.count(solutions); ++i) {
-      shown = labels_of(krolowe.processId());
-      if (!shown.count(solutions)) QThread::msleep(200);
-    }
+    wait_until(
+        [&] {
+          shown = labels_of(krolowe.processId());
+          return shown.count(solutions) > 0;
+        },
+        120);
     const bool right = shown.count(solutions) && shown.count(QString::number(known.promising)) &&
                        shown.count(QString::number(static_cast<int64_t>(known.checked())));
     if (!right) {
@@ -160,26 +163,24 @@ int main(int argc, char** argv) {
         stops += stop(other);  // a long run
         continue;
       }
-      const QString name = xdotool({"getwindowname", other}).trimmed();
-      if (name == QString::fromUtf8("Przeszukiwanie krok po kroku")) continue;
-      if (name != "Problem n-krolowych") {
+      const QString name = title_of(other);
+      if (name == kStepTitle) continue;
+      const auto closed = [&] {
+        return wait_until([&] { return !windows_of(krolowe.processId()).contains(other); }, 10);
+      };
+      if (name != kBoxTitle) {
         xdotool({"key", "Escape"});
-        for (int i = 0; i < 50 && windows_of(krolowe.processId()).contains(other); ++i)
-          QThread::msleep(100);
+        closed();
         continue;
       }
       ++boxes;
       // Its text, once the box has painted it.
-      bool text = false;
-      for (int i = 0; i < 50 && !(text = text_pixels(screen(), place) >= 20); ++i)
-        QThread::msleep(100);
-      if (!text) {
+      if (!wait_until([&] { return text_pixels(screen(), place) >= 20; }, 10)) {
         std::printf("FAILED: an error box without a text (action %d)\n", actions);
         ++failures;
       }
       xdotool({"key", "Return"});  // OK
-      for (int i = 0; i < 50 && windows_of(krolowe.processId()).contains(other); ++i)
-        QThread::msleep(100);
+      closed();
     }
   };
   StepWindowSoak steps(krolowe, window, cli, random, answer);
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
     answer();
     if (actions == first_step_phase || kind == 98) steps.Run(20 + pick(40));
   }
+  answer();  // what the last action brought up, before the window is closed
   const bool alive = krolowe.state() == QProcess::Running;
   if (!alive) {
     std::printf("FAILED: the program died after action %d\n", actions);

@@ -1,7 +1,6 @@
 #include "soak_step_window.h"
 
 #include <QRegularExpression>
-#include <QThread>
 #include <cstdio>
 #include <utility>
 
@@ -11,7 +10,6 @@
 
 namespace {
 
-const char* const kTitle = "Przeszukiwanie krok po kroku";
 const char* const kWalkKeys[] = {"Left", "Right", "Home",  "End", "Prior",     "Next",  "space",
                                  "plus", "minus", "equal", "Tab", "shift+Tab", "Return"};
 const char* const kTyped[] = {
@@ -33,26 +31,26 @@ bool StepWindowSoak::open() {
   click_at(geometry_of(main_window_).topLeft() + QPoint(4, 4));  // the main window's focus
   xdotool({"key", "Escape"});                                    // a list dropped down
   xdotool({"key", "ctrl+k"});
-  for (int i = 0; i < 100; ++i) {
-    answer_();
-    for (const QString& window : windows_of(program_.processId()))
-      if (xdotool({"getwindowname", window}).trimmed() == kTitle) {
-        window_ = window;
-        ++opened;
-        return true;
-      }
-    QThread::msleep(100);
-  }
-  return false;
+  const bool shown = wait_until(
+      [&] {
+        answer_();
+        window_ = window_titled(program_.processId(), kStepTitle);
+        return !window_.isEmpty();
+      },
+      10);
+  opened += shown;
+  return shown;
 }
 
 void StepWindowSoak::close() {
   if (window_.isEmpty()) return;
-  close_window(window_.toUInt());
-  for (int i = 0; i < 50 && windows_of(program_.processId()).contains(window_); ++i) {
-    answer_();
-    QThread::msleep(100);
-  }
+  close_window(window_);
+  wait_until(
+      [&] {
+        answer_();
+        return !windows_of(program_.processId()).contains(window_);
+      },
+      10);
   window_.clear();
 }
 

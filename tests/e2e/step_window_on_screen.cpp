@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,19 +57,14 @@ std::vector<int> queens_at(const QImage& image, QPoint corner, int n, int side) 
   return columns;
 }
 
-// Starts the program's step-by-step window for board n and gives it, or none.
+// Starts the program's step-by-step window for board n and gives it, or none; the main window
+// in `main_window`, each found by its title.
 QString step_window_of(QProcess& krolowe, const QString& program, const QString& folder, int n,
                        QString& main_window) {
-  main_window =
-      start_and_find_window(krolowe, program, folder, 10, {"--krok-po-kroku", QString::number(n)});
+  main_window = start_and_find_window(krolowe, program, folder, kMainTitle, 30,
+                                      {"--krok-po-kroku", QString::number(n)});
   if (main_window.isEmpty()) return {};
-  for (int i = 0; i < 100; ++i) {
-    for (const QString& window : windows_of(krolowe.processId()))
-      if (xdotool({"getwindowname", window}).trimmed() == "Przeszukiwanie krok po kroku")
-        return window;
-    QThread::msleep(100);
-  }
-  return {};
+  return wait_for_window(krolowe, kStepTitle, 30);
 }
 
 // The height of the first line of dark text in `area`: its rows from the first with a dark pixel
@@ -99,13 +93,6 @@ QRect white_ground(const QImage& image, const QRect& column) {
   int bottom = top;
   while (bottom < column.bottom() && white(x, bottom + 1)) ++bottom;
   return QRect(column.left(), top, column.width(), bottom - top + 1);
-}
-
-// A window of the program by its title, or none.
-QString window_named(QProcess& program, const QString& title) {
-  for (const QString& window : windows_of(program.processId()))
-    if (xdotool({"getwindowname", window}).trimmed() == title) return window;
-  return {};
 }
 
 QString first_line_of(const QString& cli, const QStringList& arguments) {
@@ -165,11 +152,8 @@ int main(int argc, char** argv) {
   const QString expected = first_line_of(cli, {"4", "--wezel", "27"});
   check(expected == QString::fromUtf8("Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1"),
         "the command line describes node 27");
-  bool read = false;
-  for (int i = 0; i < 50 && !read; ++i) {
-    read = labels_of(krolowe.processId()).count(expected) > 0;
-    if (!read) QThread::msleep(200);
-  }
+  const bool read =
+      wait_until([&] { return labels_of(krolowe.processId()).count(expected) > 0; }, 30);
   check(read, "a screen reader reads the same status line");
 
   // F5: the presentation on the whole 1024 x 768 screen, the board at least 55 % of its height,
@@ -179,11 +163,8 @@ int main(int argc, char** argv) {
   const int window_text = first_text_height(
       image, QRect(corner.x(), corner.y() + side * n + 2, side * n, 3 * side / 2));
   xdotool({"key", "F5"});
-  QString shown;
-  for (int i = 0; i < 100 && shown.isEmpty(); ++i) {
-    shown = window_named(krolowe, QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku"));
-    if (shown.isEmpty()) QThread::msleep(100);
-  }
+  const QString presentation = QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku");
+  const QString shown = wait_for_window(krolowe, presentation, 30);
   check(!shown.isEmpty(), "F5 opens the presentation");
   const QRect whole(0, 0, 1024, 768);
   QPoint big_corner;
@@ -221,29 +202,17 @@ int main(int argc, char** argv) {
   check(queens_at(image, big_corner, n, big_side) != first, "Space plays the walk");
   xdotool({"key", "space", "End"});
   xdotool({"key", "Escape"});
-  bool gone = false;
-  for (int i = 0; i < 100 && !gone; ++i) {
-    gone = window_named(krolowe, QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku"))
-               .isEmpty();
-    if (!gone) QThread::msleep(100);
-  }
+  const bool gone =
+      wait_until([&] { return window_titled(krolowe.processId(), presentation).isEmpty(); }, 30);
   check(gone, "Escape leaves the presentation");
   check(geometry_of(steps) == before, "and the window is where it was, as large as it was");
 
   // F11: the window itself on the whole screen, and back.
   xdotool({"key", "F11"});
-  bool full = false;
-  for (int i = 0; i < 100 && !full; ++i) {
-    full = geometry_of(steps).size() == whole.size();
-    if (!full) QThread::msleep(100);
-  }
+  const bool full = wait_until([&] { return geometry_of(steps).size() == whole.size(); }, 30);
   check(full, "F11 puts the window on the whole screen");
   xdotool({"key", "F11"});
-  bool back = false;
-  for (int i = 0; i < 100 && !back; ++i) {
-    back = geometry_of(steps).size() == before.size();
-    if (!back) QThread::msleep(100);
-  }
+  const bool back = wait_until([&] { return geometry_of(steps).size() == before.size(); }, 30);
   const QRect after = geometry_of(steps);
   check(back, "and F11 again back (" + std::to_string(after.width()) + " × " +
                   std::to_string(after.height()) + ", " + std::to_string(before.width()) + " × " +

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -26,6 +25,8 @@
 namespace {
 
 const QSize kClientArea(698, 562);
+// Smaller than the X screen of 1024 x 768, which keeps a strip outside it.
+const QSize kOutput(1000, 740);
 
 QPoint origin;  // the program's window on the screen
 
@@ -33,8 +34,17 @@ uint32_t at(const QImage& image, QPoint p) {
   return image.pixel(origin + p) & 0xFFFFFF;
 }
 
+// Weston's X11 backend moves its pointer by the X pointer's motion, not to its place, and takes
+// the place only when the pointer enters its window: every click enters it anew, from the strip
+// of the screen that Weston's output leaves free.
+void click_on_weston(QPoint point) {
+  xdotool({"mousemove", "--sync", QString::number(kOutput.width() + 10),
+           QString::number(kOutput.height() + 10)});
+  click_at(point);
+}
+
 void click(int x, int y) {
-  click_at(origin + QPoint(x, y));
+  click_on_weston(origin + QPoint(x, y));
 }
 
 // Where the window stands: the extent of its face colour, which its client area shows along its
@@ -63,15 +73,24 @@ QPoint progress_bar(const QImage& image) {
   return {};
 }
 
+// Presses a key of the slider and waits until the slider shows `size` x `size`, as a person
+// watches the size change before the next press; whether it did.
+bool key_to_size(qint64 pid, const char* key, int size) {
+  xdotool({"key", key});
+  const QString shown = QString("%1 x %1").arg(size);
+  return wait_until([&] { return labels_of(pid).count(shown) > 0; }, 30);
+}
+
 std::set<QString> wait_for_labels(qint64 pid,
                                   const std::function<bool(const std::set<QString>&)>& shows,
                                   int seconds = 60) {
   std::set<QString> labels;
-  for (int i = 0; i < seconds * 4; ++i) {
-    labels = labels_of(pid);
-    if (shows(labels)) break;
-    QThread::msleep(250);
-  }
+  wait_until(
+      [&] {
+        labels = labels_of(pid);
+        return shows(labels);
+      },
+      seconds);
   return labels;
 }
 
@@ -98,13 +117,17 @@ int main(int argc, char** argv) {
   QProcess weston;
   weston.setProcessEnvironment(environment);
   weston.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  weston.start("weston", {"--backend=x11-backend.so", "--use-pixman", "--socket=krolowe-test",
-                          "--width=1024", "--height=768", "--config=" + config.fileName()});
-  bool listening = false;
-  for (int i = 0; i < 300 && !listening && weston.state() != QProcess::NotRunning; ++i) {
-    listening = QFileInfo::exists(runtime.filePath("krolowe-test"));
-    if (!listening) QThread::msleep(100);
-  }
+  weston.start("weston",
+               {"--backend=x11-backend.so", "--use-pixman", "--socket=krolowe-test",
+                "--width=" + QString::number(kOutput.width()),
+                "--height=" + QString::number(kOutput.height()), "--config=" + config.fileName()});
+  const bool listening = wait_until(
+                             [&] {
+                               return QFileInfo::exists(runtime.filePath("krolowe-test")) ||
+                                      weston.state() == QProcess::NotRunning;
+                             },
+                             30) &&
+                         weston.state() != QProcess::NotRunning;
   check(listening, "Weston runs and takes clients");
   if (!listening) return 1;
 
@@ -122,7 +145,7 @@ int main(int argc, char** argv) {
   krolowe.setWorkingDirectory(folder.path());
   krolowe.start(program, {});
   QImage image =
-      wait_for_screen([](const QImage& s) { return window_on(s).size() == kClientArea; }, 30);
+      wait_for_screen([](const QImage& s) { return window_on(s).size() == kClientArea; }, 60);
   image.save(shots + "/wayland-start.png");
   const QRect placed = window_on(image);
   check(placed.size() == kClientArea, "the window shows on Weston with its client area");
@@ -133,8 +156,11 @@ int main(int argc, char** argv) {
   }
   origin = placed.topLeft();
 
+  const qint64 pid = krolowe.processId();
   click(512, 170);  // the slider's thumb, for the focus; 4, then four steps right: 8
-  xdotool({"key", "Right", "Right", "Right", "Right"});
+  bool sized = true;
+  for (int size = 5; size <= 8; ++size) sized = sized && key_to_size(pid, "Right", size);
+  check(sized, "the slider takes four steps right, one a press: 8 x 8");
   click(596, 236);  // "Rysuj szachownicę"
   image = wait_for_screen(
       [](const QImage& s) { return at(s, cell_centre(8, 8, 8)) == kGreySquare; }, 30);
@@ -156,7 +182,8 @@ int main(int argc, char** argv) {
   // A long run: its progress window comes, Escape stops it, the window is left as drawn.
   click(596, 276);  // "Skasuj szachownicę"
   click(512, 170);
-  xdotool({"key", "End", "Left"});
+  check(key_to_size(pid, "End", 19) && key_to_size(pid, "Left", 18),
+        "End and Left on the slider: 18 x 18");
   click(596, 236);
   image = wait_for_screen(
       [](const QImage& s) { return at(s, cell_centre(18, 18, 18)) == kGreySquare; }, 30);
@@ -167,7 +194,7 @@ int main(int argc, char** argv) {
   image = wait_for_screen([&](const QImage& s) { return !(bar = progress_bar(s)).isNull(); }, 30);
   image.save(shots + "/wayland-progress.png");
   check(!bar.isNull(), "an n = 18 run brings up its progress window, whose bar fills");
-  click_at(bar - QPoint(12, 36) + QPoint(180, 107));  // "Przerwij"
+  click_on_weston(bar - QPoint(12, 36) + QPoint(180, 107));  // "Przerwij"
   image = wait_for_screen([](const QImage& s) { return progress_bar(s).isNull(); }, 30);
   check(progress_bar(image).isNull(), "\"Przerwij\" closes it");
   const std::set<QString> after = labels_of(krolowe.processId());
@@ -177,7 +204,7 @@ int main(int argc, char** argv) {
         "the board stays drawn with the queens put");
 
   krolowe.terminate();
-  check(krolowe.waitForFinished(30000), "the program ends when asked to");
+  check(has_ended(krolowe, 30000), "the program ends when asked to");
   krolowe.kill();
   weston.terminate();
   weston.waitForFinished(10000);
