@@ -6,6 +6,9 @@ krolowe=$1 pictures=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 passed=0 failed=0
+# Numbers are grouped by a no-break space (pdftotext reads it as a space); written out, since a
+# pattern's "." matches one byte where no locale is set.
+nbsp=$'\xc2\xa0'
 expect() {  # name, expected status, expected stderr (a pattern), command...
   local name=$1 status=$2 pattern=$3
   shift 3
@@ -87,7 +90,7 @@ expect "an animation of the arrangements to the last" 0 \
 # The step's words under the picture, and steps of a queen or to a solution, as the window offers.
 expect "--opis under a PDF" 0 "" "$krolowe" --obraz 8 100 "$out/opis.pdf" --opis
 check "the PDF holds the status line and the explanation" bash -c \
-  "pdftotext '$out/opis.pdf' - | tr '\n' ' ' | grep -q 'Węzeł 100 z 15.721: wiersz 8, kolumna 6, nieobiecujący.*nieobiecujący'"
+  "pdftotext '$out/opis.pdf' - | tr '\n' ' ' | grep -q 'Węzeł 100 z 15 721: wiersz 8, kolumna 6, nieobiecujący.*nieobiecujący'"
 expect "--krok rozwiazanie to the last of the 2 solutions of 4 × 4" 0 \
   "krolowe: Przeszukiwanie kończy się po 2 krokach: zapisano 3 klatki." \
   "$krolowe" --animacja 4 1 5 "$out/rozwiazania.gif" --krok rozwiazanie --opis
@@ -105,7 +108,7 @@ for size in 1280x720 1920x1080; do
   check "the PNG is $size ($(png_size "$out/slajd-$size.png"))" test "$(png_size "$out/slajd-$size.png")" = "$size"
   expect "an SVG at $size" 0 "" "$krolowe" --obraz 8 877 "$out/slajd-$size.svg" --opis --rozmiar "$size"
   check "the SVG's view is $size, its words text" bash -c \
-    "grep -q 'viewBox=\"0 0 ${size/x/ }\"' '$out/slajd-$size.svg' && grep -q '>Węzeł 877 z 15.721: wiersz 8, kolumna 4, rozwiązanie nr 1<' '$out/slajd-$size.svg'"
+    "grep -q 'viewBox=\"0 0 ${size/x/ }\"' '$out/slajd-$size.svg' && grep -q '>Węzeł 877 z 15${nbsp}721: wiersz 8, kolumna 4, rozwiązanie nr 1<' '$out/slajd-$size.svg'"
   expect "a PDF at $size" 0 "" "$krolowe" --obraz 8 877 "$out/slajd-$size.pdf" --rozmiar "$size" --opis
   check "the PDF's words read back" bash -c \
     "pdftotext '$out/slajd-$size.pdf' - | grep -q 'stawiamy tu ostatnią królową'"
