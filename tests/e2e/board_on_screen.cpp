@@ -1,7 +1,6 @@
 #include "board_on_screen.h"
 
 #include <QProcess>
-#include <QThread>
 
 #include "board_geometry.h"
 #include "x_session.h"
@@ -15,11 +14,12 @@ void write_test_pictures(const QString& folder) {
 
 QImage wait_for_screen(const std::function<bool(const QImage&)>& shows, int seconds) {
   QImage image;
-  for (int i = 0; i < seconds * 10; ++i) {
-    image = screen();
-    if (shows(image)) break;
-    QThread::msleep(100);
-  }
+  wait_until(
+      [&] {
+        image = screen();
+        return shows(image);
+      },
+      seconds);
   return image;
 }
 
@@ -49,4 +49,10 @@ std::set<QString> labels_of(qint64 pid) {
   reader.waitForFinished(30000);
   const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n');
   return {lines.begin(), lines.end()};
+}
+
+bool key_to_size(qint64 pid, const char* key, int size) {
+  xdotool({"key", key});
+  const QString shown = QString("%1 x %1").arg(size);
+  return wait_until([&] { return labels_of(pid).count(shown) > 0; }, 30);
 }

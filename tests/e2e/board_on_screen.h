@@ -30,3 +30,7 @@ std::vector<int> queens_on(const QImage& image, QPoint origin, int n, const QRec
 
 // The texts of a program's labels, as a screen reader reads them through the accessibility bus.
 std::set<QString> labels_of(qint64 pid);
+
+// Presses a key on the main window's slider and waits until it reads `size` x `size`, as a
+// person watches the size change before the next press; whether it did.
+bool key_to_size(qint64 pid, const char* key, int size);

@@ -1,7 +1,8 @@
 // Drives the real program in a real X server: starts it in a folder of test pictures, sets the
 // size with the keyboard, draws, solves, types a solution number, clears, stops a long run and
-// runs it again, and closes the window, checking screenshots on the way.
-//   end_to_end PROGRAM SCREENSHOT_FOLDER
+// runs it again, and closes the window, checking screenshots on the way and the slider through
+// the accessibility bus.
+//   end_to_end PROGRAM SCREENSHOT_FOLDER   (under run_under_xvfb.sh and with_accessibility_bus.sh)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // Two threads make the count of n = 18 last seconds however many cores the machine has, so that
   // it is still going when its progress window is looked at and stopped.
   qputenv("KROLOWE_THREADS", "2");
+  qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");  // its slider read as a screen reader does
   krolowe.setProcessChannelMode(QProcess::ForwardedChannels);
   const QString window = start_and_find_window(krolowe, program, folder.path(), kMainTitle, 30);
   check(!window.isEmpty(), "the program starts and its window \"Problem n-królowych\" appears");
@@ -88,8 +90,13 @@ int main(int argc, char** argv) {
   check(board_is_empty(image), "no board at start");
 
   click(512, 170);  // the slider's thumb, to give it the focus
-  // 4, then 7; Page Down and Down go towards 19, Page Up towards 4: 9, 7, 8.
-  xdotool({"key", "Right", "Right", "Right", "Next", "Prior", "Down"});
+  // 4, then 7; Page Down and Down go towards 19, Page Up towards 4: 9, 7, 8. Each press waits
+  // for the size it gives.
+  const qint64 pid = krolowe.processId();
+  check(key_to_size(pid, "Right", 5) && key_to_size(pid, "Right", 6) &&
+            key_to_size(pid, "Right", 7) && key_to_size(pid, "Next", 9) &&
+            key_to_size(pid, "Prior", 7) && key_to_size(pid, "Down", 8),
+        "the slider's keys give 5, 6, 7, 9, 7 and 8 x 8");
   click(596, 236);  // "Rysuj szachownicę"
   image = wait_for(
       [](const QImage& s) { return at(s, cell(8, 8, 8).x(), cell(8, 8, 8).y()) == kGreySquare; });
@@ -118,7 +125,8 @@ int main(int argc, char** argv) {
 
   // A long run: the progress window over a painted board, stopped, then run to its end.
   click(512, 170);
-  xdotool({"key", "End", "Left"});
+  check(key_to_size(pid, "End", 19) && key_to_size(pid, "Left", 18),
+        "End and Left on the slider: 18 x 18");
   click(596, 236);  // "Rysuj szachownicę"
   image = wait_for([](const QImage& s) {
     return at(s, cell(18, 18, 18).x(), cell(18, 18, 18).y()) == kGreySquare;

@@ -25,14 +25,31 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
 
 
-def find_app(pid, seconds=30):
+def wait_until(found, seconds=30):
+    """Asks `found` every 50 ms until it gives something true, for `seconds` at most; its last
+    answer."""
     end = time.time() + seconds
-    while time.time() < end:
+    while True:
+        value = found()
+        if value or time.time() >= end:
+            return value
+        time.sleep(0.05)
+
+
+def find_app(pid):
+    def on_bus():
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
                 return app
-        time.sleep(0.2)
-    return None
+        return None
+    return wait_until(on_bus)
+
+
+def window_titled(pid, title):
+    for window in xdotool("search", "--onlyvisible", "--pid", str(pid)).split("\n"):
+        if window and xdotool("getwindowname", window) == title:
+            return window
+    return ""
 
 
 def tree(node, depth=0, lines=None):
@@ -61,30 +78,38 @@ if app is None:
     krolowe.kill()
     sys.exit(1)
 
-window = ""
-for _ in range(100):
-    window = xdotool("search", "--onlyvisible", "--pid", str(krolowe.pid)).split("\n")[0]
-    if window:
-        break
-    time.sleep(0.1)
+window = wait_until(lambda: window_titled(krolowe.pid, "Problem n-królowych"))
+check(window != "", "its window \"Problem n-królowych\" shows")
+if not window:
+    krolowe.kill()
+    sys.exit(1)
 position = xdotool("getwindowgeometry", window).split("Position: ")[1].split(" ")[0]
 left, top = (int(v) for v in position.split(","))
 
 
 def click(x, y):
-    xdotool("mousemove", str(left + x), str(top + y))
+    xdotool("mousemove", "--sync", str(left + x), str(top + y))
     xdotool("click", "1")
 
 
-def focused_name(seconds=10):
+def focused_name():
     """The name of the control that has the keyboard focus, as a screen reader hears it."""
-    end = time.time() + seconds
-    while time.time() < end:
+    def focused():
         for node in nodes(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "frame":
                 return node.name
-        time.sleep(0.1)
-    return None
+        return None
+    return wait_until(focused, 10)
+
+
+def slider_value():
+    sliders = [n for n in nodes(app) if n.getRoleName() == "slider"]
+    return sliders[0].queryValue().currentValue if len(sliders) == 1 else None
+
+
+def board_rows():
+    tables = [n for n in nodes(app) if n.getRoleName() == "table"]
+    return tables[0].queryTable().nRows if len(tables) == 1 else 0
 
 
 # The keyboard order at start: the first control has the focus, Tab goes round the three shown.
@@ -94,24 +119,27 @@ visited = []
 for _ in range(3):
     before = focused_name()
     xdotool("key", "Tab")
-    end = time.time() + 5
-    while focused_name() == before and time.time() < end:
-        time.sleep(0.1)
+    wait_until(lambda: focused_name() != before, 10)
     visited.append(focused_name())
 check(visited == ["Rysuj szachownicę", "Rozmiar szachownicy", "Skasuj szachownicę"],
       "Tab goes round the controls shown, each named: %r" % visited)
 
+# Each press waits for its effect, as a person watches the slider before pressing again.
 click(512, 170)  # the slider's thumb; 4, then four steps right: 8
-xdotool("key", "Right", "Right", "Right", "Right")
+for size in range(5, 9):
+    xdotool("key", "Right")
+    wait_until(lambda: slider_value() == size)
 click(596, 236)  # "Rysuj szachownicę"
+wait_until(lambda: board_rows() == 8)
 click(596, 336)  # "Ustaw królowe"
 
-labels = set()
-for _ in range(200):
-    labels = {n.name.strip() for n in nodes(app) if n.getRoleName() == "label"}
-    if "92" in labels:
-        break
-    time.sleep(0.1)
+
+def labels_with_solutions():
+    shown = {n.name.strip() for n in nodes(app) if n.getRoleName() == "label"}
+    return shown if "92" in shown else None
+
+
+labels = wait_until(labels_with_solutions) or set()
 for figure in ["19173961", "15721", "2057", "13664", "92"]:
     check(figure in labels, "the figure %s is read" % figure)
 for caption in ["Ilość wezłów sprawdzonych:", "Ilość rozwiązań:", "Wybierz rozwiązanie:"]:

@@ -73,14 +73,6 @@ QPoint progress_bar(const QImage& image) {
   return {};
 }
 
-// Presses a key of the slider and waits until the slider shows `size` x `size`, as a person
-// watches the size change before the next press; whether it did.
-bool key_to_size(qint64 pid, const char* key, int size) {
-  xdotool({"key", key});
-  const QString shown = QString("%1 x %1").arg(size);
-  return wait_until([&] { return labels_of(pid).count(shown) > 0; }, 30);
-}
-
 std::set<QString> wait_for_labels(qint64 pid,
                                   const std::function<bool(const std::set<QString>&)>& shows,
                                   int seconds = 60) {
