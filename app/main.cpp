@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "accessibility.h"
+#include "display_text.h"
 #include "exceptions.h"
 #include "exercise_window.h"
 #include "picture_command.h"
 #include "t_application.h"
+#include "toolkit_start.h"
 #include "toolkit_words.h"
 #include "unit1.h"
+#include "usage_text.h"
 
 namespace {
 
@@ -64,6 +67,10 @@ int main(int argc, char** argv) {
     std::printf("krolowe %s\n", KROLOWE_VERSION);
     return 0;
   }
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(usage_text(), stdout);
+    return 0;
+  }
   if (const std::optional<int> code = picture_command(argc, argv)) return *code;
   if (const std::optional<int> code = animation_command(argc, argv)) return *code;
   std::optional<int> step_size;
@@ -80,11 +87,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Said in Polish before the toolkit would abort in English.
-  if (const char* missing = missing_display_text()) {
-    std::fputs(missing, stderr);
+  if (const std::optional<std::string> missing = missing_display_text()) {
+    std::fputs(missing->c_str(), stderr);
     return 1;
   }
+  ToolkitStart start;
   TApplication application(argc, argv);
+  start.Started();
   install_toolkit_words();
   InstallAccessibility();
   try {

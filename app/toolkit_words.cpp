@@ -4,7 +4,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,18 +32,4 @@ void install_toolkit_words() {
     QCoreApplication::installTranslator(&toolkit);
   static ProgramWords program;
   QCoreApplication::installTranslator(&program);
-}
-
-const char* missing_display_text() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  // A platform asked for by name (offscreen, a framebuffer) needs neither.
-  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM")) return nullptr;
-  return "krolowe: brak ekranu, na którym można pokazać okno (nie ustawiono DISPLAY ani "
-         "WAYLAND_DISPLAY).\n"
-         "Uruchom program na pulpicie albo na ekranie wirtualnym: xvfb-run -a krolowe\n"
-         "Bez ekranu obraz lub animację przeszukiwania zapisują polecenia krolowe --obraz i "
-         "krolowe --animacja (zob. man krolowe).\n";
 }

@@ -4,6 +4,3 @@
 // Polish, as the program's are, from the translations Debian ships; English where those are not
 // installed. Once the application exists.
 void install_toolkit_words();
-
-// Where no display is there to show the window, what to do instead; none where there is one.
-const char* missing_display_text();

@@ -120,9 +120,17 @@ std::optional<int> load(WalkFrames& frames, int32_t n) {
   return std::nullopt;
 }
 
+// The toolkit's warnings (a runtime folder not set, fonts looked for) say nothing to the
+// command's user, who reads its own lines: only its critical and fatal messages are printed.
+void only_serious(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 // The platform of the commands: no display is needed, nor used where there is one.
 int& without_display(int& argc) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(&only_serious);
   return argc;
 }
 

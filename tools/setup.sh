@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what this machine lacks: `setup.sh program` what the program needs to build and run,
-# `setup.sh` that and what the tests need besides.
-#   tools/setup.sh [program]
+# `setup.sh` that and what the tests need besides; `--list` prints the packages instead.
+#   tools/setup.sh [program] [--list]
 set -euo pipefail
-program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-dejavu-core qt6-translations-l10n)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev fonts-liberation2
+# The main window is laid out for Liberation Sans; DejaVu gives the letters it lacks.
+program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian dpkg-dev
   file man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils weston qt6-wayland
   poppler-utils)
@@ -14,6 +16,10 @@ if [ "$(dpkg --print-architecture)" != arm64 ]; then
 fi
 packages=("${program[@]}")
 [ "${1:-}" = program ] || packages+=("${tests[@]}")
+if [[ " $* " == *" --list "* ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

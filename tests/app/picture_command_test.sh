@@ -15,7 +15,7 @@ expect() {  # name, expected status, expected stderr (a pattern), command...
   local got code
   env -u DISPLAY -u WAYLAND_DISPLAY "$@" >/dev/null 2>"$out/stderr"
   code=$?
-  got=$(grep -v '^QStandardPaths' "$out/stderr")
+  got=$(cat "$out/stderr")
   # shellcheck disable=SC2053
   if [ "$code" = "$status" ] && [[ "$got" == $pattern ]]; then
     passed=$((passed + 1))
@@ -33,6 +33,25 @@ cd "$pictures" || exit 1
 expect "without a display the window is not started, and the reason is said in Polish" 1 \
   "krolowe: brak ekranu*xvfb-run -a krolowe*polecenia krolowe --obraz i krolowe --animacja*" \
   env -u QT_QPA_PLATFORM "$krolowe"
+expect "an empty DISPLAY is no display" 1 "krolowe: brak ekranu*xvfb-run -a krolowe*" \
+  env -u QT_QPA_PLATFORM DISPLAY= "$krolowe"
+# A display named that cannot be reached: the same advice, in place of the toolkit's abort.
+for display in "DISPLAY=:71" "WAYLAND_DISPLAY=krolowe-none XDG_RUNTIME_DIR=$out" \
+  "DISPLAY=:71 QT_QPA_PLATFORM=xcb" \
+  "WAYLAND_DISPLAY=krolowe-none QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$out"; do
+  # shellcheck disable=SC2086
+  expect "$display, unreachable, is said in Polish" 1 \
+    "krolowe: nie można połączyć się z ekranem, na którym miałoby się pokazać okno (*${display%%=*}=„*”*).
+Uruchom program na pulpicie albo na ekranie wirtualnym: xvfb-run -a krolowe*" \
+    env -u QT_QPA_PLATFORM $display "$krolowe"
+done
+for help in --help -h; do
+  env -u DISPLAY -u WAYLAND_DISPLAY "$krolowe" "$help" >"$out/help" 2>&1
+  check "$help prints the usage and exits 0" bash -c "[ $? = 0 ] && head -1 '$out/help' | grep -qx 'Użycie: krolowe'"
+done
+# Started from cron or a script: nothing of the toolkit's own on standard error.
+expect "a picture with an empty environment says nothing but its own" 0 "" \
+  env -i "$krolowe" --obraz 4 27 "$out/pusty.png"
 expect "a PNG of the first solution of 4 × 4" 0 "" "$krolowe" --obraz 4 27 "$out/wezel.png"
 check "the PNG is one" test "$(head -c 8 "$out/wezel.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a
 for name in wezel.jpg wezel.JPEG; do

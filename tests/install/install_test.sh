@@ -83,6 +83,7 @@ deb=$(ls "$scratch"/package/*.deb)
 check "lintian reports no error" bash -c "! lintian '$deb' 2>&1 | grep '^E:'"
 check "the package's section" bash -c "dpkg-deb -f '$deb' Section | grep -qx math"
 check "dependencies found from the binaries" bash -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+check "the package brings the font the main window is laid out for" bash -c "dpkg-deb -f '$deb' Depends | grep -q fonts-liberation2"
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root" "package"
 run_entry "$scratch/root" "package" ""

@@ -1,0 +1,28 @@
+#include "usage_text.h"
+
+const char* usage_text() {
+  return "Użycie: krolowe\n"
+         "       krolowe --krok-po-kroku [N]\n"
+         "       krolowe --cwiczenie N S Q\n"
+         "       krolowe --obraz N K PLIK [--metoda M] [--opis] [--rozmiar SZERxWYS]\n"
+         "       krolowe --animacja N K L PLIK.gif [--metoda M] "
+         "[--krok jeden|krolowa|rozwiazanie]\n"
+         "                          [--opis] [--rozmiar SZERxWYS]\n"
+         "       krolowe --version | --help\n"
+         "Otwiera okno, w którym problem N królowych (N od 4 do 19) rozwiązuje się algorytmem\n"
+         "z powrotami. Obrazy z --obraz i --animacja powstają bez okna i bez ekranu.\n"
+         "  --krok-po-kroku [N]  także okno przeszukiwania krok po kroku, dla szachownicy\n"
+         "             N × N (domyślnie o rozmiarze z suwaka)\n"
+         "  --cwiczenie N S Q  także ćwiczenie: Q pytań (od 1 do 50) o szachownicę N × N\n"
+         "             (od 4 do 12), losowanych z ziarna S (od 1 do 999999999)\n"
+         "  --obraz N K PLIK  zapisuje obraz węzła K szachownicy N × N: PNG, JPEG, SVG lub\n"
+         "             PDF, według rozszerzenia pliku\n"
+         "  --animacja N K L PLIK.gif  zapisuje animację L kroków przeszukiwania od węzła K\n"
+         "  --metoda M  z-powrotami (domyślnie), bez-powrotow lub permutacje\n"
+         "  --krok      krok animacji: jeden węzeł (domyślnie), krolowa lub rozwiazanie\n"
+         "  --opis      pod obrazem także opis kroku\n"
+         "  --rozmiar SZERxWYS  obraz o tym rozmiarze w pikselach, na przykład 1920x1080\n"
+         "Kod wyjścia: 0 po zamknięciu okna lub zapisaniu pliku, 1 bez ekranu albo gdy nie\n"
+         "można odczytać obrazka lub zapisać pliku, 2 przy błędnych argumentach.\n"
+         "Więcej: man krolowe\n";
+}
