@@ -6,7 +6,10 @@ set -euo pipefail
 export PATH="${PATH:-/usr/local/bin:/usr/bin:/bin:/usr/local/sbin:/usr/sbin:/sbin}"
 cd "$(dirname "$0")/.."
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo "
   echo "No display: start the program on a desktop, or in a virtual one with" >&2
+  echo "  ${sudo}apt-get install xvfb xauth    # the virtual display, once" >&2
   echo "  xvfb-run -a bash tools/run.sh" >&2
   exit 1
 fi

@@ -27,6 +27,7 @@ run bash "$src/tools/run.sh"
 code=$?
 check "without a display run.sh ends with 1 (got $code)" [ "$code" = 1 ]
 check "and says how to run it in a virtual one" grep -q 'xvfb-run -a bash tools/run.sh' "$fakes/out"
+check "and which packages bring it" grep -q 'apt-get install xvfb xauth' "$fakes/out"
 check "before it installs or builds anything" [ ! -s "$fakes/calls" ]
 
 run DISPLAY=:99 bash "$src/tools/run.sh"
