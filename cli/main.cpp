@@ -13,7 +13,7 @@
 #include "printers.h"
 #include "run_timing.h"
 #include "solution_writer.h"
-#include "write_errors.h"
+#include "write_error_text.h"
 
 namespace {
 

@@ -40,9 +40,10 @@ bool AnimationExport::Advance() {
 }
 
 bool AnimationExport::Finish() {
-  if (Stopped() || !written_) {
+  if (Stopped()) {
     gif_.reset();
     return false;
   }
-  return gif_->Finish();
+  // A failed animation has dropped its file already, and keeps why.
+  return written_ && gif_->Finish();
 }

@@ -35,6 +35,11 @@ class AnimationExport : public SteppedWork {
   // Puts the file in place where every frame was written and the work was not stopped; a
   // stopped or failed export leaves no file behind.
   bool Finish();
+  // Why the file could not be written, in Polish, once the export failed.
+  const std::string& Error() const {
+    static const std::string none;
+    return gif_ ? gif_->Error() : none;
+  }
 
  protected:
   bool Advance() override;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
+
+#include "whole_file.h"
+#include "write_target.h"
 
 namespace {
 
@@ -61,8 +65,17 @@ int write_to(GifFileType* gif, const GifByteType* bytes, int length) {
 
 GifAnimation::GifAnimation(const QString& file_name, QSize size, int delay_cs)
     : file_(file_name), size_(size), delay_cs_(delay_cs) {
+  // Nothing but a regular file or a new name is replaced.
+  if (std::optional<std::string> refusal = write_target_refusal(file_name.toStdString())) {
+    fail(*refusal);
+    return;
+  }
   // Unbuffered, so that each short write (a full disk) is giflib's error at once.
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+  errno = 0;
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    fail();
+    return;
+  }
   int error = 0;
   gif_ = EGifOpen(&file_, write_to, &error);
   if (!gif_) return;
@@ -76,11 +89,17 @@ GifAnimation::GifAnimation(const QString& file_name, QSize size, int delay_cs)
   if (!opened || EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
       EGifPutExtensionBlock(gif_, 11, kNetscape) != GIF_OK ||
       EGifPutExtensionBlock(gif_, 3, kLoop) != GIF_OK || EGifPutExtensionTrailer(gif_) != GIF_OK)
-    drop();
+    fail();
 }
 
 GifAnimation::~GifAnimation() {
   drop();
+}
+
+bool GifAnimation::fail(std::string why) {
+  if (error_.empty()) error_ = why.empty() ? last_write_error() : std::move(why);
+  drop();
+  return false;
 }
 
 void GifAnimation::drop() {
@@ -146,10 +165,7 @@ bool GifAnimation::Add(const QImage& frame, const QRect& changed) {
   for (int y = top; written && y <= bottom; ++y)
     written = EGifPutLine(gif_, &previous_[size_t(y) * size_t(width) + size_t(left)],
                           right - left + 1) == GIF_OK;
-  if (!written) {
-    drop();
-    return false;
-  }
+  if (!written) return fail();
   first_ = false;
   return true;
 }
@@ -159,17 +175,16 @@ bool GifAnimation::Finish() {
   if (last_delay_at_ >= 0 && delay_cs_ < kHeldCs) {
     const qint64 end = file_.pos();
     const char held[2] = {char(kHeldCs & 0xFF), char(kHeldCs >> 8)};
-    if (!file_.seek(last_delay_at_) || file_.write(held, 2) != 2 || !file_.seek(end)) {
-      drop();
-      return false;
-    }
+    if (!file_.seek(last_delay_at_) || file_.write(held, 2) != 2 || !file_.seek(end)) return fail();
   }
   int error = 0;
+  errno = 0;
   const bool closed = EGifCloseFile(gif_, &error) == GIF_OK;
   gif_ = nullptr;
-  if (!closed) {
-    file_.cancelWriting();
-    return false;
-  }
-  return file_.commit();
+  if (!closed) return fail();
+  // The name is checked again as the file is put in its place.
+  if (std::optional<std::string> refusal = write_target_refusal(file_.fileName().toStdString()))
+    return fail(*refusal);
+  errno = 0;
+  return file_.commit() || fail();
 }

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QSize>
 #include <QString>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,9 +34,13 @@ class GifAnimation {
   qint64 BytesWritten() const { return file_.pos(); }
   // Ends the animation and puts it in place; false where that fails.
   bool Finish();
+  // Why the animation could not be written, in Polish, once it failed.
+  const std::string& Error() const { return error_; }
 
  private:
   void drop();
+  // Drops the animation, keeping why, from the system's last error, unless given.
+  bool fail(std::string why = {});
 
   QSaveFile file_;
   GifFileType* gif_ = nullptr;
@@ -46,4 +51,5 @@ class GifAnimation {
   std::unordered_map<QRgb, unsigned char> nearest_;  // each colour's index, once found
   bool first_ = true;
   qint64 last_delay_at_ = -1;  // where in the file the last frame's delay stands
+  std::string error_;
 };

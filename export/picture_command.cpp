@@ -16,6 +16,7 @@
 #include "step_picture.h"
 #include "step_session.h"
 #include "walk_frames.h"
+#include "write_target.h"
 
 namespace {
 
@@ -165,6 +166,9 @@ std::optional<int> animation_command(int argc, char** argv) {
   const QString file = QString::fromLocal8Bit(argv[5]);
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
     return fail("nazwa pliku animacji musi się kończyć .gif", 2);
+  // Before any work: a name that cannot take the file is said at once.
+  if (const std::optional<std::string> refusal = write_target_refusal(argv[5]))
+    return fail(*refusal, 1);
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
@@ -182,7 +186,9 @@ std::optional<int> animation_command(int argc, char** argv) {
     written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
-    return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) + "”", 1);
+    return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) +
+                    "”: " + animation.Error(),
+                1);
   // Fewer steps than asked are said, though the animation is whole.
   if (step < *steps) std::fprintf(stderr, "krolowe: %s\n", walk_ended_text(step).c_str());
   return 0;
@@ -200,6 +206,8 @@ std::optional<int> picture_command(int argc, char** argv) {
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
   if (!format) return fail(std::string("nazwa pliku musi się kończyć ") + kPictureSuffixes, 2);
+  if (const std::optional<std::string> refusal = write_target_refusal(argv[4]))
+    return fail(*refusal, 1);
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
@@ -216,7 +224,9 @@ std::optional<int> picture_command(int argc, char** argv) {
     fit_views(layout, frames.board(), frames.tree());
     frames.Show(run.session);
   }
-  if (!save_step_picture(frames.board(), frames.tree(), texts, layout, file, *format))
-    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”", 1);
+  if (const std::optional<std::string> failure =
+          save_step_picture(frames.board(), frames.tree(), texts, layout, file, *format))
+    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”: " + *failure,
+                1);
   return 0;
 }

@@ -119,9 +119,9 @@ QImage step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts
   return image;
 }
 
-bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,
-                       const PictureLayout& layout, const QString& file_name,
-                       PictureFormat format) {
+std::optional<std::string> save_step_picture(StepBoardView& board, StepTreeView& tree,
+                                             const PictureTexts* texts, const PictureLayout& layout,
+                                             const QString& file_name, PictureFormat format) {
   // Painted in memory first: the SVG and PDF writers do not look at what their writes gave, so
   // a full disk is found by the one write of the whole file below.
   QByteArray bytes;
@@ -161,5 +161,6 @@ bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTe
       break;
     }
   }
-  return painted && write_whole_file(file_name, bytes);
+  if (!painted) return "nie udało się namalować obrazu";
+  return write_whole_file(file_name, bytes);
 }

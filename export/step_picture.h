@@ -59,9 +59,11 @@ PictureLayout slide_layout(QSize size, int32_t n, bool tree, const PictureTexts*
 void fit_views(const PictureLayout& layout, StepBoardView& board, StepTreeView& tree);
 
 // Written whole to a temporary file beside `file_name` and renamed to it, so that a failure
-// leaves no half-written file and an existing one as it was. False where that fails.
-bool save_step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,
-                       const PictureLayout& layout, const QString& file_name, PictureFormat format);
+// leaves no half-written file and an existing one as it was. Why it was not written, in Polish,
+// or none where it was.
+std::optional<std::string> save_step_picture(StepBoardView& board, StepTreeView& tree,
+                                             const PictureTexts* texts, const PictureLayout& layout,
+                                             const QString& file_name, PictureFormat format);
 
 // The PNG's picture.
 QImage step_picture(StepBoardView& board, StepTreeView& tree, const PictureTexts* texts,

@@ -21,6 +21,7 @@
 #include "step_board_view.h"
 #include "summary_file.h"
 #include "t_application.h"
+#include "write_target.h"
 
 namespace {
 
@@ -300,8 +301,15 @@ bool ExerciseWindow::SaveSummary(const QString& file_name) {
             .arg(file_name));
     return false;
   }
-  if (!exercise_ || !exercise_->over() || !save_summary(SummaryText(), file_name)) {
-    say(saved_, QString("Nie udało się zapisać wyniku do pliku „%1”.").arg(file_name));
+  if (!exercise_ || !exercise_->over()) return false;
+  // Asked before the summary is made, as the pictures are.
+  if (const std::optional<std::string> refusal = write_target_refusal(file_name.toStdString())) {
+    say(saved_, QString::fromStdString(as_sentence(*refusal)));
+    return false;
+  }
+  if (const std::optional<std::string> failure = save_summary(SummaryText(), file_name)) {
+    say(saved_, QString("Nie udało się zapisać wyniku do pliku „%1”: %2.")
+                    .arg(file_name, QString::fromStdString(*failure)));
     return false;
   }
   saved_ok_ = true;

@@ -30,7 +30,7 @@ QByteArray pdf_of(const QString& summary) {
 
 }  // namespace
 
-bool save_summary(const QString& summary, const QString& file_name) {
+std::optional<std::string> save_summary(const QString& summary, const QString& file_name) {
   const QByteArray bytes =
       file_name.endsWith(".pdf", Qt::CaseInsensitive) ? pdf_of(summary) : summary.toUtf8();
   return write_whole_file(file_name, bytes);

@@ -19,6 +19,7 @@
 #include "t_application.h"
 #include "tree_column.h"
 #include "walk_frames.h"
+#include "write_target.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
   const StepSession& session = model_->Session();
@@ -66,6 +67,11 @@ bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice
                            .toStdString());
     return false;
   }
+  // A name that cannot take the picture is said before it is painted.
+  if (const std::optional<std::string> refusal = write_target_refusal(file_name.toStdString())) {
+    model_->SetMessage(as_sentence(*refusal));
+    return false;
+  }
   // Painted by views of its own, laid out for the size, so that the window stays as it is.
   const int32_t n = model_->Session().n();
   WalkFrames views;
@@ -84,12 +90,15 @@ bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice
       choice.size.isValid() ? choice.size : own_picture_size(), n, true, words, board()->font());
   fit_views(layout, views.board(), views.tree());
   views.Show(model_->Source());
-  if (save_step_picture(views.board(), views.tree(), words, layout, file_name, *format)) {
+  const std::optional<std::string> failure =
+      save_step_picture(views.board(), views.tree(), words, layout, file_name, *format);
+  if (!failure) {
     model_->SetMessage({});
     return true;
   }
-  model_->SetMessage(
-      QString("Nie udało się zapisać obrazu do pliku „%1”.").arg(file_name).toStdString());
+  model_->SetMessage(QString("Nie udało się zapisać obrazu do pliku „%1”: %2.")
+                         .arg(file_name, QString::fromStdString(*failure))
+                         .toStdString());
   return false;
 }
 
@@ -128,6 +137,10 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
             .toStdString());
     return false;
   }
+  if (const std::optional<std::string> refusal = write_target_refusal(file_name.toStdString())) {
+    model_->SetMessage(as_sentence(*refusal));
+    return false;
+  }
   std::optional<AnimationExport> exporting;
   try {
     exporting.emplace(model_->Session(), sized(choice), file_name);
@@ -149,8 +162,9 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
     return false;
   }
   if (!written) {
-    model_->SetMessage(
-        QString("Nie udało się zapisać animacji do pliku „%1”.").arg(file_name).toStdString());
+    model_->SetMessage(QString("Nie udało się zapisać animacji do pliku „%1”: %2.")
+                           .arg(file_name, QString::fromStdString(exporting->Error()))
+                           .toStdString());
     return false;
   }
   // Where the walk could not go on, the animation ends early, and the message says why.

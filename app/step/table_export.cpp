@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
+
+#include "whole_file.h"
+#include "write_target.h"
 
 TableExport::TableExport(const QString& what, const QString& file_name,
                          std::function<std::string(char)> rows, QWidget* parent)
@@ -36,11 +38,14 @@ void TableExport::Copy() const {
 }
 
 bool TableExport::SaveTo(const QString& path) {
-  const QByteArray bytes = QByteArray::fromStdString(rows_(','));
-  QSaveFile file(path);
-  const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                     file.write(bytes) == bytes.size() && file.commit();
-  emit said(saved ? QString("Zapisano %1.").arg(QDir::toNativeSeparators(path))
-                  : QString("Nie udało się zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
-  return saved;
+  if (const std::optional<std::string> refusal = write_target_refusal(path.toStdString())) {
+    emit said(QString::fromStdString(as_sentence(*refusal)));
+    return false;
+  }
+  const std::optional<std::string> failure =
+      write_whole_file(path, QByteArray::fromStdString(rows_(',')));
+  emit said(!failure ? QString("Zapisano %1.").arg(QDir::toNativeSeparators(path))
+                     : QString("Nie udało się zapisać pliku %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
+  return !failure;
 }

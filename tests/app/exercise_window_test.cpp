@@ -3,6 +3,7 @@
 #include "exercise_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include "step_window_fixture.h"
+#include "write_target.h"
 
 namespace {
 
@@ -132,6 +134,12 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
   EXPECT_FALSE(window->SaveSummary(folder.filePath("wynik.doc")));
   EXPECT_TRUE(text_of(window, "exercise_saved").contains("musi się kończyć .pdf lub .txt"));
   EXPECT_FALSE(QFile::exists(folder.filePath("wynik.doc")));
+  // A named pipe in the summary's place is refused, as every file the program writes refuses it.
+  ASSERT_EQ(mkfifo(folder.filePath("potok.txt").toLocal8Bit().constData(), 0600), 0);
+  EXPECT_FALSE(window->SaveSummary(folder.filePath("potok.txt")));
+  EXPECT_EQ(text_of(window, "exercise_saved").toStdString(),
+            as_sentence(*write_target_refusal(folder.filePath("potok.txt").toStdString())));
+  EXPECT_TRUE(QFileInfo(folder.filePath("potok.txt")).isFile() == false);
 }
 
 TEST_F(ExerciseWindowTest, AnAnswerOutsideTheQuestionIsRefusedAndClosingAsksFirst) {

@@ -163,16 +163,19 @@ expect "K not a number" 2 "krolowe: „pierwszy” nie jest liczbą całkowitą.
 expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .jpg, .svg lub .pdf" \
   "$krolowe" --obraz 4 1 "$out/x.gif"
 expect "too few arguments" 2 "krolowe: po --obraz podaj*" "$krolowe" --obraz 4 1
-expect "a folder that cannot be written" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \
+expect "a folder that is not there" 1 \
+  "krolowe: nie można zapisać pliku „$out/brak/x.png”: folder „$out/brak” nie istnieje" \
   "$krolowe" --obraz 4 1 "$out/brak/x.png"
 # A file size limit stands for a full disk: the writes past it come up short.
 for name in full.png full.svg full.pdf; do
   printf 'old' >"$out/$name"
-  expect "$name onto a full disk" 1 "krolowe: nie udało się zapisać obrazu do pliku*" \
+  expect "$name onto a full disk, and why" 1 \
+    "krolowe: nie udało się zapisać obrazu do pliku „$out/$name”: plik jest za duży" \
     bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' - "$krolowe" --obraz 8 100 "$out/$name"
   check "$name, where the disk was full, is as it was" test "$(cat "$out/$name")" = old
 done
-expect "an animation onto a full disk" 1 "krolowe: nie udało się zapisać animacji do pliku*" \
+expect "an animation onto a full disk, and why" 1 \
+  "krolowe: nie udało się zapisać animacji do pliku „$out/full.gif”: plik jest za duży" \
   bash -c 'trap "" XFSZ; ulimit -f 4; exec "$@"' - "$krolowe" --animacja 8 1 30 "$out/full.gif"
 check "and nothing of it is left" test -z "$(find "$out" -name 'full.gif*')"
 for size in abc 20 "" -1; do
@@ -191,5 +194,52 @@ expect "no pictures for an animation" 1 "krolowe: *pole_biale.bmp*" \
   "$krolowe" --animacja 4 1 5 "$out/x.gif"
 check "no file for the failures" test ! -e "$out/x.png" -a ! -e "$out/x.gif"
 check "nor a temporary one" test -z "$(find "$out" -name '*.gif.*' -o -name 'x.*')"
+# Nothing but a regular file is ever replaced: every other target is refused before any work,
+# named with what it is, and stays as it was; a link to a regular file is written through.
+cd "$pictures" || exit 1
+cele=$out/cele
+mkdir "$cele" "$cele/katalog.png" "$cele/katalog.gif"
+mkfifo "$cele/potok.png" "$cele/potok.gif"
+devices=0
+mknod -m 666 "$cele/urzadzenie.png" c 1 3 2>/dev/null && mknod -m 666 "$cele/urzadzenie.gif" c 1 3 && devices=1
+for suffix in png gif; do
+  ln -s "$cele/potok.$suffix" "$cele/do-potoku.$suffix"
+  ln -s "$cele/urzadzenie.$suffix" "$cele/do-urzadzenia.$suffix"
+  echo stary >"$cele/plik.$suffix"
+  ln -s "$cele/plik.$suffix" "$cele/do-pliku.$suffix"
+done
+write() {  # file: a picture or an animation, by its suffix
+  case $1 in
+    *.gif) echo --animacja 4 1 2 "$1" ;;
+    *) echo --obraz 4 27 "$1" ;;
+  esac
+}
+for suffix in png gif; do
+  for target in "potok.$suffix|jest potokiem nazwanym|-p" "katalog.$suffix|jest folderem|-d" \
+    "do-potoku.$suffix|dowiązanie do „$cele/potok.$suffix”) jest potokiem nazwanym|-p" \
+    "urzadzenie.$suffix|jest urządzeniem znakowym|-c" \
+    "do-urzadzenia.$suffix|dowiązanie do „$cele/urzadzenie.$suffix”) jest urządzeniem znakowym|-c" \
+    "brak/nowy.$suffix|folder „$cele/brak” nie istnieje|!"; do
+    IFS='|' read -r name says kind <<<"$target"
+    # Devices are made only where the system lets this user make them.
+    case $name in *urzadzeni*) [ "$devices" = 1 ] || continue ;; esac
+    # shellcheck disable=SC2046
+    expect "$name is refused" 1 "krolowe: *„$cele/$name”*$says*" "$krolowe" $(write "$cele/$name")
+    if [ "$kind" = "!" ]; then
+      check "$name: nothing made" test ! -e "$cele/brak"
+    else
+      check "$name stays as it was" test "$kind" "$cele/$name"
+    fi
+  done
+  # shellcheck disable=SC2046
+  expect "a link to a regular file ($suffix) is written through" 0 "" "$krolowe" $(write "$cele/do-pliku.$suffix")
+  check "the link stays a link, its file takes the $suffix" \
+    bash -c "[ -L '$cele/do-pliku.$suffix' ] && [ \"\$(head -c 5 '$cele/plik.$suffix')\" != stary ]"
+done
+if [ "$(id -u)" != 0 ]; then
+  mkdir "$cele/tylko-do-odczytu" && chmod 555 "$cele/tylko-do-odczytu"
+  expect "a folder that cannot be written is said so" 1 "*brak uprawnień do zapisu w folderze*" \
+    "$krolowe" --obraz 4 27 "$cele/tylko-do-odczytu/a.png"
+fi
 printf '%d passed, %d failed\n' "$passed" "$failed"
 [ "$failed" -eq 0 ]

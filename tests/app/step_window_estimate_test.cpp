@@ -26,6 +26,7 @@
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "table_export.h"
+#include "write_target.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
             "3,3,1 4 2,4 2 1,8,85,21,0,nie\n");
   EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Zapisano"), -1);
   EXPECT_FALSE(exported->SaveTo(folder.filePath("brak/proby.csv")));
-  EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Nie udało się zapisać"), -1);
+  EXPECT_EQ(child<QLabel>("estimate_message")->text().toStdString(),
+            as_sentence(*write_target_refusal(folder.filePath("brak/proby.csv").toStdString())));
   exported->Copy();
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("próba\tgłębokość\tkolumny\tm\tw"));
 }

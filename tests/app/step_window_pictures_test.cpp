@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "toolkit_words.h"
+#include "write_target.h"
 
 namespace {
 
@@ -136,11 +138,46 @@ TEST_F(StepWindowPicturesTest, TheWordsUnderAndWhatCannotBeWritten) {
   EXPECT_FALSE(window->SaveImage(folder.filePath("wezel.gif")));
   EXPECT_NE(message().find("musi się kończyć .png, .jpg, .svg lub .pdf"), std::string::npos);
   EXPECT_FALSE(QFile::exists(folder.filePath("wezel.gif")));
-  // A name that is a folder cannot be written: a message, and the folder as it was.
-  ASSERT_TRUE(QDir(folder.path()).mkdir("katalog.pdf"));
-  EXPECT_FALSE(window->SaveImage(folder.filePath("katalog.pdf")));
-  EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
-  EXPECT_TRUE(QFileInfo(folder.filePath("katalog.pdf")).isDir());
+}
+
+// Nothing but a regular file is replaced by a picture or an animation: a named pipe, a device, a
+// folder or a link to one is refused, in the words of `krolowe --obraz`, and stays as it was; a
+// link to a regular file is written through and stays a link.
+TEST_F(StepWindowPicturesTest, OnlyARegularFileIsReplaced) {
+  StepWindow* window = open(4);
+  QTemporaryDir folder;
+  const auto at = [&](const char* name) { return folder.filePath(name).toStdString(); };
+  ASSERT_EQ(mkfifo(at("potok.png").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(at("potok.gif").c_str(), 0600), 0);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("katalog.png"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("katalog.gif"));
+  ASSERT_TRUE(QFile::link(folder.filePath("potok.png"), folder.filePath("do-potoku.png")));
+  const struct {
+    const char* name;
+    const char* says;
+  } refused[] = {{"potok.png", "jest potokiem nazwanym"}, {"potok.gif", "jest potokiem nazwanym"},
+                 {"katalog.png", "jest folderem"},        {"katalog.gif", "jest folderem"},
+                 {"do-potoku.png", "(dowiązanie do"},     {"brak/wezel.png", "nie istnieje"},
+                 {"brak/wezel.gif", "nie istnieje"}};
+  for (const auto& [name, says] : refused) {
+    const QString file = folder.filePath(name);
+    const bool saved =
+        file.endsWith(".gif")
+            ? window->SaveAnimation(file, {.step = StepSession::StepSize::Node, .steps = 3})
+            : window->SaveImage(file);
+    EXPECT_FALSE(saved) << name;
+    EXPECT_EQ(message(), as_sentence(*write_target_refusal(file.toStdString()))) << name;
+    EXPECT_NE(message().find(says), std::string::npos) << message();
+  }
+  struct stat pipe {};
+  EXPECT_TRUE(stat(at("potok.png").c_str(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
+  EXPECT_TRUE(QFileInfo(folder.filePath("katalog.png")).isDir());
+  // Through a link to a regular file: the file takes the picture, the link stays.
+  QFile(folder.filePath("stary.png")).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::link(folder.filePath("stary.png"), folder.filePath("do-starego.png")));
+  ASSERT_TRUE(window->SaveImage(folder.filePath("do-starego.png"))) << message();
+  EXPECT_TRUE(QFileInfo(folder.filePath("do-starego.png")).isSymLink());
+  EXPECT_FALSE(QImage(folder.filePath("stary.png")).isNull());
 }
 
 // The toolkit's own dialogs and menus speak Polish, as the window does.

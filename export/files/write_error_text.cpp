@@ -1,4 +1,4 @@
-#include "write_errors.h"
+#include "write_error_text.h"
 
 #include <cerrno>
 
@@ -19,6 +19,12 @@ std::string write_error_text(int error) {
     case EACCES:
     case EPERM:
       return "brak uprawnień";
+    case ENOENT:
+      return "nie ma takiego folderu";
+    case ENOTDIR:
+      return "część ścieżki nie jest folderem";
+    case ENAMETOOLONG:
+      return "nazwa pliku jest za długa";
     default:
       return "błąd zapisu (kod " + std::to_string(error) + ")";
   }
