@@ -13,6 +13,12 @@ void on_interrupt(int) {
   interrupted = 1;
 }
 
+volatile std::sig_atomic_t stop_signal = 0;
+
+void on_stop_signal(int signal) {
+  stop_signal = signal;
+}
+
 // Ctrl-C stops the count; on a terminal, a count longer than a second shows its progress.
 void CliSearch::wait_for_count(BackgroundWork& count) {
   using Clock = std::chrono::steady_clock;

@@ -8,6 +8,9 @@
 // Set by Ctrl-C: counts and probes stop at their next look.
 extern volatile std::sig_atomic_t interrupted;
 void on_interrupt(int);
+// The signal (SIGINT, SIGTERM) that asked the writing of every solution to stop; 0 before one.
+extern volatile std::sig_atomic_t stop_signal;
+void on_stop_signal(int signal);
 
 // The search of krolowe-cli: the queens of the solution asked for, and a count that Ctrl-C
 // stops and that shows its progress on a terminal.

@@ -71,8 +71,11 @@ int answer(const Arguments& arguments, int& write_error) {
       std::signal(SIGINT, on_interrupt);
       return print_estimate(arguments.n, arguments.probes, arguments.seed, arguments.csv);
     case Command::AllSolutions:
-      write_error = write_all_solutions(arguments.n, stdout);
-      return 0;
+      // Stopped, it ends after a whole line, with the signal's code.
+      std::signal(SIGINT, on_stop_signal);
+      std::signal(SIGTERM, on_stop_signal);
+      write_error = write_all_solutions(arguments.n, stdout, &stop_signal);
+      return stop_signal ? 128 + stop_signal : 0;
     default:
       break;
   }

@@ -1,5 +1,7 @@
 #include "solution_writer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -102,12 +104,13 @@ class LineNumber {
 // bounded however long the output.
 class SolutionLines {
  public:
-  SolutionLines(int n, std::FILE* out)
+  SolutionLines(int n, std::FILE* out, const volatile std::sig_atomic_t* stop)
       : n_(n),
         depth_(std::max(std::min(2, n - 3), n - 13)),
         layout_(n, depth_),
         nodes_(n, depth_),
         out_(out),
+        stop_asked_(stop),
         workers_(worker_threads()),
         batches_(4 * workers_) {
     for (uint32_t index = 0; index < 32; ++index) {
@@ -124,6 +127,11 @@ class SolutionLines {
   }
 
   int Run() {
+    // Written past the stream's buffer, a block at a time: what stdio held goes first.
+    if (std::fflush(out_) != 0) {
+      Failed();
+      return error_;
+    }
     std::vector<std::thread> threads;
     for (unsigned i = 0; i < workers_; ++i) threads.emplace_back([this] { Work(); });
     const bool written = WriteAll();
@@ -133,7 +141,7 @@ class SolutionLines {
     }
     room_.notify_all();
     for (std::thread& thread : threads) thread.join();
-    if (written && Flush() && std::fflush(out_) != 0) Failed();
+    if (written) Flush();
     return error_;
   }
 
@@ -240,16 +248,29 @@ class SolutionLines {
       char* at = number_.CopyTo(buffer_.data() + size_);
       std::memcpy(at, line_.data(), kLineBlock);
       size_ = size_t(at - buffer_.data()) + size_t(end - line_.data());
-      if (size_ >= kBlock && !Flush()) return false;
+      if (size_ >= kBlock && (!Flush() || stopped())) return false;
     }
     return true;
   }
 
+  bool stopped() const { return stop_asked_ && *stop_asked_; }
+
+  // The buffer holds whole lines; a write that a signal cuts short goes on with the rest.
   bool Flush() {
-    const bool ok = size_ == 0 || std::fwrite(buffer_.data(), 1, size_, out_) == size_;
+    const char* at = buffer_.data();
+    size_t left = size_;
     size_ = 0;
-    if (!ok) Failed();
-    return ok;
+    while (left > 0) {
+      const ssize_t wrote = ::write(fileno(out_), at, left);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) {
+        Failed();
+        return false;
+      }
+      at += wrote;
+      left -= size_t(wrote);
+    }
+    return true;
   }
 
   // Kept at once: the workers' stopping may touch errno before it is read.
@@ -260,6 +281,7 @@ class SolutionLines {
   const SolutionKeyLayout layout_;
   DepthNodes nodes_;
   std::FILE* const out_;
+  const volatile std::sig_atomic_t* const stop_asked_;
   const unsigned workers_;
 
   std::mutex mutex_;
@@ -287,7 +309,7 @@ class SolutionLines {
 
 }  // namespace
 
-int write_all_solutions(int n, std::FILE* out) {
-  SolutionLines lines(n, out);
+int write_all_solutions(int n, std::FILE* out, const volatile std::sig_atomic_t* stop) {
+  SolutionLines lines(n, out, stop);
   return lines.Run();
 }

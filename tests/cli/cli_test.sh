@@ -74,6 +74,26 @@ errors=$(mktemp)
 status=${PIPESTATUS[0]}
 check "--wszystkie read by head ends quietly (status $status)" test ! -s "$errors" -a "$status" = 141
 rm -f "$errors"
+# Stopped by a signal while it writes to a file: its code, and every line written whole.
+lines=$(mktemp)
+for signal in INT TERM; do
+  "$cli" 18 --wszystkie >"$lines" &
+  writer=$!
+  for _ in $(seq 600); do
+    [ -s "$lines" ] && break
+    sleep 0.05
+  done
+  kill -"$signal" "$writer"
+  wait "$writer"
+  status=$?
+  expected=$((128 + $(kill -l "$signal")))
+  check "--wszystkie of n = 18 stopped by SIG$signal ends with $expected (got $status)" \
+    test "$status" = "$expected"
+  check "and leaves only whole lines ($(wc -l <"$lines") of them)" bash -c \
+    "[ -s '$lines' ] && [ -z \"\$(tail -c 1 '$lines')\" ] &&
+     ! grep -qvE '^[0-9]+:( [0-9]{1,2}){18}\$' '$lines'"
+done
+rm -f "$lines"
 fi
 if section json; then
 json_check=$("$cli" 12 3 --json --podstawowe | /usr/bin/python3 -c '
