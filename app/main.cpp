@@ -59,6 +59,21 @@ bool exercise_option(int argc, char** argv, std::optional<ExerciseWindow::Start>
   return true;
 }
 
+// The version and the description are asked for alone, and an option of the window once: what is
+// wrong with a line that does otherwise, or none.
+const char* misplaced_option(int argc, char** argv) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view option = argv[k];
+    if (option == "--version") return "--version podaj bez innych argumentów";
+    if (option == "--help" || option == "-h") return "--help podaj bez innych argumentów";
+    for (int later = k + 1; later < argc; ++later)
+      if ((option == "--krok-po-kroku" || option == "--cwiczenie") && option == argv[later])
+        return option == "--cwiczenie" ? "opcja --cwiczenie podana dwa razy"
+                                       : "opcja --krok-po-kroku podana dwa razy";
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +85,10 @@ int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(usage_text(), stdout);
     return 0;
+  }
+  if (const char* refusal = misplaced_option(argc, argv)) {
+    std::fprintf(stderr, "krolowe: %s (krolowe --help)\n", refusal);
+    return 2;
   }
   if (const std::optional<int> code = picture_command(argc, argv)) return *code;
   if (const std::optional<int> code = animation_command(argc, argv)) return *code;

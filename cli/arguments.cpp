@@ -74,7 +74,13 @@ constexpr OptionRow kOptions[] = {
     {"--numer", Takes::Columns, nullptr},
     {"--klasa", Takes::Nothing, nullptr},
     {"--wszystkie", Takes::Nothing, nullptr},
+    {"--help", Takes::Nothing, nullptr},
+    {"-h", Takes::Nothing, nullptr},
+    {"--version", Takes::Nothing, nullptr},
 };
+
+// What is answered only where it stands alone.
+constexpr std::string_view kAlone[] = {"--help", "-h", "--version"};
 
 // The options that each make a command of their own, and those that only go with one of them.
 constexpr std::string_view kCommands[] = {"--wezel", "--oszacuj", "--numer", "--klasa",
@@ -192,10 +198,14 @@ uint64_t capped(BigCount count) {
 ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
   const std::optional<uint64_t> probes =
       number_argument(sorted.find("--oszacuj")->values[0], 1, kMaxProbes);
-  if (!probes) return failed("P musi mieścić się w zakresie od 1 do " + std::to_string(kMaxProbes));
+  if (!probes)
+    return failed(refused("P", sorted.find("--oszacuj")->values[0],
+                          "liczba prób musi być liczbą od 1 do " + std::to_string(kMaxProbes)));
   if (const GivenOption* seed_option = sorted.find("--ziarno")) {
     const std::optional<uint64_t> seed = number_argument(seed_option->values[0], 1, UINT64_MAX);
-    if (!seed) return failed("S musi mieścić się w zakresie od 1 do 18446744073709551615");
+    if (!seed)
+      return failed(refused("S", seed_option->values[0],
+                            "ziarno musi być liczbą od 1 do 18446744073709551615"));
     arguments.seed = *seed;
   }
   arguments.command = Command::Estimate;
@@ -214,8 +224,9 @@ ParsedArguments node(Arguments arguments, const Sorted& sorted) {
   // walk's numbers fit 64 bits, the whole tree of n = 19 needs more.
   const std::string_view text = sorted.find("--wezel")->values[0];
   const std::optional<BigCount> k = count_argument(text);
-  if (!k) return failed("numer węzła K musi być dodatnią liczbą całkowitą, a nie " + quoted(text));
+  if (!k) return failed(refused("K", text, "numer węzła musi być dodatnią liczbą całkowitą"));
   arguments.command = Command::Node;
+  arguments.typed_k = std::string(text);
   arguments.check = *k;
   arguments.k = capped(*k);
   return {arguments, ""};
@@ -225,7 +236,9 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
   const int n = arguments.n;
   for (std::string_view text : columns) {
     const std::optional<uint64_t> column = number_argument(text, 1, uint64_t(n));
-    if (!column) break;
+    if (!column)
+      return failed(
+          refused("--numer", text, "kolumna musi być liczbą od 1 do " + std::to_string(n)));
     arguments.columns.push_back(int(*column));
   }
   if (int(arguments.columns.size()) != n || columns.size() != arguments.columns.size())
@@ -237,36 +250,26 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
 
 }  // namespace
 
+std::string refused(std::string_view name, std::string_view value, const std::string& why) {
+  return std::string(name) + " = " + std::string(value) + ": " + why;
+}
+
 std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last) {
   const std::optional<uint64_t> number = whole_number(text);
   if (!number || *number < first || *number > last) return std::nullopt;
   return number;
 }
 
-ParsedArguments parse_arguments(int argc, const char* const* argv) {
+// The command the sorted arguments ask for, or what is wrong with them.
+ParsedArguments parse_command(const Sorted& sorted) {
   Arguments arguments;
-  // Asked for anywhere, the description and the version are all that is answered.
-  const auto anywhere = [&](std::initializer_list<std::string_view> names) {
-    for (int k = 1; k < argc; ++k)
-      if (std::find(names.begin(), names.end(), std::string_view(argv[k])) != names.end())
-        return true;
-    return false;
-  };
-  if (anywhere({"--help", "-h"}) || anywhere({"--version"})) {
-    arguments.command = anywhere({"--help", "-h"}) ? Command::Help : Command::Version;
-    return {arguments, ""};
-  }
-  Sorted sorted;
-  if (std::string error = sort_arguments(argc, argv, sorted); !error.empty())
-    return failed(std::move(error));
-  if (std::string error = combination_error(sorted); !error.empty())
-    return failed(std::move(error));
   const GivenOption* command = sorted.first_of(kCommands);
   if (sorted.plain.empty())
     return failed(command ? std::string("podaj rozmiar szachownicy N") : kSizeAndK);
   if (sorted.plain.size() > 2) return failed("nadmiarowy argument " + quoted(sorted.plain[2]));
   const std::optional<uint64_t> n = number_argument(sorted.plain[0], 4, 19);
-  if (!n) return failed("N musi być liczbą od 4 do 19, a nie " + quoted(sorted.plain[0]));
+  if (!n)
+    return failed(refused("N", sorted.plain[0], "rozmiar szachownicy musi być liczbą od 4 do 19"));
   arguments.n = int32_t(*n);
 
   const bool klasa = command && command->name == "--klasa";
@@ -277,8 +280,11 @@ ParsedArguments parse_arguments(int argc, const char* const* argv) {
     // Past the last solution is refused once the size is counted, with the range of its
     // solutions.
     const std::optional<BigCount> k = count_argument(sorted.plain[1]);
-    if (!k) return failed("K musi być dodatnią liczbą całkowitą, a nie " + quoted(sorted.plain[1]));
+    if (!k)
+      return failed(
+          refused("K", sorted.plain[1], "numer rozwiązania musi być dodatnią liczbą całkowitą"));
     arguments.k = capped(*k);
+    arguments.typed_k = std::string(sorted.plain[1]);
   } else if (klasa) {
     return failed("z --klasa podaj numer rozwiązania K");
   }
@@ -295,4 +301,20 @@ ParsedArguments parse_arguments(int argc, const char* const* argv) {
   if (command->name == "--numer") return number(arguments, command->values);
   arguments.command = klasa ? Command::Class : Command::AllSolutions;
   return {arguments, ""};
+}
+
+ParsedArguments parse_arguments(int argc, const char* const* argv) {
+  Sorted sorted;
+  if (std::string error = sort_arguments(argc, argv, sorted); !error.empty())
+    return failed(std::move(error));
+  if (std::string error = combination_error(sorted); !error.empty())
+    return failed(std::move(error));
+  // The description and the version are answered where nothing else on the line is wrong: alone,
+  // or beside a line that would run.
+  const GivenOption* asked = sorted.first_of(kAlone);
+  ParsedArguments parsed =
+      asked && sorted.plain.empty() ? ParsedArguments{Arguments{}, ""} : parse_command(sorted);
+  if (parsed.arguments && asked)
+    parsed.arguments->command = asked->name == "--version" ? Command::Version : Command::Help;
+  return parsed;
 }

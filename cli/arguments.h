@@ -23,6 +23,7 @@ struct Arguments {
   // The solution's number, which may lie past the last (refused once counted); for Node, the
   // node's.
   uint64_t k = 1;
+  std::string typed_k = "1";  // K as it was typed, for a refusal to name
   bool fundamental = false, depths = false, json = false, compare = false, csv = false;
   // For Node: the method walked and, for those without backtracking, the check's number.
   SearchMethod method = kDefaultMethod;
@@ -37,6 +38,10 @@ struct ParsedArguments {
   std::string error;
 };
 ParsedArguments parse_arguments(int argc, const char* const* argv);
+
+// A refusal of a value: "K = 93: " and why, so that the reader sees which argument and which
+// value were refused.
+std::string refused(std::string_view name, std::string_view value, const std::string& why);
 
 // The command line's one way of reading a number: digits alone, from `first` to `last`.
 std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last);

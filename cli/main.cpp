@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kReaderGone = 128 + SIGPIPE;  // as if the broken pipe had ended the program
 
-int past_the_last_solution(int64_t solutions) {
-  return fail("K musi być liczbą od 1 do " + std::to_string(solutions));
+int past_the_last_solution(const Arguments& arguments, int64_t solutions) {
+  return fail(refused("K", arguments.typed_k,
+                      "numer rozwiązania musi być liczbą od 1 do " + std::to_string(solutions)));
 }
 
 // The run of the main window's search, and its figures.
@@ -29,7 +30,7 @@ int run(CliSearch& search, const Arguments& arguments) {
   if (arguments.k == 0 || arguments.k > uint64_t(INT64_MAX)) {
     int code = 0;
     const SubtreeTable* table = counted_table(search, arguments.n, code);
-    return table ? past_the_last_solution(table->total().solutions) : code;
+    return table ? past_the_last_solution(arguments, table->total().solutions) : code;
   }
   RunTiming timing;
   try {
@@ -48,7 +49,7 @@ int run(CliSearch& search, const Arguments& arguments) {
     return 1;
   }
   if (interrupted) return 128 + SIGINT;
-  if (search.columns.empty()) return past_the_last_solution(search.liczba_rozwiazan);
+  if (search.columns.empty()) return past_the_last_solution(arguments, search.liczba_rozwiazan);
   const RunExtras extras =
       run_extras(search, arguments.fundamental, arguments.depths, arguments.compare);
   if (arguments.csv)
@@ -86,9 +87,9 @@ int answer(const Arguments& arguments, int& write_error) {
     case Command::Number:
       return print_number(search, arguments.n, arguments.columns);
     case Command::Class:
-      return print_class(search, arguments.n, arguments.k);
+      return print_class(search, arguments.n, arguments.k, arguments.typed_k);
     case Command::Node:
-      return print_node(search, arguments.n, arguments.method, arguments.check);
+      return print_node(search, arguments.n, arguments.method, arguments.check, arguments.typed_k);
     default:
       return run(search, arguments);
   }

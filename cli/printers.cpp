@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "arguments.h"
 #include "csv_tables.h"
 #include "decimal_separator.h"
 #include "exhaustive_walk.h"
@@ -133,14 +134,16 @@ int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns) 
   return 0;
 }
 
-int print_class(CliSearch& search, int32_t n, uint64_t k) {
+int print_class(CliSearch& search, int32_t n, uint64_t k, std::string_view typed_k) {
   int code = 0;
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
   const SubtreeSizes sizes(n, table);
   StepWalk walk(n);
   if (!walk.GoToSolution(k, sizes))
-    return fail("K musi być liczbą od 1 do " + std::to_string(table->total().solutions));
+    return fail(refused(
+        "K", typed_k,
+        "numer rozwiązania musi być liczbą od 1 do " + std::to_string(table->total().solutions)));
   const std::vector<uint64_t> numbers =
       class_numbers(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n), sizes);
   std::string list;
@@ -151,7 +154,8 @@ int print_class(CliSearch& search, int32_t n, uint64_t k) {
   return 0;
 }
 
-int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
+int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k,
+               std::string_view typed_k) {
   int code = 0;
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
@@ -159,8 +163,9 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
   if (!walk_kind(method).backtracks) {
     ExhaustiveWalk walk(method, n);
     if (!walk.GoTo(k, &sizes))
-      return fail(std::string(walk.arrangements() ? "numer ustawienia" : "numer węzła") +
-                  " K musi być liczbą od 1 do " + decimal_text(walk.total()));
+      return fail(refused("K", typed_k,
+                          std::string(walk.arrangements() ? "numer ustawienia" : "numer węzła") +
+                              " musi być liczbą od 1 do " + decimal_text(walk.total())));
     std::printf("%s\n%s\n%s\n", check_text(walk).c_str(), check_queens_text(walk).c_str(),
                 check_counters_text(walk).c_str());
     return 0;
@@ -168,7 +173,8 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k) {
   const uint64_t total = sizes.checked(table->total());
   StepWalk walk(n);
   if (!walk.GoToNode(uint64_t(k), sizes))
-    return fail("numer węzła K musi być liczbą od 1 do " + std::to_string(total));
+    return fail(
+        refused("K", typed_k, "numer węzła musi być liczbą od 1 do " + std::to_string(total)));
   std::printf("%s\n%s\n%s\n", node_text(walk, total).c_str(), queens_text(walk).c_str(),
               counters_text(walk).c_str());
   return 0;

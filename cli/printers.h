@@ -32,9 +32,10 @@ void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExt
 // The number of the solution with these columns, row by row.
 int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns);
 // Solution k's class: its distinct images under the board's rotations and reflections.
-int print_class(CliSearch& search, int32_t n, uint64_t k);
+int print_class(CliSearch& search, int32_t n, uint64_t k, std::string_view typed_k);
 // The state of the walk right after node k of board n, or of another method after its check k.
-int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k);
+int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k,
+               std::string_view typed_k);
 // The Monte Carlo estimate of board n's tree from `probes` random probes; with `csv`, every
 // probe's row instead.
 int print_estimate(int32_t n, uint64_t probes, uint64_t seed, bool csv);

@@ -1,6 +1,7 @@
 #include "picture_command.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -46,12 +47,14 @@ std::optional<int> reach(StepSession& session, SearchMethod method, const char* 
       *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
     session.Play(*k - 1);
     if (session.walk().node() != *k)
-      return fail(node_request(typed, session.walk().node()).error, 2);
+      return fail(
+          "K = " + std::string(typed) + ": " + node_request(typed, session.walk().node()).error, 2);
     return std::nullopt;
   }
   session.SetMethod(method);
   const StepSession::Outcome reached = session.GoToTypedNode(typed);
-  if (!reached.message.empty()) return fail(reached.message, 2);
+  if (!reached.message.empty())
+    return fail("K = " + std::string(typed) + ": " + reached.message, 2);
   return std::nullopt;
 }
 
@@ -73,6 +76,10 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
     const std::string_view option = argv[k];
     const bool valued =
         option == "--metoda" || option == "--rozmiar" || (steps && option == "--krok");
+    // Given twice, which one was meant is not known.
+    for (int before = plain; before < k; ++before)
+      if ((valued || option == "--opis") && option == argv[before])
+        return fail("opcja " + std::string(option) + " podana dwa razy", 2);
     if (option == "--opis") {
       common.words = true;
     } else if (!valued) {
@@ -106,7 +113,9 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
     }
   }
   const std::optional<uint64_t> n = whole_number(argv[2]);
-  if (!n || *n < 4 || *n > 19) return fail("N musi być liczbą od 4 do 19", 2);
+  if (!n || *n < 4 || *n > 19)
+    return fail("N = " + std::string(argv[2]) + ": rozmiar szachownicy musi być liczbą od 4 do 19",
+                2);
   common.n = int32_t(*n);
   return std::nullopt;
 }
@@ -162,10 +171,14 @@ std::optional<int> animation_command(int argc, char** argv) {
     return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
-    return fail("L musi być liczbą od 1 do " + std::to_string(kLongestAnimation), 2);
+    return fail("L = " + std::string(argv[4]) + ": liczba kroków musi być liczbą od 1 do " +
+                    std::to_string(kLongestAnimation),
+                2);
   const QString file = QString::fromLocal8Bit(argv[5]);
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
     return fail("nazwa pliku animacji musi się kończyć .gif", 2);
+  if (QFileInfo(file).completeBaseName().isEmpty())
+    return fail("„" + std::string(argv[5]) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
   // Before any work: a name that cannot take the file is said at once.
   if (const std::optional<std::string> refusal = write_target_refusal(argv[5]))
     return fail(*refusal, 1);
@@ -206,6 +219,9 @@ std::optional<int> picture_command(int argc, char** argv) {
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
   if (!format) return fail(std::string("nazwa pliku musi się kończyć ") + kPictureSuffixes, 2);
+  // ".png" alone would be a hidden file, which no one looks for.
+  if (QFileInfo(file).completeBaseName().isEmpty())
+    return fail("„" + std::string(argv[4]) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
   if (const std::optional<std::string> refusal = write_target_refusal(argv[4]))
     return fail(*refusal, 1);
 

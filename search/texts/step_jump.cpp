@@ -20,6 +20,11 @@ bool all_digits(std::string_view text) {
   return true;
 }
 
+// "-5": a whole number, below every number asked for.
+bool negative(std::string_view text) {
+  return text.size() > 1 && text[0] == '-' && all_digits(text.substr(1));
+}
+
 std::optional<BigCount> in_range(std::string_view text, BigCount last) {
   const std::optional<BigCount> number = big_number(text);
   if (!number || *number < 1 || *number > last) return std::nullopt;
@@ -33,7 +38,7 @@ CheckRequest request(std::string_view typed, BigCount last, const std::string& w
   const std::string hint = "Wpisz numer od 1 do " + decimal_text(last) + ".";
   if (text.empty())
     return {std::nullopt, "Wpisz numer " + what + " od 1 do " + decimal_text(last) + "."};
-  if (!all_digits(text))
+  if (!all_digits(text) && !negative(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
   const std::optional<BigCount> number = in_range(text, last);
   if (!number)
@@ -93,7 +98,7 @@ JumpRequest number_request(std::string_view typed, uint64_t last, const std::str
   const std::string_view text = trimmed(typed);
   const std::string hint = "Wpisz " + what + " od 1 do " + std::to_string(last) + ".";
   if (text.empty()) return {std::nullopt, hint};
-  if (!all_digits(text))
+  if (!all_digits(text) && !negative(text))
     return {std::nullopt, "„" + std::string(text) + "” nie jest liczbą całkowitą. " + hint};
   const std::optional<BigCount> number = in_range(text, last);
   if (!number)

@@ -68,7 +68,7 @@ expect "--metoda bez-powrotow at the last of 19 × 19's 2.09 · 10²⁴ nodes" 0
   "$krolowe" --obraz 19 2088331858752553232964200 "$out/drzewo.svg" --metoda bez-powrotow
 check "its SVG written" grep -q '<image' "$out/drzewo.svg"
 expect "--metoda permutacje" 0 "" "$krolowe" --obraz 4 11 "$out/ustawienie.pdf" --metoda permutacje
-expect "an arrangement past n!" 2 "krolowe: Ustawień jest 24 (4!), więc nie ma ustawienia*" \
+expect "an arrangement past n!" 2 "krolowe: K = 25: Ustawień jest 24 (4!), więc nie ma ustawienia*" \
   "$krolowe" --obraz 4 25 "$out/x.png" --metoda permutacje
 expect "an unknown method" 2 "krolowe: nieznana metoda „wszerz”*" \
   "$krolowe" --obraz 4 2 "$out/x.png" --metoda wszerz
@@ -149,17 +149,36 @@ expect "an animation from the walk's last node" 0 \
   "$krolowe" --animacja 4 61 5 "$out/koniec.gif"
 check "its one frame written ($(frames "$out/koniec.gif"))" test "$(frames "$out/koniec.gif")" = 1
 check "its GIF written" test "$(head -c 6 "$out/ustawienia.gif")" = GIF89a
-expect "L below 1" 2 "krolowe: L musi być liczbą od 1 do 100000" "$krolowe" --animacja 4 1 0 "$out/x.gif"
-expect "L above 100 000" 2 "krolowe: L musi być*" "$krolowe" --animacja 4 1 100001 "$out/x.gif"
+expect "L below 1" 2 "krolowe: L = 0: liczba kroków musi być liczbą od 1 do 100000" \
+  "$krolowe" --animacja 4 1 0 "$out/x.gif"
+expect "L above 100 000" 2 "krolowe: L = 100001: liczba kroków musi być*" \
+  "$krolowe" --animacja 4 1 100001 "$out/x.gif"
 expect "an animation not to a .gif" 2 "krolowe: nazwa pliku animacji musi się kończyć .gif" \
   "$krolowe" --animacja 4 1 5 "$out/x.png"
-expect "an animation from past the walk" 2 "krolowe: Drzewo ma 61 węzłów*" \
+expect "an animation from past the walk" 2 "krolowe: K = 62: Drzewo ma 61 węzłów*" \
   "$krolowe" --animacja 4 62 5 "$out/x.gif"
-expect "N below 4" 2 "krolowe: N musi być liczbą od 4 do 19" "$krolowe" --obraz 3 1 "$out/x.png"
-expect "K past the walk" 2 "krolowe: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62. Podaj numer od 1 do 61." \
+expect "N below 4" 2 "krolowe: N = 3: rozmiar szachownicy musi być liczbą od 4 do 19" \
+  "$krolowe" --obraz 3 1 "$out/x.png"
+expect "K past the walk" 2 "krolowe: K = 62: Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62. Podaj numer od 1 do 61." \
   "$krolowe" --obraz 4 62 "$out/x.png"
-expect "K not a number" 2 "krolowe: „pierwszy” nie jest liczbą całkowitą.*" \
+expect "K below the walk is a number outside it" 2 "krolowe: K = -5: Drzewo ma 61 węzłów, więc nie ma węzła o numerze -5.*" \
+  "$krolowe" --obraz 4 -5 "$out/x.png"
+expect "K not a number" 2 "krolowe: K = pierwszy: „pierwszy” nie jest liczbą całkowitą.*" \
   "$krolowe" --obraz 4 pierwszy "$out/x.png"
+# Given twice, an option is refused: which one was meant is not known.
+for twice in "--opis --opis" "--rozmiar 1280x720 --rozmiar 1920x1080" "--metoda permutacje --metoda bez-powrotow"; do
+  # shellcheck disable=SC2086
+  expect "$twice" 2 "krolowe: opcja ${twice%% *} podana dwa razy" "$krolowe" --obraz 4 1 "$out/x.png" $twice
+done
+expect "a name that is only a suffix" 2 "krolowe: „.png”: podaj nazwę pliku przed jego rozszerzeniem" \
+  "$krolowe" --obraz 4 1 .png
+for line in "--version 3" "--help --krok-po-kroku" "--obraz 4 1 $out/x.png --version"; do
+  # shellcheck disable=SC2086
+  expect "the version and the description are asked for alone: $line" 2 "krolowe: --* podaj bez innych argumentów*" \
+    "$krolowe" $line
+done
+expect "an option of the window given twice" 2 "krolowe: opcja --krok-po-kroku podana dwa razy*" \
+  "$krolowe" --krok-po-kroku 4 --krok-po-kroku
 expect "an unknown suffix" 2 "krolowe: nazwa pliku musi się kończyć .png, .jpg, .svg lub .pdf" \
   "$krolowe" --obraz 4 1 "$out/x.gif"
 expect "too few arguments" 2 "krolowe: po --obraz podaj*" "$krolowe" --obraz 4 1

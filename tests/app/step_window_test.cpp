@@ -216,7 +216,7 @@ TEST_F(StepWindowTest, SavesTheBoardWithItsMarksAsAPicture) {
       ring = ring || saved.pixel(x, y) == QColor(0xffb300).rgb();
   EXPECT_TRUE(ring);
   EXPECT_FALSE(window->SaveImage(folder.filePath("brak/wezel.png")));
-  EXPECT_NE(message().find("Nie udało się zapisać obrazu"), std::string::npos);
+  EXPECT_NE(message().find("nie istnieje"), std::string::npos) << message();
 }
 
 TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {

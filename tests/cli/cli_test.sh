@@ -48,9 +48,13 @@ expect "--numer of the last solution of n = 8" 0 "Rozwiązanie 92: 8 4 1 3 6 2 7
 expect "--numer of columns that attack" 2 \
   "krolowe-cli: to nie jest rozwiązanie: królowe z wierszy 2 i 3 atakują się" \
   "$cli" 4 --numer 2 4 3 1
-for args in "2 4 1" "2 4 1 3 1" "2 4 1 5" "2 4 1 x" "2 4 1 0"; do
+for args in "2 4 1" "2 4 1 3 1"; do
   # shellcheck disable=SC2086
   expect "--numer $args" 2 "krolowe-cli: po --numer podaj 4 kolumny od 1 do 4*" "$cli" 4 --numer $args
+done
+for column in 5 x 0; do
+  expect "--numer 2 4 1 $column" 2 "krolowe-cli: --numer = $column: kolumna musi być liczbą od 1 do 4*" \
+    "$cli" 4 --numer 2 4 1 "$column"
 done
 fi
 if section klasa; then
@@ -60,7 +64,7 @@ expect "--klasa of the symmetric solution of n = 4" 0 "Klasa rozwiązania 2 (2 r
   "$cli" 4 2 --klasa
 expect "--klasa of a half-turn symmetric solution of n = 8: a class of 4" 0 \
   "Klasa rozwiązania 14 (4 rozwiązania): 14 38 55 79" "$cli" 8 14 --klasa
-expect "--klasa past the last solution" 2 "krolowe-cli: K musi być liczbą od 1 do 92*" \
+expect "--klasa past the last solution" 2 "krolowe-cli: K = 93: numer rozwiązania musi być liczbą od 1 do 92*" \
   "$cli" 8 93 --klasa
 fi
 if section wszystkie; then
@@ -119,9 +123,11 @@ if section figures_k; then
 expect "the first solution by default" 0 "*Rozwiązanie 1: 2 4 1 3" "$cli" 4
 # One rule for a number no solution has, with or without --klasa or --json: the range, exit 2.
 for args in "4 3" "4 0" "4 18446744073709551616" "4 3 --json"; do
+  k=${args#4 }
   # shellcheck disable=SC2086
   expect "a number past the last solution: '$args'" 2 \
-    "krolowe-cli: K musi być liczbą od 1 do 2 (krolowe-cli --help)" "$cli" $args
+    "krolowe-cli: K = ${k% --json}: numer rozwiązania musi być liczbą od 1 do 2 (krolowe-cli --help)" \
+    "$cli" $args
 done
 expect "the Polish separator" 0 "Całkowita ilość wezłów w drzewie: 1,19667765813702E16*" \
   env LC_ALL=pl_PL.UTF-8 "$cli" 14 1
@@ -142,14 +148,15 @@ Sprawdzone: 27, obiecujące: 9, nieobiecujące: 18, rozwiązania: 1" "$cli" 4 --
 expect "--wezel at the last node" 0 "Węzeł 61 z 61: wiersz 2, kolumna 4, nieobiecujący
 Królowe: 4 4
 Sprawdzone: 61, obiecujące: 17, nieobiecujące: 44, rozwiązania: 2" "$cli" 4 --wezel 61
-expect "--wezel past the last node" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 61*" \
+expect "--wezel past the last node" 2 "krolowe-cli: K = 62: numer węzła musi być liczbą od 1 do 61*" \
   "$cli" 4 --wezel 62
 # A number outside the walk is given the walk's range, whether 0 or past 2^64.
 for k in 0 18446744073709551616; do
-  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 61*" "$cli" 4 --wezel "$k"
+  expect "--wezel '$k'" 2 "krolowe-cli: K = $k: numer węzła musi być liczbą od 1 do 61*" \
+    "$cli" 4 --wezel "$k"
 done
 for k in -1 x "" 1.5; do
-  expect "--wezel '$k'" 2 "krolowe-cli: numer węzła K musi być dodatnią liczbą całkowitą*" \
+  expect "--wezel '$k'" 2 "krolowe-cli: K = $k: numer węzła musi być dodatnią liczbą całkowitą*" \
     "$cli" 4 --wezel "$k"
 done
 fi
@@ -186,8 +193,14 @@ while IFS='|' read -r args message; do
   expect "wrong arguments: '$args'" 2 "krolowe-cli: $message (krolowe-cli --help)" "$cli" $args
 done <<'TABLE'
 |podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K
-20|N musi być liczbą od 4 do 19, a nie „20”
-8 y|K musi być dodatnią liczbą całkowitą, a nie „y”
+20|N = 20: rozmiar szachownicy musi być liczbą od 4 do 19
+8 y|K = y: numer rozwiązania musi być dodatnią liczbą całkowitą
+8 --oszacuj abc|P = abc: liczba prób musi być liczbą od 1 do 1000000000
+8 --oszacuj 5 --ziarno 0|S = 0: ziarno musi być liczbą od 1 do 18446744073709551615
+8 --numer 1 5 8 6 3 7 2 9|--numer = 9: kolumna musi być liczbą od 1 do 8
+8 --version --bogus|nieznana opcja „--bogus”
+--version 3|N = 3: rozmiar szachownicy musi być liczbą od 4 do 19
+8 --help --json --help|opcja --help podana dwa razy
 8 1 2|nadmiarowy argument „2”
 8 --nieznana|nieznana opcja „--nieznana”
 8 --json --json|opcja --json podana dwa razy
@@ -200,7 +213,8 @@ done <<'TABLE'
 8 --csv|--csv łączy się tylko z --oszacuj lub --glebokosci
 8 --glebokosci --csv --json|--json nie łączy się z --csv
 TABLE
-expect "--help after other arguments" 0 "Użycie: krolowe-cli N ?K?*" "$cli" 8 --nieznana --help
+expect "--help beside a line that would run" 0 "Użycie: krolowe-cli N ?K?*" "$cli" 8 --json --help
+expect "--version beside one" 0 "krolowe-cli 1.0" "$cli" --version 8
 expect "options before the size" 0 "*Rozwiązanie 92: 8 4 1 3 6 2 7 5
 Rozwiązania podstawowe: 12*" "$cli" --podstawowe 8 92
 expect "KROLOWE_THREADS that names no number of threads" 0 "KROLOWE_THREADS=0: podaj liczbę wątków od 1 do 1024; liczy na *
@@ -311,9 +325,9 @@ expect "--wezel --metoda permutacje" 0 "Ustawienie 12 z 24: nie jest rozwiązani
 Królowe: 2 4 3 1
 Sprawdzone ustawienia: 12, rozwiązania: 1" "$cli" 4 --wezel 12 --metoda permutacje
 expect "--wezel --metoda z-powrotami is the walk" 0 "Węzeł 27 z 61: *" "$cli" 4 --wezel 27 --metoda z-powrotami
-expect "--wezel past the last arrangement" 2 "krolowe-cli: numer ustawienia K musi być liczbą od 1 do 24*" \
+expect "--wezel past the last arrangement" 2 "krolowe-cli: K = 25: numer ustawienia musi być liczbą od 1 do 24*" \
   "$cli" 4 --wezel 25 --metoda permutacje
-expect "--wezel past the whole tree" 2 "krolowe-cli: numer węzła K musi być liczbą od 1 do 341*" \
+expect "--wezel past the whole tree" 2 "krolowe-cli: K = 342: numer węzła musi być liczbą od 1 do 341*" \
   "$cli" 4 --wezel 342 --metoda bez-powrotow
 expect "an unknown method" 2 "krolowe-cli: nieznana metoda „wszerz”*" "$cli" 4 --wezel 2 --metoda wszerz
 expect "--metoda without a name" 2 "krolowe-cli: po --metoda podaj*" "$cli" 4 --wezel 2 --metoda

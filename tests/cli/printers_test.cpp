@@ -67,10 +67,10 @@ TEST(CliArguments, EachWrongArgumentIsNamed) {
   } cases[] = {
       {{}, "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K"},
       {{"--wezel", "5"}, "podaj rozmiar szachownicy N"},
-      {{"3"}, "N musi być liczbą od 4 do 19, a nie „3”"},
-      {{"+8"}, "N musi być liczbą od 4 do 19, a nie „+8”"},
-      {{"8", "y"}, "K musi być dodatnią liczbą całkowitą, a nie „y”"},
-      {{"8", "-1"}, "K musi być dodatnią liczbą całkowitą, a nie „-1”"},
+      {{"3"}, "N = 3: rozmiar szachownicy musi być liczbą od 4 do 19"},
+      {{"+8"}, "N = +8: rozmiar szachownicy musi być liczbą od 4 do 19"},
+      {{"8", "y"}, "K = y: numer rozwiązania musi być dodatnią liczbą całkowitą"},
+      {{"8", "-1"}, "K = -1: numer rozwiązania musi być dodatnią liczbą całkowitą"},
       {{"8", "1", "2"}, "nadmiarowy argument „2”"},
       {{"8", "--nieznana"}, "nieznana opcja „--nieznana”"},
       {{"-x", "8"}, "nieznana opcja „-x”"},
@@ -88,15 +88,20 @@ TEST(CliArguments, EachWrongArgumentIsNamed) {
       {{"8", "--klasa"}, "z --klasa podaj numer rozwiązania K"},
       {{"8", "--wezel"}, "po --wezel podaj numer węzła K"},
       {{"8", "--wezel", "--json"}, "po --wezel podaj numer węzła K"},
-      {{"8", "--wezel", " 5"}, "numer węzła K musi być dodatnią liczbą całkowitą, a nie „ 5”"},
+      {{"8", "--wezel", " 5"}, "K =  5: numer węzła musi być dodatnią liczbą całkowitą"},
       {{"8", "--wezel", "3", "--metoda"},
        "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"},
-      {{"8", "--oszacuj", "1000000001"}, "P musi mieścić się w zakresie od 1 do 1000000000"},
+      {{"8", "--oszacuj", "1000000001"},
+       "P = 1000000001: liczba prób musi być liczbą od 1 do 1000000000"},
       {{"8", "--oszacuj", "5", "--ziarno", "18446744073709551616"},
-       "S musi mieścić się w zakresie od 1 do 18446744073709551615"},
+       "S = 18446744073709551616: ziarno musi być liczbą od 1 do 18446744073709551615"},
       {{"8", "--oszacuj", "5", "--ziarno"}, "po --ziarno podaj ziarno S"},
-      {{"5", "--numer", "1", "3", "5", "2", "6"}, "po --numer podaj 5 kolumn od 1 do 5"},
+      {{"5", "--numer", "1", "3", "5", "2", "4", "5"}, "po --numer podaj 5 kolumn od 1 do 5"},
       {{"5", "--numer", "1", "3", "5", "2"}, "po --numer podaj 5 kolumn od 1 do 5"},
+      {{"5", "--numer", "1", "3", "5", "2", "7"}, "--numer = 7: kolumna musi być liczbą od 1 do 5"},
+      {{"8", "--version", "--bogus"}, "nieznana opcja „--bogus”"},
+      {{"--version", "3"}, "N = 3: rozmiar szachownicy musi być liczbą od 4 do 19"},
+      {{"--help", "8", "--help"}, "opcja --help podana dwa razy"},
   };
   for (const auto& c : cases) {
     std::vector<const char*> argv{"krolowe-cli"};
@@ -139,10 +144,10 @@ TEST(CliArguments, TheOrderOfTheArgumentsDoesNotMatter) {
   EXPECT_EQ(parsed({"--wszystkie", "8"}).command, Command::AllSolutions);
   EXPECT_EQ(parsed({"8", "--numer", "1", "5", "8", "6", "3", "7", "2", "4"}).columns,
             (std::vector<int>{1, 5, 8, 6, 3, 7, 2, 4}));
-  // Asked for anywhere, the description and the version answer alone.
-  EXPECT_EQ(parsed({"8", "--nieznana", "--help"}).command, Command::Help);
+  // Beside a line with nothing wrong on it, the description and the version are the answer.
+  EXPECT_EQ(parsed({"8", "--json", "--help"}).command, Command::Help);
   EXPECT_EQ(parsed({"--json", "-h"}).command, Command::Help);
-  EXPECT_EQ(parsed({"3", "--version"}).command, Command::Version);
+  EXPECT_EQ(parsed({"8", "--version"}).command, Command::Version);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(StepJump, NumbersTheTreeHasAndTheMessagesForOthers) {
       {"", "Wpisz numer węzła od 1 do 61."},
       {"  ", "Wpisz numer węzła od 1 do 61."},
       {"abc", "„abc” nie jest liczbą całkowitą. Wpisz numer od 1 do 61."},
-      {"-3", "„-3” nie jest liczbą całkowitą. Wpisz numer od 1 do 61."},
+      {"-3", "Drzewo ma 61 węzłów, więc nie ma węzła o numerze -3. Wpisz numer od 1 do 61."},
       {"2.5", "„2.5” nie jest liczbą całkowitą. Wpisz numer od 1 do 61."},
       {"0", "Drzewo ma 61 węzłów, więc nie ma węzła o numerze 0. Wpisz numer od 1 do 61."},
       {"62", "Drzewo ma 61 węzłów, więc nie ma węzła o numerze 62. Wpisz numer od 1 do 61."},
