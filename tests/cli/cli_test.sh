@@ -88,6 +88,12 @@ for signal in INT TERM; do
     sleep 0.05
   done
   kill -"$signal" "$writer"
+  # It ends at once; one that goes on is ended here, and fails.
+  for _ in $(seq 600); do
+    kill -0 "$writer" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$writer" 2>/dev/null
   wait "$writer"
   status=$?
   expected=$((128 + $(kill -l "$signal")))
