@@ -1,5 +1,7 @@
 #include "worker_threads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,8 +11,18 @@ namespace {
 
 constexpr unsigned long kMostThreads = 1024;
 
+// The cores this process may run on: fewer than the machine's where it is limited to some
+// (taskset, a container's share), so that no more workers are started than can run at once.
+unsigned usable_cores() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+    return unsigned(CPU_COUNT(&allowed));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 unsigned threads_wanted() {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = usable_cores();
   const char* wanted = std::getenv("KROLOWE_THREADS");
   if (!wanted || !*wanted) return cores;
   if (const std::optional<unsigned> threads = thread_count(wanted)) return *threads;
