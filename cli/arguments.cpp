@@ -250,10 +250,6 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
 
 }  // namespace
 
-std::string refused(std::string_view name, std::string_view value, const std::string& why) {
-  return std::string(name) + " = " + std::string(value) + ": " + why;
-}
-
 std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last) {
   const std::optional<uint64_t> number = whole_number(text);
   if (!number || *number < first || *number > last) return std::nullopt;

@@ -39,9 +39,5 @@ struct ParsedArguments {
 };
 ParsedArguments parse_arguments(int argc, const char* const* argv);
 
-// A refusal of a value: "K = 93: " and why, so that the reader sees which argument and which
-// value were refused.
-std::string refused(std::string_view name, std::string_view value, const std::string& why);
-
 // The command line's one way of reading a number: digits alone, from `first` to `last`.
 std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last);

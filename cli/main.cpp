@@ -13,6 +13,7 @@
 #include "printers.h"
 #include "run_timing.h"
 #include "solution_writer.h"
+#include "step_jump.h"
 #include "write_error_text.h"
 
 namespace {

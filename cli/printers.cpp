@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "arguments.h"
 #include "csv_tables.h"
 #include "decimal_separator.h"
 #include "exhaustive_walk.h"
@@ -11,6 +10,7 @@
 #include "probe_texts.h"
 #include "run_texts.h"
 #include "solution_classes.h"
+#include "step_jump.h"
 #include "step_texts.h"
 #include "step_walk.h"
 #include "tree_estimate.h"

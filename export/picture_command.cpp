@@ -47,14 +47,12 @@ std::optional<int> reach(StepSession& session, SearchMethod method, const char* 
       *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
     session.Play(*k - 1);
     if (session.walk().node() != *k)
-      return fail(
-          "K = " + std::string(typed) + ": " + node_request(typed, session.walk().node()).error, 2);
+      return fail(refused("K", typed, node_request(typed, session.walk().node()).error), 2);
     return std::nullopt;
   }
   session.SetMethod(method);
   const StepSession::Outcome reached = session.GoToTypedNode(typed);
-  if (!reached.message.empty())
-    return fail("K = " + std::string(typed) + ": " + reached.message, 2);
+  if (!reached.message.empty()) return fail(refused("K", typed, reached.message), 2);
   return std::nullopt;
 }
 
@@ -114,9 +112,18 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
   }
   const std::optional<uint64_t> n = whole_number(argv[2]);
   if (!n || *n < 4 || *n > 19)
-    return fail("N = " + std::string(argv[2]) + ": rozmiar szachownicy musi być liczbą od 4 do 19",
-                2);
+    return fail(refused("N", argv[2], "rozmiar szachownicy musi być liczbą od 4 do 19"), 2);
   common.n = int32_t(*n);
+  return std::nullopt;
+}
+
+// Before any work, the file's name: a suffix alone would make a hidden file, which no one looks
+// for, and a name that cannot take the file is said at once. The exit code where it is refused.
+std::optional<int> refuse_file(const char* name) {
+  if (QFileInfo(QString::fromLocal8Bit(name)).completeBaseName().isEmpty())
+    return fail("„" + std::string(name) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
+  if (const std::optional<std::string> refusal = write_target_refusal(name))
+    return fail(*refusal, 1);
   return std::nullopt;
 }
 
@@ -171,17 +178,14 @@ std::optional<int> animation_command(int argc, char** argv) {
     return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
-    return fail("L = " + std::string(argv[4]) + ": liczba kroków musi być liczbą od 1 do " +
-                    std::to_string(kLongestAnimation),
-                2);
+    return fail(
+        refused("L", argv[4],
+                "liczba kroków musi być liczbą od 1 do " + std::to_string(kLongestAnimation)),
+        2);
   const QString file = QString::fromLocal8Bit(argv[5]);
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
     return fail("nazwa pliku animacji musi się kończyć .gif", 2);
-  if (QFileInfo(file).completeBaseName().isEmpty())
-    return fail("„" + std::string(argv[5]) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
-  // Before any work: a name that cannot take the file is said at once.
-  if (const std::optional<std::string> refusal = write_target_refusal(argv[5]))
-    return fail(*refusal, 1);
+  if (const std::optional<int> code = refuse_file(argv[5])) return *code;
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
@@ -219,11 +223,7 @@ std::optional<int> picture_command(int argc, char** argv) {
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
   if (!format) return fail(std::string("nazwa pliku musi się kończyć ") + kPictureSuffixes, 2);
-  // ".png" alone would be a hidden file, which no one looks for.
-  if (QFileInfo(file).completeBaseName().isEmpty())
-    return fail("„" + std::string(argv[4]) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
-  if (const std::optional<std::string> refusal = write_target_refusal(argv[4]))
-    return fail(*refusal, 1);
+  if (const std::optional<int> code = refuse_file(argv[4])) return *code;
 
   Offscreen run(argc, argv, common.n);
   if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;

@@ -73,6 +73,10 @@ std::optional<BigCount> big_number(std::string_view digits) {
   return number;
 }
 
+std::string refused(std::string_view name, std::string_view value, const std::string& why) {
+  return std::string(name) + " = " + std::string(value) + ": " + why;
+}
+
 JumpRequest node_request(std::string_view typed, uint64_t nodes) {
   return narrowed(request(typed, nodes, "węzła",
                           "Drzewo ma " + counted_noun(nodes, "węzeł", "węzły", "węzłów")));
