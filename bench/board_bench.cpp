@@ -116,7 +116,7 @@ void StepWindow19(benchmark::State& state) {
     ++steps;
   }
   state.counters["peak_above_idle_MB"] = double(status_kb("VmHWM:") - idle_kb) / 1024.0;
-  state.counters["node"] = double(window->Walk().node());
+  state.counters["node"] = double(window->Walk().place());
   state.SetItemsProcessed(steps);
   form.reset();
   std::filesystem::current_path(previous);

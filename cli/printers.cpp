@@ -5,7 +5,9 @@
 #include "csv_tables.h"
 #include "decimal_separator.h"
 #include "exhaustive_walk.h"
+#include "method_comparison.h"
 #include "method_texts.h"
+#include "method_walk.h"
 #include "polish_plural.h"
 #include "probe_texts.h"
 #include "run_texts.h"
@@ -160,23 +162,12 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k,
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
   const SubtreeSizes sizes(n, table);
-  if (!walk_kind(method).backtracks) {
-    ExhaustiveWalk walk(method, n);
-    if (!walk.GoTo(k, &sizes))
-      return fail(refused("K", typed_k,
-                          std::string(walk.arrangements() ? "numer ustawienia" : "numer węzła") +
-                              " musi być liczbą od 1 do " + decimal_text(walk.total())));
-    std::printf("%s\n%s\n%s\n", check_text(walk).c_str(), check_queens_text(walk).c_str(),
-                check_counters_text(walk).c_str());
-    return 0;
-  }
-  const uint64_t total = sizes.checked(table->total());
-  StepWalk walk(n);
-  if (!walk.GoToNode(uint64_t(k), sizes))
-    return fail(
-        refused("K", typed_k, "numer węzła musi być liczbą od 1 do " + std::to_string(total)));
-  std::printf("%s\n%s\n%s\n", node_text(walk, total).c_str(), queens_text(walk).c_str(),
-              counters_text(walk).c_str());
+  const std::unique_ptr<MethodWalk> walk = new_walk(method, n);
+  if (!walk->GoToNumber(k, sizes))
+    return fail(refused("K", typed_k,
+                        std::string(walk->kind().check_number) + " musi być liczbą od 1 do " +
+                            decimal_text(*walk->total(&sizes))));
+  for (const std::string& line : walk->Report(sizes)) std::printf("%s\n", line.c_str());
   return 0;
 }
 

@@ -42,16 +42,8 @@ class QuietSearch : public FastSearch {
 // board's tree first; for another method, its check, which follows from K. The exit code where
 // the number is none of the method's.
 std::optional<int> reach(StepSession& session, SearchMethod method, const char* typed) {
-  const std::optional<uint64_t> k = whole_number(typed);
-  if (walk_kind(method).backtracks && k && *k >= 1 &&
-      *k - 1 <= uint64_t(StepSession::kSolutionWalk)) {
-    session.Play(*k - 1);
-    if (session.walk().node() != *k)
-      return fail(refused("K", typed, node_request(typed, session.walk().node()).error), 2);
-    return std::nullopt;
-  }
   session.SetMethod(method);
-  const StepSession::Outcome reached = session.GoToTypedNode(typed);
+  const StepSession::Outcome reached = session.WalkToTypedNode(typed);
   if (!reached.message.empty()) return fail(refused("K", typed, reached.message), 2);
   return std::nullopt;
 }

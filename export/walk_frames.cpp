@@ -65,9 +65,13 @@ PlaceView WalkFrames::view_of(const PlaceSource& source) {
 
 PlaceView WalkFrames::Show(const PlaceSource& source) {
   PlaceView view = view_of(source);
+  Paint(view);
+  return view;
+}
+
+void WalkFrames::Paint(const PlaceView& view) {
   board_.Show(view.board, false);
   tree_.Show(view.tree, false);
-  return view;
 }
 
 const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {

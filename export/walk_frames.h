@@ -36,6 +36,9 @@ class WalkFrames {
   // The views at the place, as its presenter shows it; what they show, its words too.
   PlaceView Show(const PlaceSource& source);
   PlaceView Show(StepSession& session) { return Show(PlaceSource{session}); }
+  // The views at a place presented already, with this one's scenes and its tree's room.
+  void Paint(const PlaceView& view);
+  TreeScenes& Scenes() { return scenes_; }
   StepBoardView& board() { return board_; }
   StepTreeView& tree() { return tree_; }
   // Where the board stands in a frame.

@@ -16,7 +16,7 @@
 #include "step_size_names.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                                 const AnimationChoice& initial, SearchMethod method, QSize own,
+                                 const AnimationChoice& initial, const WalkKind& kind, QSize own,
                                  Estimate estimate)
     : QDialog(parent), ahead_(ahead), estimate_(std::move(estimate)) {
   setWindowTitle("Zapisz animację");
@@ -30,7 +30,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   auto* form = new QFormLayout;
   step_ = new QComboBox(this);
   step_->setObjectName("animation_step");
-  step_->addItems(step_size_names(walk_kind(method)));
+  step_->addItems(step_size_names(kind));
   form->addRow("&Krok:", step_);
   steps_ = new QSpinBox(this);
   steps_->setObjectName("animation_steps");

@@ -20,11 +20,11 @@ class QSpinBox;
 // animation will be, and offers the queen's step where node by node it would pass 300 frames.
 class AnimationDialog : public QDialog {
  public:
-  // `method`: the one walked, whose steps it names.
+  // `kind`: the method walked, whose steps it names.
   using Estimate = std::function<std::optional<AnimationSize>(const AnimationChoice&)>;
   // `own`: the window's picture's size, offered beside the slides'.
   AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
-                  const AnimationChoice& initial, SearchMethod method, QSize own,
+                  const AnimationChoice& initial, const WalkKind& kind, QSize own,
                   Estimate estimate);
   static constexpr uint64_t kLongForASlide = 300;  // frames
   AnimationChoice Choice() const;

@@ -78,12 +78,7 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   layout->addWidget(texts_, 1);
   add_controls();
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
-  connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row, int32_t column) {
-    if (model_.Session().quiz().waiting())
-      model_.Answer({StepQuiz::Answer::Kind::Square, row, column});
-    else if (model_.ProbeWaitsForHand())
-      model_.SetMessage(model_.ChooseProbeSquare(row, column));
-  });
+  connect(board_, &StepBoardView::SquareClicked, &model_, &StepModel::ClickSquare);
   connect(&model_, &StepModel::placeChanged, this, &BoardColumn::follow);
   connect(&model_, &StepModel::playingChanged, this, &BoardColumn::show_player);
   connect(&model_, &StepModel::quizChanged, this, &BoardColumn::show_quiz);
@@ -93,9 +88,9 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
 void BoardColumn::follow() {
   const PlaceView& view = model_.View();
   // The arrangements are stepped and counted as arrangements, not as nodes.
-  if (view.ends && model_.Session().method() != method_) {
-    method_ = model_.Session().method();
-    step_size_->setItemText(0, walk_kind(method_).one_check_step);
+  if (view.kind && view.kind != kind_) {
+    kind_ = view.kind;
+    step_size_->setItemText(0, kind_->one_check_step);
     show_speed();
   }
   const bool announce = model_.Announced();
@@ -111,7 +106,7 @@ void BoardColumn::follow() {
 }
 
 void BoardColumn::show_quiz() {
-  quiz_->Follow(model_);
+  quiz_->follow(model_.View().quiz);
 }
 
 void BoardColumn::SetBoardSide(int side) {
@@ -144,7 +139,7 @@ void BoardColumn::add_controls() {
   auto* settings = new QFormLayout;
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
-  step_size_->addItems(step_size_names(walk_kind(kDefaultMethod)));
+  step_size_->addItems(step_size_names(*kind_));
   step_size_->setAccessibleName("Krok");
   step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   step_size_->setMinimumContentsLength(12);
@@ -179,14 +174,15 @@ void BoardColumn::show_texts(const QString& status, const QString& explanation, 
 }
 
 void BoardColumn::show_player() {
-  playing_ = player_.Show(model_);
+  if (!model_.View().ends) return;
+  playing_ = player_.follow(*model_.View().ends);
   label_play();
 }
 
 void BoardColumn::show_speed() {
   StepPace& pace = model_.Pace();
   pace.SetPosition(speed_->value());
-  const WalkKind& kind = walk_kind(method_);
+  const WalkKind& kind = *kind_;
   const uint64_t speed = uint64_t(std::llround(pace.Speed()));
   const std::string checks = counted_noun(speed, kind.check_one, kind.check_few, kind.check_many);
   speed_label_->setText(QString::fromStdString(checks + "/s"));

@@ -66,5 +66,5 @@ class BoardColumn : public QWidget {
   QCheckBox* attacks_ = nullptr;
   QWidget* settings_ = nullptr;
   QuizPanel* quiz_ = nullptr;
-  SearchMethod method_ = kDefaultMethod;  // whose checks the step and the speed name
+  const WalkKind* kind_ = &walk_kind(kDefaultMethod);  // whose checks the step and speed name
 };

@@ -90,8 +90,9 @@ void DepthTable::changeEvent(QEvent* event) {
   }
 }
 
-void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* whole) {
-  const int32_t n = walk.n();
+void DepthTable::follow(const DepthsView& depths) {
+  const std::vector<DepthFigures>* whole = depths.whole;
+  const int32_t n = int32_t(depths.walked.size()) - 1;
   if (rowCount() != n + 1) {
     setRowCount(n + 1);
     for (int d = 0; d <= n; ++d) {
@@ -107,14 +108,14 @@ void DepthTable::Show(const StepWalk& walk, const std::vector<DepthFigures>* who
   // known.
   uint64_t most[2] = {1, 1};
   for (int32_t d = 0; d <= n; ++d) {
-    const DepthFigures& figures = whole ? (*whole)[size_t(d)] : walk.walked_at(d);
+    const DepthFigures& figures = whole ? (*whole)[size_t(d)] : depths.walked[size_t(d)];
     most[0] = std::max(most[0], figures.checked);
     most[1] = std::max(most[1], figures.promising);
   }
   std::vector<std::pair<QString, Bar>> cells;
   QString widest[2];
   for (int32_t d = 0; d <= n; ++d) {
-    const DepthFigures& walked = walk.walked_at(d);
+    const DepthFigures& walked = depths.walked[size_t(d)];
     const uint64_t so_far[2] = {walked.checked, walked.promising};
     for (int c = 0; c < 2; ++c) {
       QString text = QString::fromStdString(grouped(so_far[c]));

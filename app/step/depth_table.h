@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "depth_profile.h"
-#include "step_walk.h"
+#include "place_view.h"
 
 // The tree's shape by depth: for each depth 0 to n the nodes checked and the promising ones of
 // the walk so far, as numbers and as bars, against those of the whole walk once the size is
@@ -17,8 +17,8 @@ class DepthTable : public QTableWidget {
  public:
   explicit DepthTable(QWidget* parent = nullptr);
 
-  // `whole`: the whole walk's figures by depth, where the size has been counted.
-  void Show(const StepWalk& walk, const std::vector<DepthFigures>* whole);
+  // The walk's figures by depth, and the whole walk's where the size has been counted.
+  void follow(const DepthsView& depths);
 
   // What a bar of a cell shows: the part walked of the most at any depth, and of the whole walk
   // at this depth.

@@ -196,8 +196,8 @@ void EstimatePanel::show_exact() {
 
 void EstimatePanel::show_figures() {
   // A new size starts with no run and no message.
-  if (model_.Session().n() != n_) {
-    n_ = model_.Session().n();
+  if (model_.View().n != n_) {
+    n_ = model_.View().n;
     message_->clear();
   }
   start_->setText(Running() ? "Za&trzymaj" : "Oszac&uj");

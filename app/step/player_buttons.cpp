@@ -27,10 +27,8 @@ void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const 
   QObject::connect(end, &QPushButton::clicked, &model, &StepModel::ToEnd);
 }
 
-bool PlayerButtons::Show(const StepModel& model) {
-  const StepSession& session = model.Session();
-  const bool at_start = session.at_start(), at_end = session.at_end();
-  const bool playing = model.Playing();
+bool PlayerButtons::follow(const EndsView& ends) {
+  const bool at_start = ends.at_start, at_end = ends.at_end, playing = ends.playing;
   start->setEnabled(!at_start);
   back->setEnabled(!at_start);
   forward->setEnabled(!at_end);

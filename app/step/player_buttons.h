@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "place_view.h"
+
 class QLayout;
 class QPushButton;
 class QWidget;
@@ -19,5 +21,5 @@ struct PlayerButtons {
   // Made in `row`; `prefix` begins their object names.
   void Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix);
   // Enabled as the walk's ends allow, the play button's icon as it plays; whether it plays.
-  bool Show(const StepModel& model);
+  bool follow(const EndsView& ends);
 };

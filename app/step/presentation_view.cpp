@@ -84,10 +84,7 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   row->addWidget(leave_button);
 
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
-  connect(board_, &StepBoardView::SquareClicked, this, [this](int32_t row_at, int32_t column) {
-    if (model_.Session().quiz().waiting())
-      model_.Answer({StepQuiz::Answer::Kind::Square, row_at, column});
-  });
+  connect(board_, &StepBoardView::SquareClicked, &model_, &StepModel::ClickSquare);
   connect(tree_, &StepTreeView::NodeClicked, this,
           [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
   connect(tree_, &StepTreeView::Resized, this,
@@ -139,7 +136,7 @@ void PresentationView::resizeEvent(QResizeEvent* event) {
 // The board as large as leaves the tree room to be drawn whole, where a board's tree can be,
 // and never below its share of the height; the pseudocode, where shown, right of the tree.
 void PresentationView::lay_out() {
-  const int32_t n = model_.Session().n();
+  const int32_t n = model_.View().n;
   // A few pixels more than the lines: a label's text reaches past its last line's spacing.
   const int status = QFontMetrics(status_->font()).lineSpacing() * kStatusLines + 4;
   const int explanation = QFontMetrics(explanation_->font()).lineSpacing() * kExplanationLines + 4;
@@ -170,7 +167,7 @@ void PresentationView::lay_out() {
 
 void PresentationView::follow() {
   // The pictures are read once a size, not again at every step.
-  if (const int32_t n = model_.Session().n(); n != shown_n_) {
+  if (const int32_t n = model_.View().n; n != shown_n_) {
     shown_n_ = n;
     try {
       board_->SetSize(n);
@@ -191,10 +188,11 @@ void PresentationView::follow() {
     status_->setAccessibleName(status_->text());
     explanation_->setAccessibleName(explanation_->text());
   }
-  if (quiz_->Follow(model_)) lay_out();
+  if (quiz_->follow(view.quiz)) lay_out();
   if (view.ends) show_player();
 }
 
 void PresentationView::show_player() {
-  player_.play->setAccessibleName(player_.Show(model_) ? "Wstrzymaj" : "Odtwarzaj");
+  if (const std::optional<EndsView>& ends = model_.View().ends)
+    player_.play->setAccessibleName(player_.follow(*ends) ? "Wstrzymaj" : "Odtwarzaj");
 }

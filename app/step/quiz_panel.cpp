@@ -53,61 +53,37 @@ void QuizPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void QuizPanel::SetOn(bool on) {
-  setVisible(on);
-  feedback_->clear();
-}
-
-void QuizPanel::ShowQuestion(const StepQuiz& quiz, bool at_end) {
-  const QString score = QString::fromStdString(quiz.score_text());
+void QuizPanel::show_question(const QuizView& quiz) {
+  const QString score = QString::fromStdString(quiz.score);
   if (score_->text() != score) {
     say(score_, score);
-    score_->setToolTip(QString::fromStdString(quiz.summary_text()));
+    score_->setToolTip(QString::fromStdString(quiz.summary));
     score_->setAccessibleDescription(score_->toolTip());
   }
-  const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
-  // The number typed is a row's or a column's, as the question asks.
-  number_ = question && question->kind == StepQuiz::Kind::NextQueen  ? "numer kolumny"
-            : question && question->kind == StepQuiz::Kind::Attacker ? "numer jej wiersza"
-                                                                     : "numer wiersza";
-  const QString text = question ? QString::fromStdString(question->text) : QString();
   // A question is heard once, when it comes.
-  if (text != shown_text_ || !question) {
-    shown_text_ = text;
-    say(question_, question ? text
-                   : at_end ? QString("Przeszukiwanie jest zakończone: pytań już nie będzie.")
-                            : QString("Naciśnij „Naprzód”, aby zobaczyć pytanie."));
+  if (quiz.question != shown_text_ || !quiz.waiting) {
+    shown_text_ = quiz.question;
+    say(question_, QString::fromStdString(quiz.question));
   }
-  const auto takes = [&](StepQuiz::Answer::Kind kind) { return question && quiz.Takes(kind); };
-  yes_->setVisible(takes(StepQuiz::Answer::Kind::Yes));
-  no_->setVisible(takes(StepQuiz::Answer::Kind::No));
-  nowhere_->setVisible(takes(StepQuiz::Answer::Kind::Nowhere));
-  typed_->setVisible(takes(StepQuiz::Answer::Kind::Number));
+  yes_->setVisible(quiz.yes);
+  no_->setVisible(quiz.no);
+  nowhere_->setVisible(quiz.nowhere);
+  typed_->setVisible(quiz.number);
+  typed_->setText(QString::fromStdString(quiz.typed));
 }
 
-void QuizPanel::ShowTyped(const QString& typed) {
-  typed_->setText(typed.isEmpty()
-                      ? QString("Kliknij pole albo wpisz %1 i naciśnij Enter").arg(number_)
-                      : "Twoja odpowiedź: " + typed);
-}
-
-void QuizPanel::ShowFeedback(const QString& feedback) {
-  say(feedback_, feedback);
-}
-
-bool QuizPanel::Follow(const StepModel& model) {
-  const StepSession& session = model.Session();
-  const bool turned = session.quiz_on() != on_;
+bool QuizPanel::follow(const QuizView& quiz) {
+  const bool turned = quiz.on != on_;
   if (turned) {
-    on_ = session.quiz_on();
-    SetOn(on_);
+    on_ = quiz.on;
+    setVisible(on_);
+    feedback_->clear();
     feedback_shown_.clear();
   }
-  ShowQuestion(session.quiz(), session.at_end());
-  ShowTyped(model.Typed());
-  if (model.Feedback() != feedback_shown_) {
-    feedback_shown_ = model.Feedback();
-    ShowFeedback(QString::fromStdString(feedback_shown_));
+  show_question(quiz);
+  if (quiz.feedback != feedback_shown_) {
+    feedback_shown_ = quiz.feedback;
+    say(feedback_, QString::fromStdString(feedback_shown_));
   }
   return turned;
 }

@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+#include "place_view.h"
 #include "step_quiz.h"
 
 class QLabel;
-class StepModel;
 class QPushButton;
 
 // "Sprawdź się" under the board, with the state in words: the score, the question waiting with
@@ -17,16 +17,10 @@ class QuizPanel : public QWidget {
  public:
   explicit QuizPanel(QWidget* parent);
 
-  // Shown while the mode is on; each turn starts without feedback.
-  void SetOn(bool on);
-  // The question waiting, or none; `at_end`: the walk is over, and no question is left.
-  void ShowQuestion(const StepQuiz& quiz, bool at_end);
-  // The number typed so far as the answer to the question shown.
-  void ShowTyped(const QString& typed);
-  void ShowFeedback(const QString& feedback);
-  // All of the above as the model stands: on or off, the question, the number typed and the
-  // feedback. True where the mode was turned on or off, and the panel's height changed.
-  bool Follow(const StepModel& model);
+  // The quiz as the view shows it: on or off, the score, the question waiting with its answers,
+  // the number typed and the feedback. True where the mode was turned on or off, and the
+  // panel's height changed.
+  bool follow(const QuizView& quiz);
 
  signals:
   void answered(StepQuiz::Answer answer);
@@ -43,8 +37,8 @@ class QuizPanel : public QWidget {
   QLabel* typed_ = nullptr;
   QLabel* feedback_ = nullptr;
   void keep_answers_in_place();
-  QString shown_text_;
-  QString number_;  // what the number typed stands for
+  void show_question(const QuizView& quiz);
+  std::string shown_text_;
   bool on_ = false;
   std::string feedback_shown_;
 };

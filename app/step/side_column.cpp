@@ -243,21 +243,21 @@ QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const cha
 
 void SideColumn::follow() {
   const PlaceView& view = model_.View();
-  const StepSession& session = model_.Session();
+  const WalkKind* kind = view.kind ? view.kind : kind_;
   // A number typed for another size or method means nothing for this one.
-  if (n_ != session.n() || method_ != session.method()) {
-    n_ = session.n();
+  if (n_ != view.n || (kind && kind_ != kind)) {
+    n_ = view.n;
     for (const char* field : {"node_field", "solution_field"})
       findChild<QLineEdit*>(field)->clear();
   }
   {
     const QSignalBlocker quiet(size_);
-    size_->setValue(session.n());
+    size_->setValue(view.n);
   }
-  if (method_ != session.method()) show_method(session.method());
+  if (kind && kind_ != kind) show_method(*kind);
   {
     const QSignalBlocker quiet(quiz_);
-    quiz_->setChecked(session.quiz_on());
+    quiz_->setChecked(view.quiz.on);
   }
   dim_counters(!view.counters);
   if (view.counters) show_counters(*view.counters, model_.Announced());
@@ -265,18 +265,15 @@ void SideColumn::follow() {
   if (view.symmetry) show_symmetry(*view.symmetry);
 }
 
-void SideColumn::show_method(SearchMethod method) {
-  method_ = method;
+void SideColumn::show_method(const WalkKind& kind) {
+  kind_ = &kind;
   const QSignalBlocker quiet(method_chooser_);
   const std::vector<WalkKind>& kinds = walk_kinds();
-  const auto shown = std::find_if(kinds.begin(), kinds.end(),
-                                  [method](const WalkKind& kind) { return kind.method == method; });
-  method_chooser_->setCurrentIndex(int(shown - kinds.begin()));
-  quiz_->setEnabled(shown->backtracks);
+  method_chooser_->setCurrentIndex(int(&kind - kinds.data()));
+  quiz_->setEnabled(model_.View().quiz.offered);
   // The arrangements are numbered, not their tree's nodes.
-  const bool arrangements = shown->arrangements;
-  node_label_->setText(arrangements ? "Do usta&wienia:" : "Do &węzła:");
-  const QString what = arrangements ? "Do ustawienia" : "Do węzła";
+  node_label_->setText(kind.go_to_label);
+  const QString what = kind.go_to_name;
   node_label_->buddy()->setAccessibleName(what);
   findChild<QPushButton*>("node_field_go")->setAccessibleName("Przejdź " + what.toLower());
 }

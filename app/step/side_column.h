@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pseudocode_panel.h"
+#include "walk_kinds.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,7 +56,7 @@ class SideColumn : public QWidget {
   void follow();
   // The size and the method shown, without telling of a choice. "Sprawdź się" is the walk's
   // alone: another method switches it off.
-  void show_method(SearchMethod method);
+  void show_method(const WalkKind& kind);
   void show_counters(const CounterTexts& texts, bool announce);
   // The walk's counters greyed while a probe is shown, which does not change them.
   void dim_counters(bool dimmed);
@@ -63,8 +64,8 @@ class SideColumn : public QWidget {
   void show_message();
 
   StepModel& model_;
-  std::optional<SearchMethod> method_;  // the method shown
-  int32_t n_ = 0;                       // the size shown
+  const WalkKind* kind_ = nullptr;  // the method shown
+  int32_t n_ = 0;                   // the size shown
   QSpinBox* size_ = nullptr;
   QComboBox* method_chooser_ = nullptr;
   QCheckBox* quiz_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "method_comparison.h"
+
 namespace {
 
 constexpr qint64 kAnnounceWhilePlayingMs = 500;
@@ -19,7 +21,7 @@ StepModel::StepModel(FastSearch& tables, StepSession::CountTable count, int32_t 
       player_(pace_, this),
       estimate_player_(pace_, this),
       room_(std::numeric_limits<double>::infinity()),
-      view_(present_place({session_}, scenes_, room_)) {
+      view_(presented()) {
   connect(&player_, &StepPlayer::frame, this, [this](uint64_t due) {
     if (!session_.Play(due)) Pause();
     present();
@@ -28,7 +30,6 @@ StepModel::StepModel(FastSearch& tables, StepSession::CountTable count, int32_t 
 }
 
 void StepModel::present() {
-  const PlaceSource source = Source();
   if (probe_shown()) {
     announce_ = true;
   } else {
@@ -36,12 +37,38 @@ void StepModel::present() {
         !Playing() || !announced_.isValid() || announced_.elapsed() >= kAnnounceWhilePlayingMs;
     if (announce_) announced_.start();
   }
-  view_ = present_place(source, scenes_, room_);
+  view_ = presented();
+  ++presents_;
   emit placeChanged();
 }
 
-PlaceSource StepModel::Source() {
+PlaceView StepModel::presented() {
+  PlaceView view = PresentFor(scenes_, room_);
+  if (view.ends) {
+    view.ends->playing = Playing();
+    view.comparison = comparison();
+  }
+  return view;
+}
+
+PlaceView StepModel::PresentFor(TreeScenes& scenes, double room) {
+  return present_place(source(), scenes, room);
+}
+
+PlaceSource StepModel::source() {
   return {session_, probe_shown() ? &run_->shown() : nullptr};
+}
+
+// Counted again only for another size, or once the size is counted.
+const ComparisonView& StepModel::comparison() {
+  const bool counted = session_.table() != nullptr;
+  if (!comparison_ || comparison_->n != session_.n() || comparison_->counted != counted) {
+    const double rate = comparison_ ? comparison_->rate : measured_check_rate();
+    const std::optional<SubtreeSizes> sizes = session_.sizes();
+    comparison_ = ComparisonView{session_.n(), counted,
+                                 method_figures(session_.n(), sizes ? &*sizes : nullptr), rate};
+  }
+  return *comparison_;
 }
 
 void StepModel::SetFrameInterval(int ms) {
@@ -56,6 +83,7 @@ std::optional<StepModel::Exact> StepModel::ExactFigures() const {
 }
 
 void StepModel::SetTreeRoom(double room) {
+  if (room == room_) return;
   room_ = room;
   // While playing, the next frame takes it.
   if (!Playing()) present();
@@ -84,14 +112,11 @@ void StepModel::SetBoardSize(int32_t n) {
 }
 
 void StepModel::SetMethod(SearchMethod method) {
-  // "Sprawdź się" asks what backtracking does next: another method switches it off.
-  if (!walk_kind(method).backtracks && session_.quiz_on()) SetQuiz(false);
   Run([&] { return session_.SetMethod(method); });
 }
 
 void StepModel::SetQuiz(bool on) {
   Pause();
-  feedback_.clear();
   session_.SetQuiz(on);
   present();
 }
@@ -100,7 +125,6 @@ void StepModel::Run(const std::function<StepSession::Outcome()>& command) {
   Pause();
   // Only a step forward asks a question; every other command leaves one waiting.
   session_.LeaveQuestion();
-  typed_.clear();
   set_message(command().message);
   present();
 }
@@ -120,12 +144,7 @@ void StepModel::GoToPath(const std::vector<int32_t>& path) {
 void StepModel::Step(bool forward) {
   Pause();
   // The session answers a step while a question waits: forward reminds, back leaves it.
-  const bool asked = session_.quiz().waiting();
-  const StepSession::Outcome outcome = session_.Step(forward);
-  // A new question starts without the feedback on the last one.
-  if (!asked && session_.quiz().waiting()) feedback_.clear();
-  if (asked && !session_.quiz().waiting()) typed_.clear();
-  set_message(outcome.message);
+  set_message(session_.Step(forward).message);
   present();
 }
 
@@ -175,6 +194,11 @@ void StepModel::TogglePlay() {
     present();
   }
   player_.Start();
+  playing_changed();
+}
+
+void StepModel::playing_changed() {
+  if (view_.ends) view_.ends->playing = Playing();
   emit playingChanged();
 }
 
@@ -187,24 +211,38 @@ void StepModel::Pause() {
   }
   if (!Playing()) return;
   player_.Stop();
-  emit playingChanged();
+  playing_changed();
 }
 
 void StepModel::Answer(const StepQuiz::Answer& answer) {
   if (!session_.quiz().Takes(answer.kind)) return;
   Pause();
-  typed_.clear();
-  feedback_ = session_.Answer(answer).feedback;
+  session_.Answer(answer);
   present();
 }
 
+void StepModel::AnswerTyped() {
+  if (session_.typed().empty()) return;
+  Answer({StepQuiz::Answer::Kind::Number, std::stoi(session_.typed())});
+}
+
+void StepModel::ClickSquare(int32_t row, int32_t column) {
+  if (session_.quiz().waiting())
+    Answer({StepQuiz::Answer::Kind::Square, row, column});
+  else if (ProbeWaitsForHand())
+    SetMessage(ChooseProbeSquare(row, column));
+}
+
+// A digit changes only the answer typed: the place stays as presented.
 void StepModel::TypeDigit(int digit) {
-  if (typed_.size() < 2) typed_ += QString::number(digit);
+  session_.TypeDigit(digit);
+  view_.quiz = session_.quiz_view();
   emit quizChanged();
 }
 
 void StepModel::EraseDigit() {
-  typed_.chop(1);
+  session_.EraseDigit();
+  view_.quiz = session_.quiz_view();
   emit quizChanged();
 }
 

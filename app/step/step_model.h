@@ -28,7 +28,7 @@ class StepModel : public QObject {
   // At the root of board n; `count` counts a size's tree, behind the window's progress window.
   StepModel(FastSearch& tables, StepSession::CountTable count, int32_t n, QObject* parent);
 
-  StepSession& Session() { return session_; }
+  // The session, to be copied or asked, never changed but through the model's commands.
   const StepSession& Session() const { return session_; }
   // The place shown, and whether a screen reader hears of its last change: every step, and while
   // playing twice a second at most, so that the accessibility bus is not flooded.
@@ -37,9 +37,6 @@ class StepModel : public QObject {
   StepPace& Pace() { return pace_; }
   bool Playing() const { return player_.Running(); }
   const std::string& Message() const { return message_; }
-  // The number typed so far as an answer, and the feedback on the last answer.
-  const QString& Typed() const { return typed_; }
-  const std::string& Feedback() const { return feedback_; }
 
   // The estimate's run, if any, and whether it is going.
   const EstimateRun* Estimate() const { return run_ ? &*run_ : nullptr; }
@@ -51,8 +48,12 @@ class StepModel : public QObject {
   };
   std::optional<Exact> ExactFigures() const;
 
-  // The tree is drawn whole where it fits this many units across.
+  // The tree is drawn whole where it fits this many units across: the room of the tree shown.
   void SetTreeRoom(double room);
+  // The place shown presented anew for a picture's tree, of its own room.
+  PlaceView PresentFor(TreeScenes& scenes, double room);
+  // How many times the place has been presented, for the tests of one present a change.
+  uint64_t Presents() const { return presents_; }
   // The walk's frames every `ms` milliseconds at most.
   void SetFrameInterval(int ms);
 
@@ -82,6 +83,10 @@ class StepModel : public QObject {
   void Answer(const StepQuiz::Answer& answer);
   void TypeDigit(int digit);
   void EraseDigit();
+  // The number typed, as the answer.
+  void AnswerTyped();
+  // A square of the board clicked: the answer to the question waiting, or the probe's square.
+  void ClickSquare(int32_t row, int32_t column);
   // The question waiting left unanswered.
   void LeaveQuestion();
   // A message of the window's own, as when a picture cannot be saved.
@@ -94,8 +99,6 @@ class StepModel : public QObject {
   // none is given. As "Próba ręczna" with `by_hand`: its squares are chosen by hand.
   bool WatchAnotherProbe(std::optional<uint64_t> seed, bool by_hand = false);
   // The probe by hand shown waits for its next square.
-  // What the place shown is presented from: the session, or the probe shown in its place.
-  PlaceSource Source();
   bool ProbeWaitsForHand() const { return probe_shown() && run_->waiting_for_hand(); }
   // That square: one of the promising ones of the row below the probe's node, clicked, or the
   // k-th of them from the left, typed (from 1). The message that says why not, or none.
@@ -108,14 +111,20 @@ class StepModel : public QObject {
   void placeChanged();
   void playingChanged();
   void messageChanged();
-  // The answer typed so far, or the quiz switched on or off.
+  // The answer typed so far.
   void quizChanged();
   // The estimate's run, its figures, or whether it is going.
   void estimateChanged();
 
  private:
   void present();
+  // What the place shown is presented from: the session, or the probe shown in its place.
+  PlaceSource source();
+  // The place shown as the view of the window's tree.
+  PlaceView presented();
+  const ComparisonView& comparison();
   void set_message(const std::string& message);
+  void playing_changed();
   // Stops the estimate's run; `shown` says whether its probe is shown again after.
   void stop_estimate(bool shown);
   void estimate_tick(uint64_t due);
@@ -131,10 +140,10 @@ class StepModel : public QObject {
   bool probe_on_board_ = false;  // the estimate's probe shown in place of the walk
   TreeScenes scenes_;
   double room_;
+  std::optional<ComparisonView> comparison_;
   PlaceView view_;
   bool announce_ = true;
   QElapsedTimer announced_;
   std::string message_;
-  QString typed_;
-  std::string feedback_;
+  uint64_t presents_ = 0;
 };

@@ -38,7 +38,7 @@ class StepWindow : public QWidget {
   using StepSize = StepSession::StepSize;
 
   StepModel& Model() { return *model_; }
-  const StepWalk& Walk() const { return model_->Session().walk(); }
+  const MethodWalk& Walk() const { return model_->Session().walk(); }
   bool Playing() const { return model_->Playing(); }
   // How long a count runs before the progress window shows.
   std::chrono::milliseconds progress_delay{500};

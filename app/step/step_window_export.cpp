@@ -22,13 +22,10 @@
 #include "write_target.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
-  const StepSession& session = model_->Session();
-  const ExhaustiveWalk* other = session.other();
-  const QString number = other ? QString::fromStdString(decimal_text(other->check()))
-                               : QString::number(session.walk().node());
+  const MethodWalk& walk = model_->Session().walk();
   return QString("szachownica-%1-%2-%3.%4")
-      .arg(session.n())
-      .arg(walk_kind(session.method()).file_place, number, suffix);
+      .arg(walk.n())
+      .arg(walk.kind().file_place, QString::fromStdString(decimal_text(walk.place())), suffix);
 }
 
 QSize StepWindow::own_picture_size() const {
@@ -89,7 +86,7 @@ bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice
   const PictureLayout layout = slide_layout(
       choice.size.isValid() ? choice.size : own_picture_size(), n, true, words, board()->font());
   fit_views(layout, views.board(), views.tree());
-  views.Show(model_->Source());
+  views.Paint(model_->PresentFor(views.Scenes(), views.tree().ReadableUnits()));
   const std::optional<std::string> failure =
       save_step_picture(views.board(), views.tree(), words, layout, file_name, *format);
   if (!failure) {
@@ -110,7 +107,7 @@ void StepWindow::ask_for_animation() {
   // The pace and the parts as last chosen; the step as the window steps.
   AnimationChoice initial = animation_choice_;
   initial.step = model_->Session().step_size();
-  AnimationDialog choices(this, ahead, initial, model_->Session().method(), own_picture_size(),
+  AnimationDialog choices(this, ahead, initial, model_->Session().kind(), own_picture_size(),
                           [this](const AnimationChoice& choice) -> std::optional<AnimationSize> {
                             try {
                               return estimate_animation(model_->Session(), sized(choice));

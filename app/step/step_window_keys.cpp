@@ -25,7 +25,7 @@ QuizShortcuts StepWindow::install_keys(QWidget* target, const std::function<void
                      .close =
                          [this, escape] {
                            // Escape leaves a question waiting before anything else.
-                           if (model_->Session().quiz().waiting()) {
+                           if (model_->View().quiz.waiting) {
                              model_->LeaveQuestion();
                            } else {
                              escape();
@@ -35,10 +35,7 @@ QuizShortcuts StepWindow::install_keys(QWidget* target, const std::function<void
   return install_quiz_keys(target, {.yes = [&model] { model.Answer({Kind::Yes}); },
                                     .no = [&model] { model.Answer({Kind::No}); },
                                     .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
-                                    .enter =
-                                        [&model] {
-                                          model.Answer({Kind::Number, model.Typed().toInt()});
-                                        },
+                                    .enter = [&model] { model.AnswerTyped(); },
                                     .erase = [&model] { model.EraseDigit(); },
                                     .digit = [&model](int digit) { model.TypeDigit(digit); }});
 }
@@ -115,10 +112,10 @@ void StepWindow::LeavePresentation() {
 }
 
 void StepWindow::enable_quiz_keys() {
-  const bool waiting = model_->Session().quiz().waiting();
+  const bool waiting = model_->View().quiz.waiting;
   for (const QuizShortcuts* keys : {&quiz_keys_, &presentation_keys_}) {
     for (QShortcut* shortcut : keys->answers) shortcut->setEnabled(waiting);
     for (QShortcut* shortcut : keys->enter)
-      shortcut->setEnabled(waiting && !model_->Typed().isEmpty());
+      shortcut->setEnabled(waiting && !model_->Session().typed().empty());
   }
 }

@@ -11,7 +11,6 @@
 #include "csv_tables.h"
 #include "depth_table.h"
 #include "estimate_panel.h"
-#include "method_figures.h"
 #include "section_stack.h"
 #include "step_model.h"
 #include "step_tree_view.h"
@@ -77,10 +76,8 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   };
   depths_ = new DepthTable(tabs_);
   const auto depths_rows = [this](char separator) {
-    StepSession& session = model_.Session();
-    std::vector<DepthFigures> walked;
-    for (int d = 0; d <= session.n(); ++d) walked.push_back(session.walk().walked_at(d));
-    return walk_depths_csv(walked, session.whole_depths(), separator);
+    if (!depths_shown_) return std::string();
+    return walk_depths_csv(depths_shown_->walked, depths_shown_->whole, separator);
   };
   depths_page_ =
       with_export(depths_, new TableExport("tabelę głębokości", "glebokosci", depths_rows, tabs_));
@@ -94,7 +91,7 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
   const auto compared_csv = [this](char separator) {
-    return comparison_csv(compared_rows_, separator);
+    return comparison_csv(compared_->rows, separator);
   };
   auto* comparison_out = new TableExport("porównanie metod", "porownanie", compared_csv, tabs_);
   comparison_page_ = new VerticalScroller(with_export(comparison_, comparison_out), tabs_);
@@ -126,17 +123,16 @@ void TreeColumn::follow() {
     tree_->Show(model_.View().tree, announce);
     return;
   }
-  StepSession& session = model_.Session();
-  if (method_ != session.method()) show_method(session.method());
-  show_comparison();
-  tree_->Show(model_.View().tree, announce);
-  if (announce && walk_kind(session.method()).backtracks)
-    depths_->Show(session.walk(), session.whole_depths());
+  const PlaceView& view = model_.View();
+  if (kind_ != view.kind) show_method(*view.kind, view.depths.has_value());
+  if (view.comparison) show_comparison(*view.comparison);
+  tree_->Show(view.tree, announce);
+  if (view.depths) depths_shown_ = view.depths;
+  if (announce && view.depths) depths_->follow(*view.depths);
 }
 
-void TreeColumn::show_method(SearchMethod method) {
-  method_ = method;
-  const WalkKind& kind = walk_kind(method);
+void TreeColumn::show_method(const WalkKind& kind, bool depths) {
+  kind_ = &kind;
   const char* const kMoves =
       " Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie przesuwa drzewo, kliknięcie "
       "przechodzi do węzła.";
@@ -145,21 +141,15 @@ void TreeColumn::show_method(SearchMethod method) {
   tree_->setToolTip(QString(kind.tree_key) + kMoves);
   // The depths count the walk's nodes; the other methods have no such profile, and their
   // comparison with the walk takes the depths' place.
-  if (!kind.backtracks && tabs_->CurrentWidget() == depths_page_)
-    tabs_->SetCurrentWidget(comparison_page_);
-  tabs_->SetSectionEnabled(tabs_->IndexOf(depths_page_), kind.backtracks);
+  if (!depths && tabs_->CurrentWidget() == depths_page_) tabs_->SetCurrentWidget(comparison_page_);
+  tabs_->SetSectionEnabled(tabs_->IndexOf(depths_page_), depths);
 }
 
-void TreeColumn::show_comparison() {
-  const StepSession& session = model_.Session();
-  const bool counted = session.table() != nullptr;
-  if (compared_ == std::pair{session.n(), counted}) return;
-  compared_ = {session.n(), counted};
-  if (check_rate_ == 0) check_rate_ = measured_check_rate();
-  const std::optional<SubtreeSizes> sizes = session.sizes();
-  compared_rows_ = method_figures(session.n(), sizes ? &*sizes : nullptr);
-  comparison_->Show(session.n(), comparison_rows(compared_rows_, check_rate_), check_rate_,
-                    counted);
+void TreeColumn::show_comparison(const ComparisonView& comparison) {
+  if (compared_ && compared_->n == comparison.n && compared_->counted == comparison.counted) return;
+  compared_ = comparison;
+  comparison_->Show(comparison.n, comparison_rows(comparison.rows, comparison.rate),
+                    comparison.rate, comparison.counted);
 }
 
 void TreeColumn::TakeSide(QWidget* side) {

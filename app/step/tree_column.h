@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "exhaustive_walk.h"
-#include "method_figures.h"
+#include "place_view.h"
 
 class ComparisonPanel;
 class DepthTable;
@@ -46,15 +45,15 @@ class TreeColumn : public QWidget {
  private:
   void follow();
   // The tree's title and key for the method shown; the depths are the walk's alone.
-  void show_method(SearchMethod method);
+  void show_method(const WalkKind& kind, bool depths);
   // Made again only when the size or its count changes: the table does not follow the steps.
-  void show_comparison();
+  void show_comparison(const ComparisonView& comparison);
 
   StepModel& model_;
   bool room_followed_ = true;
-  std::optional<SearchMethod> method_;                // the method the title is of
-  std::optional<std::pair<int32_t, bool>> compared_;  // the size and count the table shows
-  double check_rate_ = 0;                             // measured once, when first shown
+  const WalkKind* kind_ = nullptr;          // the method the title is of
+  std::optional<ComparisonView> compared_;  // what the comparison shows, for its CSV too
+  std::optional<DepthsView> depths_shown_;  // the depths of the last place, for their CSV
   QLabel* title_ = nullptr;
   SectionStack* tabs_ = nullptr;
   QWidget* depths_page_ = nullptr;
@@ -64,5 +63,4 @@ class TreeColumn : public QWidget {
   DepthTable* depths_ = nullptr;
   EstimatePanel* estimate_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;
-  std::vector<MethodFigures> compared_rows_;  // what the comparison shows, for its CSV
 };

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "big_count.h"
-#include "exhaustive_walk.h"
 #include "subtree_sizes.h"
+#include "walk_kinds.h"
 
 // The table of what backtracking saves: for one board, each method's checks in all and up to its
 // first solution, and backtracking's promising nodes.
@@ -15,12 +14,5 @@ struct MethodFigures {
   std::optional<BigCount> checks;     // backtracking's once the size is counted
   BigCount checks_to_first = 0;       // up to and with the check that finds it
   std::optional<uint64_t> promising;  // backtracking's, once counted
+  bool has_promising = false;         // the method refuses nodes, and so counts promising ones
 };
-
-// The rows in the order the table shows them: without backtracking, the arrangements, then
-// backtracking. `sizes` where the board has been counted.
-std::vector<MethodFigures> method_figures(int32_t n, const SubtreeSizes* sizes);
-
-// The checks a second this machine makes walking node by node on one core, each node with its
-// promising test, measured over a few walks of a small board.
-double measured_check_rate();

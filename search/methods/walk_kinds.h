@@ -28,6 +28,13 @@ struct WalkKind {
   const char* tree_title;
   const char* tree_title_tip;
   const char* tree_key;
+  // Where a step to a solution finds none, and the number of a check as a refusal names it.
+  const char* none_after;
+  const char* none_before;
+  const char* check_number;
+  // The field that goes to a check by its number, and what a screen reader calls it.
+  const char* go_to_label;
+  const char* go_to_name;
 };
 
 // Every method, in the order the step window offers them.

@@ -5,185 +5,189 @@
 #include "solution_classes.h"
 #include "step_jump.h"
 #include "symmetric_solutions.h"
-#include "walk_numbers.h"
 
 namespace {
 
-const char* const kNoneAfter = "Po tym węźle nie ma już rozwiązań.";
-const char* const kNoneBefore = "Przed tym węzłem nie ma rozwiązań.";
 const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił.";
 
 }  // namespace
 
+// The sizes a command asks for, counted at most once, and whether the count was stopped.
+class StepSession::OnDemand : public SizesOnDemand {
+ public:
+  explicit OnDemand(StepSession& session) : session_(session), known_(session.sizes()) {}
+  const SubtreeSizes* known() const override { return known_ ? &*known_ : nullptr; }
+  const SubtreeSizes* counted() override {
+    if (!known_ && !stopped_) {
+      if (const SubtreeTable* table = session_.count_(session_.n())) {
+        known_.emplace(session_.n(), table);
+      } else {
+        stopped_ = true;
+      }
+    }
+    return known();
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  StepSession& session_;
+  std::optional<SubtreeSizes> known_;
+  bool stopped_ = false;
+};
+
 StepSession::StepSession(FastSearch& tables, CountTable count, int32_t n)
-    : tables_(tables), count_(std::move(count)), walk_(n) {}
+    : tables_(tables), count_(std::move(count)), walk_(new_walk(kDefaultMethod, n)) {}
+
+StepSession::StepSession(const StepSession& from)
+    : tables_(from.tables_),
+      count_(from.count_),
+      walk_(from.walk_->Clone()),
+      step_size_(from.step_size_),
+      quiz_(from.quiz_),
+      quiz_on_(from.quiz_on_),
+      typed_(from.typed_),
+      feedback_(from.feedback_),
+      whole_depths_(from.whole_depths_),
+      fundamental_(from.fundamental_),
+      images_(from.images_),
+      images_of_(from.images_of_) {}
 
 StepSession::StepSession(const StepSession& from, CountTable count) : StepSession(from) {
   count_ = std::move(count);
   SetQuiz(false);
 }
 
-StepSession::Outcome StepSession::moved_from(BigCount before, Outcome outcome) const {
-  outcome.moved = place() != before;
-  return outcome;
+StepSession::Outcome StepSession::run(const std::function<std::string(SizesOnDemand&)>& command) {
+  OnDemand sizes(*this);
+  const BigCount before = walk_->place();
+  std::string message = command(sizes);
+  if (sizes.stopped()) return {false, kCountStopped};
+  return {walk_->place() != before, std::move(message)};
 }
 
 StepSession::Outcome StepSession::SetSize(int32_t n) {
-  walk_ = StepWalk(n);
-  if (other_) other_ = ExhaustiveWalk(other_->method(), n);
+  walk_ = new_walk(method(), n);
   if (n <= kCountedAtOnce && !table()) return CountTree();
   return {};
 }
 
 StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
-  walk_ = StepWalk(walk_.n());
-  if (walk_kind(method).backtracks) {
-    other_.reset();
-  } else {
-    other_ = ExhaustiveWalk(method, walk_.n());
-  }
+  walk_ = new_walk(method, n());
+  // The quiz asks what its method does next: a method without questions switches it off.
+  if (quiz_on_ && !walk_->Asks()) SetQuiz(false);
   return {true, ""};
 }
 
 StepSession::Outcome StepSession::Step(bool forward) {
-  if (other_) return other_step(forward);
   // A question is answered once: forward waits for the answer, back leaves it unscored.
   if (quiz_.waiting()) {
     if (forward) return {false, StepQuiz::kAnswerFirst};
-    quiz_.Dismiss();
+    LeaveQuestion();
   }
   if (quiz_on_ && forward && step_size_ != StepSize::Solution &&
-      quiz_.Ask(walk_, step_size_ == StepSize::Queen))
+      walk_->Ask(quiz_, step_size_ == StepSize::Queen)) {
+    // A new question starts without the feedback on the last one.
+    feedback_.clear();
     return {};
-  const BigCount before = place();
-  switch (step_size_) {
-    case StepSize::Node:
-      forward ? walk_.Forward() : walk_.Back();
-      break;
-    case StepSize::Queen:
-      walk_.StepToQueenChange(forward);
-      break;
-    case StepSize::Solution:
-      return forward ? NextSolution() : PreviousSolution();
   }
-  return moved_from(before, Outcome{});
+  if (step_size_ == StepSize::Solution) return forward ? NextSolution() : PreviousSolution();
+  const bool queen = step_size_ == StepSize::Queen;
+  return run([&](SizesOnDemand&) {
+    if (queen) {
+      walk_->StepQueen(forward);
+    } else {
+      forward ? walk_->Forward() : walk_->Back();
+    }
+    return "";
+  });
 }
 
 void StepSession::SetQuiz(bool on) {
   quiz_on_ = on;
   quiz_.Restart();
+  feedback_.clear();
 }
 
 StepQuiz::Graded StepSession::Answer(const StepQuiz::Answer& answer) {
   if (!quiz_.Takes(answer.kind)) return {};
+  typed_.clear();
   const StepQuiz::Graded graded = quiz_.Grade(answer);
-  if (graded.step_shown) walk_ = quiz_.after();
+  feedback_ = graded.feedback;
+  if (graded.step_shown) walk_->Answered(quiz_);
   return graded;
 }
 
+void StepSession::TypeDigit(int digit) {
+  if (typed_.size() < 2) typed_ += char('0' + digit);
+}
+
+void StepSession::EraseDigit() {
+  if (!typed_.empty()) typed_.pop_back();
+}
+
+StepQuiz::Graded StepSession::AnswerTyped() {
+  return Answer({StepQuiz::Answer::Kind::Number, typed_.empty() ? 0 : std::stoi(typed_)});
+}
+
+void StepSession::LeaveQuestion() {
+  quiz_.Dismiss();
+  typed_.clear();
+}
+
+QuizView StepSession::quiz_view() const {
+  if (!walk_->Asks()) return {};
+  return ::quiz_view(quiz_, quiz_on_, at_end(), typed_, feedback_);
+}
+
 StepSession::Outcome StepSession::ToStart() {
-  if (other_) {
-    const BigCount before = place();
-    other_ = ExhaustiveWalk(other_->method(), n());
-    return moved_from(before, {});
-  }
-  const BigCount before = place();
-  walk_ = StepWalk(walk_.n());
-  return moved_from(before, Outcome{});
+  return run([this](SizesOnDemand&) {
+    walk_ = new_walk(method(), n());
+    return "";
+  });
 }
 
 StepSession::Outcome StepSession::ToEnd() {
-  if (other_) {
-    const BigCount before = place();
-    std::optional<SubtreeSizes> holder;
-    other_->GoTo(other_->total(), known_sizes(holder));
-    return moved_from(before, {});
-  }
-  return with_sizes([this](const SubtreeSizes& sizes) {
-    walk_.GoToNode(sizes.checked(sizes.of(walk_.columns(), 0)), sizes);
-    return Outcome{};
+  return run([this](SizesOnDemand& sizes) {
+    walk_->ToEnd(sizes);
+    return "";
   });
-}
-
-// Solutions lie close together: walking up to kSolutionWalk nodes is quicker than counting the
-// whole tree first.
-StepSession::Nearby StepSession::walk_to_solution(bool forward) {
-  StepWalk ahead = walk_;
-  for (int k = 0; k < kSolutionWalk; ++k) {
-    if (!(forward ? ahead.Forward() : ahead.Back())) return Nearby::None;
-    if (ahead.verdict() == StepWalk::Verdict::Solution) {
-      walk_ = ahead;
-      return Nearby::Found;
-    }
-  }
-  return Nearby::TooFar;
 }
 
 StepSession::Outcome StepSession::NextSolution() {
-  if (other_) return other_next_solution();
-  if (!table()) {
-    const Nearby nearby = walk_to_solution(true);
-    if (nearby == Nearby::Found) return {true, ""};
-    if (nearby == Nearby::None) return {false, kNoneAfter};
-  }
-  return with_sizes([this](const SubtreeSizes& sizes) {
-    return walk_.NextSolution(sizes) ? Outcome{} : Outcome{false, kNoneAfter};
-  });
+  return run([this](SizesOnDemand& sizes) { return walk_->ToSolution(true, sizes); });
 }
 
 StepSession::Outcome StepSession::PreviousSolution() {
-  if (other_) return other_previous_solution();
-  if (walk_.solutions() == 0 ||
-      (walk_.solutions() == 1 && walk_.verdict() == StepWalk::Verdict::Solution))
-    return {false, kNoneBefore};
-  if (!table() && walk_to_solution(false) == Nearby::Found) return {true, ""};
-  return with_sizes([this](const SubtreeSizes& sizes) {
-    walk_.PreviousSolution(sizes);
-    return Outcome{};
-  });
+  return run([this](SizesOnDemand& sizes) { return walk_->ToSolution(false, sizes); });
 }
 
 StepSession::Outcome StepSession::GoToTypedNode(std::string_view typed) {
-  if (other_) {
-    const CheckRequest request = check_request(typed, *other_);
-    if (!request.number) return {false, request.error};
-    const BigCount before = place();
-    std::optional<SubtreeSizes> holder;
-    other_->GoTo(*request.number, known_sizes(holder));
-    return moved_from(before, {});
-  }
-  return with_sizes([&](const SubtreeSizes& sizes) {
-    const JumpRequest request = node_request(typed, sizes.checked(sizes.of(walk_.columns(), 0)));
-    if (!request.number) return Outcome{false, request.error};
-    walk_.GoToNode(*request.number, sizes);
-    return Outcome{};
-  });
+  return run([&](SizesOnDemand& sizes) { return walk_->GoToTyped(typed, sizes); });
+}
+
+StepSession::Outcome StepSession::WalkToTypedNode(std::string_view typed) {
+  return run([&](SizesOnDemand& sizes) { return walk_->WalkToTyped(typed, sizes); });
 }
 
 StepSession::Outcome StepSession::GoToTypedSolution(std::string_view typed) {
-  return with_sizes([&](const SubtreeSizes& sizes) {
-    const JumpRequest request =
-        solution_request(typed, walk_.n(), sizes.of(walk_.columns(), 0).solutions);
-    if (!request.number) return Outcome{false, request.error};
-    if (other_) return other_to_solution(*request.number);
-    walk_.GoToSolution(*request.number, sizes);
-    return Outcome{};
+  return run([&](SizesOnDemand& sizes) -> std::string {
+    const SubtreeSizes* counted = sizes.counted();
+    if (!counted) return "";
+    const BoardPath root{};
+    const JumpRequest request = solution_request(typed, n(), counted->of(root.data(), 0).solutions);
+    if (!request.number) return request.error;
+    walk_->GoToSolution(*request.number, sizes);
+    return "";
   });
 }
 
 StepSession::Outcome StepSession::GoToPath(const std::vector<int32_t>& columns) {
-  if (columns.size() > size_t(walk_.n())) return {};
+  if (columns.size() > size_t(n())) return {};
   std::vector<int32_t> path(1, 0);
   path.insert(path.end(), columns.begin(), columns.end());
-  if (other_) {
-    const BigCount before = place();
-    other_->GoToColumns(path.data(), int32_t(columns.size()), std::nullopt);
-    if (const std::optional<SubtreeSizes> known = sizes()) other_->Recount(*known);
-    return moved_from(before, {});
-  }
-  return with_sizes([&](const SubtreeSizes& sizes) {
-    walk_.GoToNode(node_number(path.data(), int32_t(columns.size()), sizes), sizes);
-    return Outcome{};
+  return run([&](SizesOnDemand& sizes) {
+    walk_->GoToPath(path.data(), int32_t(columns.size()), sizes);
+    return "";
   });
 }
 
@@ -191,88 +195,94 @@ StepSession::Outcome StepSession::GoToImage(size_t index) {
   const std::vector<uint64_t>& numbers = image_numbers();
   if (index >= numbers.size()) return {};
   const uint64_t number = numbers[index];
-  if (other_) return other_to_solution(number);
-  return with_sizes([&](const SubtreeSizes& sizes) {
-    walk_.GoToSolution(number, sizes);
-    return Outcome{};
+  return run([&](SizesOnDemand& sizes) {
+    walk_->GoToSolution(number, sizes);
+    return "";
   });
 }
 
 StepSession::Outcome StepSession::CountTree() {
-  return with_sizes([this](const SubtreeSizes& sizes) {
-    if (other_ && !other_->solutions()) other_->Recount(sizes);
-    return Outcome{};
+  return run([this](SizesOnDemand& sizes) {
+    if (const SubtreeSizes* counted = sizes.counted()) walk_->Counted(*counted);
+    return "";
   });
 }
 
 bool StepSession::Play(uint64_t due) {
   while (due-- > 0)
-    if (!(other_ ? other_->Forward() : walk_.Forward())) break;
+    if (!walk_->Forward()) break;
   return !at_end();
 }
 
-StepSession::Outcome StepSession::with_sizes(
-    const std::function<Outcome(const SubtreeSizes&)>& jump) {
-  const int32_t n = walk_.n();
-  const SubtreeTable* counted = table();
-  if (!counted) counted = count_(n);
-  if (!counted) return {false, kCountStopped};
-  const BigCount before = place();
-  return moved_from(before, jump(SubtreeSizes(n, counted)));
-}
-
 std::optional<SubtreeSizes> StepSession::sizes() const {
-  if (const SubtreeTable* counted = table()) return SubtreeSizes(walk_.n(), counted);
+  if (const SubtreeTable* counted = table()) return SubtreeSizes(n(), counted);
   return std::nullopt;
 }
 
-std::optional<uint64_t> StepSession::total() const {
-  if (const std::optional<SubtreeSizes> known = sizes()) return known->checked(table()->total());
-  if (!other_ && at_end()) return walk_.node();
-  return std::nullopt;
+std::optional<BigCount> StepSession::total() const {
+  const std::optional<SubtreeSizes> known = sizes();
+  return walk_->total(known ? &*known : nullptr);
 }
 
 const std::vector<DepthFigures>* StepSession::whole_depths() {
   const SubtreeTable* counted = table();
   if (!counted) return nullptr;
-  auto found = whole_depths_.find(walk_.n());
+  auto found = whole_depths_.find(n());
   if (found == whole_depths_.end())
-    found = whole_depths_.emplace(walk_.n(), depth_figures(*counted)).first;
+    found = whole_depths_.emplace(n(), depth_figures(*counted)).first;
   return &found->second;
 }
 
 std::optional<uint64_t> StepSession::fundamental() {
   const SubtreeTable* counted = table();
   if (!counted) return std::nullopt;
-  auto found = fundamental_.find(walk_.n());
+  auto found = fundamental_.find(n());
   if (found == fundamental_.end()) {
     // A search of half or a quarter of the rows: a small fraction of the count just done.
     found = fundamental_
-                .emplace(walk_.n(), fundamental_solutions(counted->total().solutions,
-                                                          count_symmetric_solutions(walk_.n())))
+                .emplace(n(), fundamental_solutions(counted->total().solutions,
+                                                    count_symmetric_solutions(n())))
                 .first;
   }
   return found->second;
 }
 
-bool StepSession::solution_shown(std::vector<int32_t>& columns) const {
-  const bool shown = at_solution();
-  const int32_t* at = other_ ? other_->columns() : walk_.columns();
-  if (shown) columns.assign(at + 1, at + 1 + n());
-  return shown;
-}
-
 const std::vector<uint64_t>& StepSession::image_numbers() {
   const std::optional<SubtreeSizes> known = sizes();
-  std::vector<int32_t> columns;
-  if (!known || !solution_shown(columns)) {
+  if (!known || !at_solution()) {
     images_.clear();
     images_of_.clear();
     return images_;
   }
+  const int32_t* at = walk_->columns();
+  const std::vector<int32_t> columns(at + 1, at + 1 + n());
   if (columns != images_of_) {
     images_of_ = columns;
     images_ = class_numbers(std::vector<int>(columns.begin(), columns.end()), *known);
   }
   return images_;
+}
+
+PlaceView StepSession::Present(TreeScenes& scenes, double room) {
+  const std::optional<SubtreeSizes> known = sizes();
+  PlaceView view = walk_->Present({known ? &*known : nullptr, scenes, room, quiz_.waiting()});
+  view.symmetry = SymmetryView{fundamental(), at_solution(), image_numbers(), walk_->solutions()};
+  view.n = n();
+  view.kind = &kind();
+  view.ends = EndsView{at_start(), at_end()};
+  if (std::optional<std::vector<DepthFigures>> walked = walk_->walked_depths())
+    view.depths = DepthsView{std::move(*walked), whole_depths()};
+  view.quiz = quiz_view();
+  if (!quiz_.waiting()) return view;
+  // Nothing shown tells the answer: not the attacked squares, nor the numbers of the nodes to
+  // come, whose gaps are the sizes of their subtrees. (The tree is folded meanwhile, and its
+  // folds only sum whole rows of subtrees.)
+  view.board.HideAttacks();
+  for (TreeNode& node : view.tree.nodes)
+    if (node.mark == TreeMark::ToCome) node.number = 0;
+  const StepQuiz::Question& question = quiz_.question();
+  if (question.kind == StepQuiz::Kind::BackRow) return view;
+  view.asked_row = question.row;
+  view.asked_column = question.column;
+  return view;
 }

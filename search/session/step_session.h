@@ -3,23 +3,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "depth_profile.h"
-#include "exhaustive_walk.h"
 #include "fast_search.h"
+#include "method_walk.h"
 #include "step_quiz.h"
-#include "step_walk.h"
 #include "subtree_sizes.h"
 
 // The step-by-step window's decisions, free of the toolkit: the walk of one board size by one of
 // the search's methods, the size of a step, and what the window would otherwise count again at
 // every step (the whole walk's depths, the fundamental solutions, a solution's images). Each
-// command says whether the place moved and, where it did not, the message to show. The methods
-// without backtracking take the same commands, their steps a check each.
+// command says whether the place moved and, where it did not, the message to show. Every method
+// takes the same commands, through the walk of its kind.
 class StepSession {
  public:
   // The sizes of a step, in the order the window offers them.
@@ -36,19 +36,20 @@ class StepSession {
   // Boards this small are counted on arrival, too quickly to notice, so that their totals are
   // known from the start.
   static constexpr int32_t kCountedAtOnce = 13;
-  // Nodes walked one by one in search of a solution before the tree is counted to find it.
-  static constexpr int kSolutionWalk = 2'000'000;
+  static constexpr int kSolutionWalk = MethodWalk::kSolutionWalk;
 
   // At the root of board n. `tables` keeps the tables of every size; the main window shares it.
   StepSession(FastSearch& tables, CountTable count, int32_t n);
   // The same place and step size, walked apart from `from`, counting by `count`, with no quiz.
   StepSession(const StepSession& from, CountTable count);
 
-  const StepWalk& walk() const { return walk_; }
-  int32_t n() const { return walk_.n(); }
-  SearchMethod method() const { return other_ ? other_->method() : kDefaultMethod; }
-  // The place of a method without backtracking; none for backtracking, whose place is walk().
-  const ExhaustiveWalk* other() const { return other_ ? &*other_ : nullptr; }
+  StepSession(const StepSession& from);
+
+  // The place, in the walk of its method.
+  const MethodWalk& walk() const { return *walk_; }
+  int32_t n() const { return walk_->n(); }
+  SearchMethod method() const { return walk_->kind().method; }
+  const WalkKind& kind() const { return walk_->kind(); }
   // The same size by another method, at its first check.
   Outcome SetMethod(SearchMethod method);
   StepSize step_size() const { return step_size_; }
@@ -56,8 +57,8 @@ class StepSession {
 
   // A new board size, at its root; small boards are counted at once.
   Outcome SetSize(int32_t n);
-  // A step of the chosen size. With the quiz on, a step forward of a node or a queen of the walk
-  // asks its question first and does not move.
+  // A step of the chosen size. With the quiz on, a step forward of a node or a queen of a walk
+  // that asks asks its question first and does not move.
   Outcome Step(bool forward);
 
   // "Sprawdź się": on, each round from a score of nothing.
@@ -67,8 +68,15 @@ class StepSession {
   // Grades the answer to the question waiting; the step is taken once its last question is
   // answered. An answer the question does not take is ignored, with no feedback.
   StepQuiz::Graded Answer(const StepQuiz::Answer& answer);
+  // The number typed so far as an answer, two digits at most, and the answer it makes.
+  void TypeDigit(int digit);
+  void EraseDigit();
+  const std::string& typed() const { return typed_; }
+  StepQuiz::Graded AnswerTyped();
   // The question waiting left unanswered, the node as it was.
-  void LeaveQuestion() { quiz_.Dismiss(); }
+  void LeaveQuestion();
+  // The quiz as the window shows it.
+  QuizView quiz_view() const;
   Outcome ToStart();
   Outcome ToEnd();
   Outcome NextSolution();
@@ -76,27 +84,30 @@ class StepSession {
   // To the node or solution whose number is typed.
   Outcome GoToTypedNode(std::string_view typed);
   Outcome GoToTypedSolution(std::string_view typed);
+  // To the node typed from the root, walked to where it is near and the size not counted.
+  Outcome WalkToTypedNode(std::string_view typed);
   // To the node placed at these columns, row by row from the root's child.
   Outcome GoToPath(const std::vector<int32_t>& columns);
   // To image `index` of image_numbers().
   Outcome GoToImage(size_t index);
   // Counts the size's table where that has not been done; the node stays.
   Outcome CountTree();
-  // Up to `due` nodes forward, as playing takes them; false once the walk has ended.
+  // Up to `due` checks forward, as playing takes them; false once the walk has ended.
   bool Play(uint64_t due);
-  bool at_start() const { return place() == 1; }
-  bool at_solution() const {
-    return other_ ? other_->solution() : walk_.verdict() == StepWalk::Verdict::Solution;
-  }
-  bool at_end() const {
-    return other_ ? other_->check() == other_->total() : walk_.next_row() == 0;
-  }
+  bool at_start() const { return walk_->place() == 1; }
+  bool at_solution() const { return walk_->at_solution(); }
+  bool at_end() const { return walk_->at_end(); }
+
+  // The place as the step window shows it: the walk's view, its symmetry and ends, and the
+  // question waiting outlined. `scenes` keeps the tree's rows from one place to the next; the
+  // tree is drawn whole where it fits `room` units across.
+  PlaceView Present(TreeScenes& scenes, double room);
 
   // The size's table where it has been counted, else none.
-  const SubtreeTable* table() const { return tables_.counted_table(walk_.n()); }
+  const SubtreeTable* table() const { return tables_.counted_table(n()); }
   std::optional<SubtreeSizes> sizes() const;
   // The nodes of the whole walk, where known: counted, or walked to the end.
-  std::optional<uint64_t> total() const;
+  std::optional<BigCount> total() const;
   // The whole walk's nodes at each depth, once counted.
   const std::vector<DepthFigures>* whole_depths();
   // The solutions distinct under rotations and reflections, once counted.
@@ -106,31 +117,19 @@ class StepSession {
   const std::vector<uint64_t>& image_numbers();
 
  private:
-  enum class Nearby { Found, None, TooFar };
-  Nearby walk_to_solution(bool forward);
-  // Runs `jump` with the subtree sizes of the board, counting its tree first where needed; a
-  // stopped count leaves the node as it was.
-  Outcome with_sizes(const std::function<Outcome(const SubtreeSizes&)>& jump);
-  // The number of the place in its method's order: the same number is the same place.
-  BigCount place() const { return other_ ? other_->check() : BigCount(walk_.node()); }
-  Outcome moved_from(BigCount place, Outcome outcome) const;
-  // Whether the place shows a solution, and its columns in `columns`.
-  bool solution_shown(std::vector<int32_t>& columns) const;
-
-  // The commands of a method without backtracking, on other_.
-  Outcome other_step(bool forward);
-  Outcome other_next_solution();
-  Outcome other_previous_solution();
-  Outcome other_to_solution(uint64_t s);
-  const SubtreeSizes* known_sizes(std::optional<SubtreeSizes>& holder) const;
+  class OnDemand;
+  // Runs a command of the walk with the board's sizes, counted where it asks for them; a
+  // stopped count leaves the place as it was.
+  Outcome run(const std::function<std::string(SizesOnDemand&)>& command);
 
   FastSearch& tables_;
   CountTable count_;
-  StepWalk walk_;
-  std::optional<ExhaustiveWalk> other_;
+  std::unique_ptr<MethodWalk> walk_;
   StepSize step_size_ = StepSize::Node;
   StepQuiz quiz_;
   bool quiz_on_ = false;
+  std::string typed_;
+  std::string feedback_;  // on the last answer
   std::map<int32_t, std::vector<DepthFigures>> whole_depths_;
   std::map<int32_t, uint64_t> fundamental_;
   std::vector<uint64_t> images_;  // of the last solution asked about

@@ -121,7 +121,7 @@ std::vector<std::string> comparison_lines(const std::vector<MethodFigures>& rows
     const WalkKind& kind = walk_kind(row.method);
     const std::string checks = row.checks ? decimal_text(*row.checks) : "…";
     std::string line = std::string(kind.short_name) + ": sprawdzone " + checks;
-    if (kind.backtracks)
+    if (row.has_promising)
       line += ", obiecujące " + (row.promising ? std::to_string(*row.promising) : "…");
     lines.push_back(line + ", do pierwszego rozwiązania " + decimal_text(row.checks_to_first));
   }
@@ -137,13 +137,12 @@ const char* const kAfterCount = "znane po policzeniu drzewa";
 std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& rows, double rate) {
   std::vector<ComparisonRow> texts;
   for (const MethodFigures& row : rows) {
-    const bool backtracking = walk_kind(row.method).backtracks;
     texts.push_back({walk_kind(row.method).short_name,
                      row.checks ? readable_count(*row.checks) : kAfterCount,
                      readable_count(row.checks_to_first),
-                     !backtracking   ? "—"
-                     : row.promising ? readable_count(*row.promising)
-                                     : kAfterCount,
+                     !row.has_promising ? "—"
+                     : row.promising    ? readable_count(*row.promising)
+                                        : kAfterCount,
                      row.checks ? time_of_checks(*row.checks, rate) : kAfterCount});
   }
   return texts;

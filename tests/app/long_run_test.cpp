@@ -15,6 +15,7 @@
 #include "step_window.h"
 #include "t_application.h"
 #include "unit1.h"
+#include "walk_of.h"
 #include "window_driver.h"
 
 namespace {
@@ -196,14 +197,14 @@ TEST_F(LongRun, TheStepWindowCountsBehindAProgressWindowAndAStopLeavesItsNode) {
   watch.stop();
   ASSERT_GE(ticks, 10) << "no progress window";
   EXPECT_EQ(text, "Liczenie węzłów drzewa szachownicy 17 × 17");
-  EXPECT_EQ(window->Walk().node(), 4u);
+  EXPECT_EQ(steps_of(window->Walk()).node(), 4u);
   EXPECT_EQ(window->findChild<QLabel*>("message")->text(),
             "Liczenie przerwano; węzeł się nie zmienił.");
   EXPECT_FALSE(form->counted(17));
 
   on_progress = nullptr;
   window->ToEnd();
-  EXPECT_EQ(window->Walk().node(), 134660516077u);
+  EXPECT_EQ(steps_of(window->Walk()).node(), 134660516077u);
   EXPECT_EQ(window->findChild<QLabel*>("status")->text(),
             "Węzeł 134\u00A0660\u00A0516\u00A0077 z 134\u00A0660\u00A0516\u00A0077: wiersz 2, "
             "kolumna 17, "

@@ -26,6 +26,7 @@
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
+#include "walk_of.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(StepWindowTest, TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick) {
   size->selectAll();
   QTest::keyClicks(size, "5");
   QTest::keyClick(size, Qt::Key_Return);
-  EXPECT_EQ(window->Walk().n(), 5);
+  EXPECT_EQ(steps_of(window->Walk()).n(), 5);
   press(Qt::Key_Right);
   EXPECT_EQ(node(), 2u);
   // Right typed straight after the size, without Enter, is the walk's too.
@@ -46,7 +47,7 @@ TEST_F(StepWindowTest, TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick) {
   size->selectAll();
   QTest::keyClicks(size, "6");
   QTest::keyClick(size, Qt::Key_Right);
-  EXPECT_EQ(window->Walk().n(), 6);
+  EXPECT_EQ(steps_of(window->Walk()).n(), 6);
   EXPECT_EQ(node(), 2u);
   QTest::keyClick(size, Qt::Key_End);
   EXPECT_EQ(node(), 895u);
@@ -361,7 +362,7 @@ TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
       QTest::keyClick(presentation, Qt::Key_Home);
       EXPECT_EQ(node(), 1u) << where;
       QTest::keyClick(presentation, Qt::Key_PageDown);
-      EXPECT_EQ(window->Walk().solutions(), 1u) << where;
+      EXPECT_EQ(steps_of(window->Walk()).solutions(), 1u) << where;
       QTest::keyClick(presentation, Qt::Key_Escape);
       EXPECT_FALSE(presentation->isVisible()) << where;
       EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << where;

@@ -65,7 +65,9 @@ TEST_F(StepWindowTest, ThePictureOfANodeIsTheWindowsViewOfIt) {
     WalkFrames frames;
     frames.Load(6);
     frames.SetSizes(board->size(), tree->size());
-    frames.Show(window->Model().Session());
+    // A copy of the window's session, as `krolowe --obraz` has its own.
+    StepSession session = window->Model().Session();
+    frames.Show(session);
     const QImage apart = step_picture(frames.board(), frames.tree(), nullptr,
                                       views_layout(frames.board(), frames.tree(), nullptr));
     const QImage shown = step_picture(*board, *tree, nullptr, views_layout(*board, *tree, nullptr));

@@ -14,6 +14,7 @@
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
+#include "walk_of.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ TEST_F(StepWindowQuizTest, TheWalkToTheFirstSolutionAnsweredByKeys) {
   EXPECT_EQ(score(), "Dobre odpowiedzi: 0 z 0");
   int asked = 0, right = 0;
   bool clicked = false;
-  while (form->OpenedStepWindow()->Walk().verdict() != StepWalk::Verdict::Solution) {
-    StepWalk next = form->OpenedStepWindow()->Walk();
+  while (steps_of(form->OpenedStepWindow()->Walk()).verdict() != StepWalk::Verdict::Solution) {
+    StepWalk next = steps_of(form->OpenedStepWindow()->Walk());
     ASSERT_TRUE(next.Forward());
     const uint64_t before = node();
     press(Qt::Key_Right);
@@ -126,12 +127,13 @@ TEST_F(StepWindowQuizTest, TwoDigitsAnswerAndEnterAloneAnswersNothing) {
   child<StepBoardView>("board")->setFocus();
   // The first queen the walk puts in column 10 or further, and the step before it.
   const auto far = [&] {
-    const StepWalk& walk = window->Walk();
+    const StepWalk& walk = steps_of(window->Walk());
     return walk.verdict() == StepWalk::Verdict::Promising && walk.columns()[walk.depth()] >= 10;
   };
   for (int k = 0; k < 1000 && !far(); ++k) press(Qt::Key_Right);
   ASSERT_TRUE(far());
-  const int32_t row = window->Walk().depth(), column = window->Walk().columns()[row];
+  const int32_t row = steps_of(window->Walk()).depth(),
+                column = steps_of(window->Walk()).columns()[row];
   press(Qt::Key_Left);
   quiz_on();
   press(Qt::Key_Right);
@@ -142,8 +144,8 @@ TEST_F(StepWindowQuizTest, TwoDigitsAnswerAndEnterAloneAnswersNothing) {
   press(Qt::Key_0 + column % 10);
   press(Qt::Key_Return);
   EXPECT_EQ(score(), "Dobre odpowiedzi: 1 z 1") << feedback();
-  EXPECT_EQ(window->Walk().depth(), row);
-  EXPECT_EQ(window->Walk().columns()[row], column);
+  EXPECT_EQ(steps_of(window->Walk()).depth(), row);
+  EXPECT_EQ(steps_of(window->Walk()).columns()[row], column);
 }
 
 // While a question waits nothing tells its answer: not the hatch of the attacked squares, nor

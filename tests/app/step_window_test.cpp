@@ -20,6 +20,7 @@
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "step_window_fixture.h"
+#include "walk_of.h"
 #include "window_driver.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(StepWindowTest, PlayingAtTopSpeedWalksToTheEndAndStops) {
   // 15,721 nodes at 10,000 a second; the timeout only guards against a walk that never ends.
   QTRY_VERIFY_WITH_TIMEOUT(!window->Playing(), 60'000);
   EXPECT_EQ(node(), 15721u);
-  EXPECT_EQ(window->Walk().solutions(), 92u);
+  EXPECT_EQ(steps_of(window->Walk()).solutions(), 92u);
   EXPECT_EQ(child<QPushButton>("play")->accessibleName(), "Odtwarzaj");
   EXPECT_FALSE(child<QPushButton>("play")->isEnabled());
   EXPECT_EQ(status(), "Węzeł 15\u00A0721 z 15\u00A0721: wiersz 2, kolumna 8, nieobiecujący");
@@ -164,7 +165,7 @@ TEST_F(StepWindowTest, OpenedFromTheMainWindowsMenuAndShortcutBesideAWorkingMain
   StepWindow* window = form->OpenedStepWindow();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  EXPECT_EQ(window->Walk().n(), 6);
+  EXPECT_EQ(steps_of(window->Walk()).n(), 6);
   EXPECT_EQ(status(), "Węzeł 1 z 895: korzeń");
   EXPECT_FALSE(window->isModal());
   // Opening again brings the same window, where it was.

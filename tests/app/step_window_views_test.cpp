@@ -14,6 +14,7 @@
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "tree_legend.h"
+#include "walk_of.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ TEST_F(StepWindowTest, TheTreeFollowsTheWalkBothWaysAndAClickTakesTheWalkThere) 
   const std::vector<int32_t> path = folded.path_of(ahead);
   QTest::mouseClick(tree, Qt::LeftButton, {}, tree->NodeCentre(ahead).toPoint());
   EXPECT_EQ(node(), number);
-  EXPECT_EQ(std::vector<int32_t>(form->OpenedStepWindow()->Walk().columns() + 1,
-                                 form->OpenedStepWindow()->Walk().columns() + 4),
+  EXPECT_EQ(std::vector<int32_t>(steps_of(form->OpenedStepWindow()->Walk()).columns() + 1,
+                                 steps_of(form->OpenedStepWindow()->Walk()).columns() + 4),
             path);
   // The wheel zooms in, "Dopasuj" shows all again.
   QWheelEvent wheel(QPointF(100, 100), tree->mapToGlobal(QPointF(100, 100)), {}, {0, 240},
@@ -127,7 +128,7 @@ TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
   // Each column's bars on its own scale, the most at any depth of the whole walk: 568 promising
   // nodes at depth 5, and 8 · 568 checked at depth 6.
   for (int d = 0; d <= 8; ++d) {
-    const DepthFigures& walked = form->OpenedStepWindow()->Walk().walked_at(d);
+    const DepthFigures& walked = steps_of(form->OpenedStepWindow()->Walk()).walked_at(d);
     const auto bar = [&](int column) {
       return depths->item(d, column)->data(DepthTable::kBarRole).value<DepthTable::Bar>();
     };
@@ -137,7 +138,7 @@ TEST_F(StepWindowTest, TheDepthTableMatchesTheCountersAndTheWholeWalk) {
   }
   press(Qt::Key_Right);
   EXPECT_EQ(depths->item(8, 1)->text().split(" z ")[0].toULongLong(),
-            form->OpenedStepWindow()->Walk().walked_at(8).checked);
+            steps_of(form->OpenedStepWindow()->Walk()).walked_at(8).checked);
 }
 
 // The whole tree is drawn only while its marks stay apart: n = 4 at the window's size, n = 5

@@ -21,6 +21,7 @@
 #include "search_recorder.h"
 #include "step_window.h"
 #include "unit1.h"
+#include "walk_of.h"
 #include "window_driver.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_F(WindowAccessibility, TheStepWindowNamesItsControlsReadsItsBoardAndAnnounc
   EXPECT_TRUE(QTest::qWaitFor([&] { return steps_announced() >= 2; }, 60'000));
   window->TogglePlay();
   const qint64 elapsed = played.elapsed();
-  EXPECT_GE(window->Walk().node(), 100u);
+  EXPECT_GE(steps_of(window->Walk()).node(), 100u);
   EXPECT_GE(steps_announced(), 2);
   EXPECT_LE(steps_announced(), elapsed / 500 + 2);
 }
@@ -333,7 +334,7 @@ TEST_F(WindowAccessibility, TheStepWindowsTreeReadsAsATreeAndItsDepthsAsATable) 
   QAccessibleTableInterface* table = depths->tableInterface();
   ASSERT_EQ(table->rowCount(), 5);
   for (int d = 0; d <= 4; ++d) {
-    const DepthFigures& walked = window->Walk().walked_at(d);
+    const DepthFigures& walked = steps_of(window->Walk()).walked_at(d);
     EXPECT_EQ(table->cellAt(d, 0)->text(QAccessible::Name), QString::number(d));
     EXPECT_TRUE(table->cellAt(d, 1)
                     ->text(QAccessible::Name)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fast_search.h"
-#include "method_figures.h"
+#include "method_comparison.h"
 #include "search_recorder.h"
 #include "solution_search.h"
 #include "walk_solutions.h"

@@ -9,7 +9,7 @@
 #include "csv_tables.h"
 #include "depth_profile.h"
 #include "estimate_run.h"
-#include "method_figures.h"
+#include "method_comparison.h"
 #include "probe_texts.h"
 #include "subtree_table.h"
 #include "tree_estimate.h"

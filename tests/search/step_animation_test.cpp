@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "search_recorder.h"
+#include "walk_of.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(StepAnimation, StepsOfAQueenAndAfterTheLastSolution) {
   ASSERT_TRUE(session.Step(true).moved);  // the second and last solution
   const StepsAhead last = steps_to_next_solution(session, StepSize::Node);
   EXPECT_EQ(last.to, StepsAhead::To::End);
-  EXPECT_EQ(last.steps, *session.total() - session.walk().node());
+  EXPECT_EQ(last.steps, *session.total() - steps_of(session.walk()).node());
 }
 
 TEST(StepAnimation, ThePaceAndTheWords) {

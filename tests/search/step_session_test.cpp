@@ -8,6 +8,7 @@
 #include "method_texts.h"
 #include "search_recorder.h"
 #include "step_texts.h"
+#include "walk_of.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ struct Session {
             n) {
     session.SetSize(n);
   }
-  std::string status() { return node_text(session.walk(), session.total()); }
+  std::string status() { return node_text(steps_of(session.walk()), session.total()); }
   std::vector<int32_t> queens() const {
-    const StepWalk& walk = session.walk();
+    const StepWalk& walk = steps_of(session.walk());
     return std::vector<int32_t>(walk.columns() + 1, walk.columns() + 1 + walk.depth());
   }
 
@@ -44,11 +45,11 @@ TEST(StepSession, StepsOfEachSizeBothWays) {
   EXPECT_EQ(s.status(), "Węzeł 27 z 61: wiersz 4, kolumna 3, rozwiązanie nr 1");
   EXPECT_EQ(s.queens(), (std::vector<int32_t>{2, 4, 1, 3}));
   EXPECT_TRUE(session.ToEnd().moved);
-  EXPECT_EQ(session.walk().node(), 61u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 61u);
   EXPECT_TRUE(session.at_end());
   EXPECT_FALSE(session.Step(true).moved);
   EXPECT_TRUE(session.ToStart().moved);
-  EXPECT_EQ(session.walk().node(), 1u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 1u);
 
   session.set_step_size(StepSession::StepSize::Queen);
   session.Step(true);
@@ -56,22 +57,22 @@ TEST(StepSession, StepsOfEachSizeBothWays) {
   session.Step(true);
   EXPECT_EQ(s.status(), "Węzeł 5 z 61: wiersz 2, kolumna 3, obiecujący");
   session.Step(false);
-  EXPECT_EQ(session.walk().node(), 2u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 2u);
 
   session.set_step_size(StepSession::StepSize::Solution);
   EXPECT_TRUE(session.Step(true).moved);
-  EXPECT_EQ(session.walk().node(), 27u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 27u);
   session.Step(true);
   EXPECT_EQ(s.status(), "Węzeł 39 z 61: wiersz 4, kolumna 2, rozwiązanie nr 2");
   const StepSession::Outcome past = session.Step(true);
   EXPECT_FALSE(past.moved);
   EXPECT_EQ(past.message, "Po tym węźle nie ma już rozwiązań.");
   EXPECT_EQ(session.PreviousSolution().message, "");
-  EXPECT_EQ(session.walk().node(), 27u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 27u);
   const StepSession::Outcome before = session.PreviousSolution();
   EXPECT_FALSE(before.moved);
   EXPECT_EQ(before.message, "Przed tym węzłem nie ma rozwiązań.");
-  EXPECT_EQ(session.walk().node(), 27u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 27u);
 }
 
 TEST(StepSession, TypedNumbersAndTheirMessages) {
@@ -103,7 +104,7 @@ TEST(StepSession, TypedNumbersAndTheirMessages) {
     const StepSession::Outcome outcome =
         c.node ? session.GoToTypedNode(c.typed) : session.GoToTypedSolution(c.typed);
     EXPECT_EQ(outcome.message, c.message) << c.typed;
-    EXPECT_EQ(session.walk().node(), c.reached) << c.typed;
+    EXPECT_EQ(steps_of(session.walk()).node(), c.reached) << c.typed;
   }
   // A new size starts at its root, and its numbers are its own.
   session.SetSize(8);
@@ -118,7 +119,7 @@ TEST(StepSession, ANodeByItsPath) {
   EXPECT_TRUE(session.GoToPath({1, 4, 2}).moved);
   EXPECT_EQ(s.queens(), (std::vector<int32_t>{1, 4, 2}));
   EXPECT_TRUE(session.GoToPath({}).moved);
-  EXPECT_EQ(session.walk().node(), 1u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 1u);
   EXPECT_FALSE(session.GoToPath(std::vector<int32_t>(9, 1)).moved);
 }
 
@@ -139,20 +140,20 @@ TEST(StepSession, AStoppedCountLeavesTheNodeAsItWas) {
     const StepSession::Outcome outcome = command(session);
     EXPECT_FALSE(outcome.moved);
     EXPECT_EQ(outcome.message, "Liczenie przerwano; węzeł się nie zmienił.");
-    EXPECT_EQ(session.walk().node(), 4u);
+    EXPECT_EQ(steps_of(session.walk()).node(), 4u);
   }
   EXPECT_FALSE(session.fundamental());
   // A solution close by is found by walking, without counting.
   const int counts = s.counts;
   EXPECT_TRUE(session.NextSolution().moved);
   EXPECT_EQ(s.counts, counts);
-  EXPECT_EQ(session.walk().verdict(), StepWalk::Verdict::Solution);
+  EXPECT_EQ(steps_of(session.walk()).verdict(), StepWalk::Verdict::Solution);
   EXPECT_TRUE(session.image_numbers().empty());
   s.stop_counts = false;
   EXPECT_FALSE(session.CountTree().moved);
   EXPECT_EQ(session.fundamental(), 45752u);
   EXPECT_EQ(session.total(), 377901399u);
-  EXPECT_EQ(session.walk().solutions(), 1u);
+  EXPECT_EQ(steps_of(session.walk()).solutions(), 1u);
 }
 
 TEST(StepSession, TheWalkToANearbySolutionEndsWithoutCounting) {
@@ -161,11 +162,11 @@ TEST(StepSession, TheWalkToANearbySolutionEndsWithoutCounting) {
   s.stop_counts = true;
   EXPECT_EQ(session.PreviousSolution().message, "Przed tym węzłem nie ma rozwiązań.");
   ASSERT_TRUE(session.NextSolution().moved);
-  const uint64_t first = session.walk().node();
+  const uint64_t first = steps_of(session.walk()).node();
   ASSERT_TRUE(session.NextSolution().moved);
   EXPECT_TRUE(session.PreviousSolution().moved);
-  EXPECT_EQ(session.walk().node(), first);
-  EXPECT_EQ(session.walk().solutions(), 1u);
+  EXPECT_EQ(steps_of(session.walk()).node(), first);
+  EXPECT_EQ(steps_of(session.walk()).solutions(), 1u);
   EXPECT_EQ(s.counts, 0);
 }
 
@@ -177,7 +178,7 @@ TEST(StepSession, ASolutionsImagesAndTheFundamentalCount) {
   session.NextSolution();
   EXPECT_EQ(session.image_numbers(), (std::vector<uint64_t>{1, 4, 22, 33, 60, 71, 89, 92}));
   EXPECT_TRUE(session.GoToImage(7).moved);
-  EXPECT_EQ(session.walk().solutions(), 92u);
+  EXPECT_EQ(steps_of(session.walk()).solutions(), 92u);
   EXPECT_EQ(s.queens(), (std::vector<int32_t>{8, 4, 1, 3, 6, 2, 7, 5}));
   EXPECT_EQ(session.image_numbers().size(), 8u);
   EXPECT_FALSE(session.GoToImage(8).moved);
@@ -194,9 +195,9 @@ TEST(StepSession, PlayingWalksToTheEndAndTheTotalIsKnownThere) {
   EXPECT_FALSE(session.total());
   session.SetSize(4);
   EXPECT_TRUE(session.Play(10));
-  EXPECT_EQ(session.walk().node(), 11u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 11u);
   EXPECT_FALSE(session.Play(1000));
-  EXPECT_EQ(session.walk().node(), 61u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 61u);
   EXPECT_EQ(session.total(), 61u);
 }
 
@@ -208,7 +209,7 @@ TEST(StepSession, TheEndOfAnUncountedWalkSaysItsTotal) {
   EXPECT_FALSE(session.total());
   while (session.Play(1'000)) {
   }
-  EXPECT_EQ(node_text(session.walk(), session.total()),
+  EXPECT_EQ(node_text(steps_of(session.walk()), session.total()),
             "Węzeł 221 z 221: wiersz 2, kolumna 5, nieobiecujący");
 }
 
@@ -236,12 +237,12 @@ TEST(StepSession, TheMethodsWithoutBacktrackingTakeTheSameCommands) {
     StepSession& session = s.session;
     session.Step(true);
     EXPECT_TRUE(session.SetMethod(c.method).moved);
-    ASSERT_TRUE(session.other());
-    const auto status = [&] { return check_text(*session.other()); };
+    ASSERT_TRUE(checks_of(session.walk()));
+    const auto status = [&] { return check_text(*checks_of(session.walk())); };
     EXPECT_EQ(session.n(), 4);
-    EXPECT_EQ(session.other()->check(), 1u);
+    EXPECT_EQ(checks_of(session.walk())->check(), 1u);
     EXPECT_FALSE(session.Step(false).moved);
-    while (!session.other()->solution()) ASSERT_TRUE(session.Step(true).moved);
+    while (!checks_of(session.walk())->solution()) ASSERT_TRUE(session.Step(true).moved);
     EXPECT_EQ(status(), c.first_solution);
     EXPECT_EQ(session.PreviousSolution().message, c.before_first);
     EXPECT_EQ(status(), c.first_solution);
@@ -254,11 +255,11 @@ TEST(StepSession, TheMethodsWithoutBacktrackingTakeTheSameCommands) {
     EXPECT_EQ(status(), c.last);
     EXPECT_EQ(session.NextSolution().message, c.after_last);
     EXPECT_TRUE(session.PreviousSolution().moved);
-    EXPECT_EQ(session.other()->solutions(), 2u);
+    EXPECT_EQ(checks_of(session.walk())->solutions(), 2u);
     EXPECT_TRUE(session.GoToTypedSolution("1").moved);
     EXPECT_EQ(status(), c.first_solution);
     EXPECT_TRUE(session.GoToTypedNode("2").moved);
-    EXPECT_EQ(session.other()->check(), 2u);
+    EXPECT_EQ(checks_of(session.walk())->check(), 2u);
     EXPECT_FALSE(session.GoToTypedNode("400").moved);
     EXPECT_TRUE(session.ToStart().moved);
     session.set_step_size(StepSession::StepSize::Solution);
@@ -266,12 +267,12 @@ TEST(StepSession, TheMethodsWithoutBacktrackingTakeTheSameCommands) {
     EXPECT_EQ(status(), c.first_solution);
     EXPECT_FALSE(session.Play(1000));
     EXPECT_EQ(status(), c.last);
-    EXPECT_EQ(session.other()->solutions(), 2u);
+    EXPECT_EQ(checks_of(session.walk())->solutions(), 2u);
     session.SetSize(5);
     EXPECT_EQ(session.method(), c.method);
-    EXPECT_EQ(session.other()->check(), 1u);
+    EXPECT_EQ(checks_of(session.walk())->check(), 1u);
     EXPECT_TRUE(session.SetMethod(SearchMethod::Backtracking).moved);
-    EXPECT_FALSE(session.other());
+    EXPECT_FALSE(checks_of(session.walk()));
     EXPECT_EQ(s.status(), "Węzeł 1 z 221: korzeń");
   }
 }
@@ -284,18 +285,18 @@ TEST(StepSession, ABigBoardsTreeTellsItsSolutionsOnceCounted) {
             "Drzewo ma 11966776581370171 węzłów, więc nie ma węzła o numerze "
             "2088331858752553232964200. Wpisz numer od 1 do 11966776581370171.");
   EXPECT_TRUE(session.ToEnd().moved);
-  EXPECT_EQ(check_counters_text(*session.other()),
+  EXPECT_EQ(check_counters_text(*checks_of(session.walk())),
             "Sprawdzone węzły: 11966776581370171, rozwiązania: będą znane po policzeniu drzewa");
   EXPECT_EQ(s.counts, 0);
   // The first solution is found by a search from the root, numbered by the count kept along.
   EXPECT_TRUE(session.ToStart().moved);
   EXPECT_TRUE(session.NextSolution().moved);
-  EXPECT_EQ(session.other()->solutions(), 1u);
+  EXPECT_EQ(checks_of(session.walk())->solutions(), 1u);
   EXPECT_EQ(s.counts, 0);
   session.CountTree();
   EXPECT_EQ(s.counts, 1);
   session.ToEnd();
-  EXPECT_EQ(session.other()->solutions(), 365596u);
+  EXPECT_EQ(checks_of(session.walk())->solutions(), 365596u);
 }
 
 }  // namespace
@@ -328,7 +329,7 @@ TEST(StepSession, AQuestionWaitingIsScoredOnceWhateverIsPressed) {
   EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 2 z 2");
   session.Step(false);
   EXPECT_FALSE(session.quiz().waiting());
-  EXPECT_EQ(session.walk().node(), 1u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 1u);
   EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 2 z 2");
 
   session.set_step_size(StepSession::StepSize::Queen);
@@ -336,7 +337,7 @@ TEST(StepSession, AQuestionWaitingIsScoredOnceWhateverIsPressed) {
   pressed_again();
   session.Answer({Kind::Square, 1, 1});
   EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 3 z 3");
-  EXPECT_EQ(session.walk().node(), 2u);
+  EXPECT_EQ(steps_of(session.walk()).node(), 2u);
 }
 
 }  // namespace

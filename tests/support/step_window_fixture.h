@@ -14,6 +14,7 @@
 #include "picture_folder.h"
 #include "step_board_view.h"
 #include "step_window.h"
+#include "walk_of.h"
 
 // The main window with its step-by-step window opened from it, and what a user does there.
 class StepWindowTest : public MainWindowTest<> {
@@ -41,7 +42,7 @@ class StepWindowTest : public MainWindowTest<> {
     for (int k = 0; k < times; ++k) press(key);
   }
   std::string status() { return child<QLabel>("status")->text().toStdString(); }
-  uint64_t node() { return form->OpenedStepWindow()->Walk().node(); }
+  uint64_t node() { return steps_of(form->OpenedStepWindow()->Walk()).node(); }
   std::string message() { return child<QLabel>("message")->text().toStdString(); }
   void type_into(const char* field, const std::string& text) {
     auto* edit = child<QLineEdit>(field);

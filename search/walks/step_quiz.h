@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "place_view.h"
 #include "step_walk.h"
 
 // "Sprawdź się": before a step forward is shown, one question about it, graded against what the
@@ -78,3 +79,8 @@ class StepQuiz {
   std::optional<Question> question_;
   uint64_t right_[4] = {}, asked_[4] = {};
 };
+
+// The quiz as the window shows it, with the number typed so far and the feedback on the last
+// answer; `at_end`: the walk is over, and no question is left.
+QuizView quiz_view(const StepQuiz& quiz, bool on, bool at_end, const std::string& typed,
+                   const std::string& feedback);

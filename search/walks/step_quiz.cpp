@@ -241,3 +241,32 @@ std::string StepQuiz::summary_text() const {
   if (text.empty()) return "Nie było jeszcze pytań.";
   return text + ".";
 }
+
+QuizView quiz_view(const StepQuiz& quiz, bool on, bool at_end, const std::string& typed,
+                   const std::string& feedback) {
+  QuizView view{.offered = true,
+                .on = on,
+                .score = quiz.score_text(),
+                .summary = quiz.summary_text(),
+                .waiting = quiz.waiting(),
+                .feedback = feedback};
+  const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
+  view.question = question ? question->text
+                  : at_end ? "Przeszukiwanie jest zakończone: pytań już nie będzie."
+                           : "Naciśnij „Naprzód”, aby zobaczyć pytanie.";
+  if (question) {
+    view.yes = quiz.Takes(StepQuiz::Answer::Kind::Yes);
+    view.no = quiz.Takes(StepQuiz::Answer::Kind::No);
+    view.nowhere = quiz.Takes(StepQuiz::Answer::Kind::Nowhere);
+    view.number = quiz.Takes(StepQuiz::Answer::Kind::Number);
+  }
+  // The number typed is a row's or a column's, as the question asks.
+  const char* number = question && question->kind == StepQuiz::Kind::NextQueen ? "numer kolumny"
+                       : question && question->kind == StepQuiz::Kind::Attacker
+                           ? "numer jej wiersza"
+                           : "numer wiersza";
+  view.typed = typed.empty()
+                   ? std::string("Kliknij pole albo wpisz ") + number + " i naciśnij Enter"
+                   : "Twoja odpowiedź: " + typed;
+  return view;
+}

@@ -1,36 +1,18 @@
-#include "method_figures.h"
+#include "method_comparison.h"
 
 #include <chrono>
 
-#include "solution_search.h"
+#include "method_walk.h"
 #include "step_walk.h"
 
 std::vector<MethodFigures> method_figures(int32_t n, const SubtreeSizes* sizes) {
-  const BoardPath root{};
-  const BoardPath first = solution_after(n, root.data(), 0, UINT64_MAX).columns;
   std::vector<MethodFigures> rows;
-  for (const WalkKind& kind : walk_kinds()) {
-    if (kind.backtracks) continue;
-    ExhaustiveWalk walk(kind.method, n);
-    walk.GoToColumns(first.data(), n, 1);
-    rows.push_back({kind.method, walk.total(), walk.check(), std::nullopt});
-  }
-  // Backtracking comes to its first solution within a few hundred nodes at every size to 19.
-  StepWalk walk(n);
-  while (walk.verdict() != StepWalk::Verdict::Solution) walk.Forward();
-  for (const WalkKind& kind : walk_kinds()) {
-    if (!kind.backtracks) continue;
-    MethodFigures backtracking{kind.method, std::nullopt, walk.node(), std::nullopt};
-    if (sizes) {
-      const SubtreeCounts total = sizes->of(root.data(), 0);
-      backtracking.checks = sizes->checked(total);
-      backtracking.promising = total.promising;
-    }
-    rows.push_back(backtracking);
-  }
+  for (const WalkKind& kind : walk_kinds())
+    if (kind.method != kDefaultMethod) rows.push_back(new_walk(kind.method, n)->Figures(sizes));
+  // The method the others are compared with, last.
+  rows.push_back(new_walk(kDefaultMethod, n)->Figures(sizes));
   return rows;
 }
-
 namespace {
 
 // The walk as written, one node and one promising test at a time: the checks it makes below a
