@@ -98,7 +98,13 @@ void StepBoardView::load_pictures() {
   if (failure) std::rethrow_exception(failure);
 }
 
-QRegion StepBoardView::Show(const BoardMarks& board, bool announce) {
+void StepBoardView::follow(const PlaceView& view) {
+  // A probe asks nothing, and leaves the walk's question outlined as it was.
+  if (view.ends) SetAsked(view.asked_row, view.asked_column);
+  ShowMarks(view.board, view.announce);
+}
+
+QRegion StepBoardView::ShowMarks(const BoardMarks& board, bool announce) {
   const BoardMarks before = board_;
   board_ = board;
   const QRegion changed = changed_since(before);
@@ -254,7 +260,7 @@ void StepBoardView::paint_mark(QPainter& painter, QRect cell, BoardMarks::Mark m
 void StepBoardView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
     if (const auto cell = CellAt(event->position().toPoint()))
-      emit SquareClicked(cell->first, cell->second);
+      emit squareClicked(cell->first, cell->second);
   QWidget::mouseReleaseEvent(event);
 }
 

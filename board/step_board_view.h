@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "board_marks.h"
+#include "place_view.h"
 #include "t_picture.h"
 
 // The board of the step-by-step window: the four pictures of the main board, the queens of the
@@ -23,7 +24,9 @@ class StepBoardView : public QWidget {
   void SetSize(int32_t n);
   // `announce`: a screen reader hears of the squares changed since it last heard. Gives the
   // part of the view that changed, which alone is painted again.
-  QRegion Show(const BoardMarks& board, bool announce);
+  QRegion ShowMarks(const BoardMarks& board, bool announce);
+  // The board of a place of the walk, with the square its question asks about.
+  void follow(const PlaceView& view);
   void SetAttacksShown(bool shown);
   // Whether all four pictures were read at the cells' size.
   bool PicturesRead() const;
@@ -53,7 +56,7 @@ class StepBoardView : public QWidget {
 
  signals:
   // A click on a square, rows and columns from 1.
-  void SquareClicked(int32_t row, int32_t column);
+  void squareClicked(int32_t row, int32_t column);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

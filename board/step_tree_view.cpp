@@ -38,7 +38,7 @@ StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent), radius_of_unit_(k
   setPalette(white);
 }
 
-void StepTreeView::Show(TreeScene scene, bool announce) {
+void StepTreeView::ShowScene(TreeScene scene, bool announce) {
   const bool other_tree = scene.n != scene_.n || scene.whole != scene_.whole;
   scene_ = std::move(scene);
   ++generation_;
@@ -133,7 +133,7 @@ QRectF StepTreeView::MarkRect(size_t index) const {
 }
 
 void StepTreeView::resizeEvent(QResizeEvent*) {
-  emit Resized();
+  emit resized();
 }
 
 std::optional<QRectF> StepTreeView::LabelRect(size_t index) const {
@@ -319,5 +319,5 @@ void StepTreeView::mouseReleaseEvent(QMouseEvent* event) {
   setCursor(Qt::OpenHandCursor);
   if (dragged_) return;
   if (const std::optional<size_t> node = NodeAt(event->position()))
-    emit NodeClicked(scene_.path_of(*node));
+    emit nodeClicked(scene_.path_of(*node));
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "place_view.h"
 #include "step_tree.h"
 
 // The state-space tree beside the step-by-step board: nodes marked by shape and colour (a blue
@@ -16,7 +17,8 @@ class StepTreeView : public QWidget {
   explicit StepTreeView(QWidget* parent = nullptr);
 
   // `announce`: a screen reader hears that the tree changed.
-  void Show(TreeScene scene, bool announce);
+  void ShowScene(TreeScene scene, bool announce);
+  void follow(const PlaceView& view) { ShowScene(view.tree, view.announce); }
   const TreeScene& Scene() const { return scene_; }
   // Counts the scenes shown, so that what was said of an earlier one is known to be stale.
   uint64_t Generation() const { return generation_; }
@@ -44,9 +46,9 @@ class StepTreeView : public QWidget {
 
  signals:
   // The path of the node clicked: its columns row by row from the root's child.
-  void NodeClicked(std::vector<int32_t> path);
+  void nodeClicked(std::vector<int32_t> path);
   // Its width changed, and with it how large a tree it shows whole.
-  void Resized();
+  void resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -70,8 +70,8 @@ PlaceView WalkFrames::Show(const PlaceSource& source) {
 }
 
 void WalkFrames::Paint(const PlaceView& view) {
-  board_.Show(view.board, false);
-  tree_.Show(view.tree, false);
+  board_.ShowMarks(view.board, false);
+  tree_.ShowScene(view.tree, false);
 }
 
 const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
@@ -82,7 +82,7 @@ const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
   }
   QPainter painter(&frame_);
   PlaceView view = view_of({session});
-  QRegion board_changed = board_.Show(view.board, false);
+  QRegion board_changed = board_.ShowMarks(view.board, false);
   if (first) board_changed = board_.rect();
   changed = board_changed.boundingRect().translated(board_at_);
   // QWidget::render paints the whole widget for an empty region, and puts a region's top left
@@ -92,7 +92,7 @@ const QImage& WalkFrames::Frame(StepSession& session, QRect& changed) {
                   QWidget::DrawChildren);
   if (parts_.tree) {
     if (first || !(view.tree == tree_.Scene())) {
-      tree_.Show(std::move(view.tree), false);
+      tree_.ShowScene(std::move(view.tree), false);
       tree_.render(&painter, tree_at_, QRegion(), QWidget::DrawChildren);
       changed |= QRect(tree_at_, tree_.size());
     }

@@ -31,10 +31,10 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/symmetric_solutions_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/tree_estimate_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/export/slide_layout_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/export/step_columns_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/app/step_columns_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/export/write_target_test.cpp)
 # The step window's pace of playing is free of the toolkit, and tested with the rest.
 target_include_directories(pure_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/search
   ${CMAKE_CURRENT_LIST_DIR}/support ${CMAKE_CURRENT_LIST_DIR}/../app/step)
-target_link_libraries(pure_tests PRIVATE cli_parts search platform_core slide_layout file_targets
+target_link_libraries(pure_tests PRIVATE cli_parts search platform_core slide_layout step_window_layout file_targets
   GTest::gtest_main)

@@ -200,7 +200,8 @@ void ExerciseWindow::Begin() {
 void ExerciseWindow::show_question() {
   const ExerciseQuestion& asked = exercise_->question();
   graded_ = false;
-  board_->Show(BoardMarks::QueensOnly(exercise_->n(), asked.columns.data(), asked.queens), false);
+  board_->ShowMarks(BoardMarks::QueensOnly(exercise_->n(), asked.columns.data(), asked.queens),
+                    false);
   switch (asked.kind) {
     case ExerciseKind::Promising:
     case ExerciseKind::Attacker:

@@ -14,6 +14,7 @@
 
 #include "flow_row.h"
 #include "form_rows.h"
+#include "place_words.h"
 #include "player_buttons.h"
 #include "polish_plural.h"
 #include "quiz_panel.h"
@@ -78,7 +79,7 @@ BoardColumn::BoardColumn(StepModel& model, QWidget* parent) : QWidget(parent), m
   layout->addWidget(texts_, 1);
   add_controls();
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
-  connect(board_, &StepBoardView::SquareClicked, &model_, &StepModel::ClickSquare);
+  connect(board_, &StepBoardView::squareClicked, &model_, &StepModel::ClickSquare);
   connect(&model_, &StepModel::placeChanged, this, &BoardColumn::follow);
   connect(&model_, &StepModel::playingChanged, this, &BoardColumn::show_player);
   connect(&model_, &StepModel::quizChanged, this, &BoardColumn::show_quiz);
@@ -93,20 +94,15 @@ void BoardColumn::follow() {
     step_size_->setItemText(0, kind_->one_check_step);
     show_speed();
   }
-  const bool announce = model_.Announced();
   // A probe, which has no ends of its own, leaves the walk's question and player as they were.
-  if (view.ends) {
-    show_quiz();
-    board_->SetAsked(view.asked_row, view.asked_column);
-  }
-  board_->Show(view.board, announce);
-  show_texts(QString::fromStdString(view.status), QString::fromStdString(view.explanation),
-             announce);
+  if (view.ends) show_quiz();
+  board_->follow(view);
+  show_place_words(status_, explanation_, view);
   if (view.ends) show_player();
 }
 
 void BoardColumn::show_quiz() {
-  quiz_->follow(model_.View().quiz);
+  quiz_->follow(model_.View());
 }
 
 void BoardColumn::SetBoardSide(int side) {
@@ -166,16 +162,8 @@ void BoardColumn::add_controls() {
   settings_column->addWidget(attacks_);
 }
 
-void BoardColumn::show_texts(const QString& status, const QString& explanation, bool announce) {
-  for (auto [label, text] : {std::pair{status_, status}, std::pair{explanation_, explanation}}) {
-    label->setText(text);
-    if (announce) label->setAccessibleName(text);
-  }
-}
-
 void BoardColumn::show_player() {
-  if (!model_.View().ends) return;
-  playing_ = player_.follow(*model_.View().ends);
+  playing_ = player_.follow(model_.View());
   label_play();
 }
 

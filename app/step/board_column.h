@@ -42,7 +42,6 @@ class BoardColumn : public QWidget {
  private:
   void add_controls();
   void follow();
-  void show_texts(const QString& status, const QString& explanation, bool announce);
   // Which ends the walk stands at, and whether it plays.
   void show_player();
   // The question of "Sprawdź się" under the words of the step while it is on, the number typed

@@ -61,8 +61,11 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   layout->addStretch(1);
 }
 
-void ComparisonPanel::Show(int32_t n, const std::vector<ComparisonRow>& rows, double rate,
-                           bool counted) {
+void ComparisonPanel::follow(const ComparisonView& comparison) {
+  const int32_t n = comparison.n;
+  const double rate = comparison.rate;
+  const bool counted = comparison.counted;
+  const std::vector<ComparisonRow> rows = comparison_rows(comparison.rows, rate);
   const QString size = QString::number(n);
   title_->setText(
       QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1").arg(size));

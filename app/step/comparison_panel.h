@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "method_texts.h"
+#include "place_view.h"
 
 class QLabel;
 class QPushButton;
@@ -20,8 +21,8 @@ class ComparisonPanel : public QWidget {
  public:
   explicit ComparisonPanel(QWidget* parent);
 
-  // `rate`: the checks a second the times are reckoned at.
-  void Show(int32_t n, const std::vector<ComparisonRow>& rows, double rate, bool counted);
+  // The methods on the board compared; their times reckoned at the checks a second measured.
+  void follow(const ComparisonView& comparison);
 
  signals:
   void countTree();

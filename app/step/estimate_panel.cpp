@@ -212,8 +212,8 @@ void EstimatePanel::show_figures() {
           : "Próby: 0";
   figures_->setText(text);
   figures_->setAccessibleName(text);
-  taken_->Show(run ? run->taken() : std::vector<EstimateRun::Taken>{},
-               run && run->watching() ? &run->shown() : nullptr);
+  taken_->ShowProbes(run ? run->taken() : std::vector<EstimateRun::Taken>{},
+                     run && run->watching() ? &run->shown() : nullptr);
   show_path();
   const QString exact =
       exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
@@ -233,5 +233,5 @@ void EstimatePanel::show_figures() {
     const uint64_t figures[] = {exact_->checked, exact_->promising, exact_->solutions};
     exact_figure = figures[int(figure)];
   }
-  plot_->Show(run ? run->curve(figure) : std::vector<EstimateRun::Point>{}, exact_figure);
+  plot_->ShowCurve(run ? run->curve(figure) : std::vector<EstimateRun::Point>{}, exact_figure);
 }

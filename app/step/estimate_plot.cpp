@@ -26,7 +26,7 @@ EstimatePlot::EstimatePlot(QWidget* parent) : QWidget(parent) {
   setPalette(white);
 }
 
-void EstimatePlot::Show(std::vector<EstimateRun::Point> curve, std::optional<uint64_t> exact) {
+void EstimatePlot::ShowCurve(std::vector<EstimateRun::Point> curve, std::optional<uint64_t> exact) {
   curve_ = std::move(curve);
   exact_ = exact;
   low_ = std::numeric_limits<double>::max();

@@ -15,7 +15,7 @@ class EstimatePlot : public QWidget {
  public:
   explicit EstimatePlot(QWidget* parent = nullptr);
 
-  void Show(std::vector<EstimateRun::Point> curve, std::optional<uint64_t> exact);
+  void ShowCurve(std::vector<EstimateRun::Point> curve, std::optional<uint64_t> exact);
   const std::vector<EstimateRun::Point>& Curve() const { return curve_; }
   // Where the exact count's line is drawn; none while it is not known.
   std::optional<int> ExactY() const;

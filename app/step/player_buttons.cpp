@@ -27,8 +27,10 @@ void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const 
   QObject::connect(end, &QPushButton::clicked, &model, &StepModel::ToEnd);
 }
 
-bool PlayerButtons::follow(const EndsView& ends) {
-  const bool at_start = ends.at_start, at_end = ends.at_end, playing = ends.playing;
+bool PlayerButtons::follow(const PlaceView& view) {
+  if (!view.ends) return playing_;
+  const auto [at_start, at_end, playing] = *view.ends;
+  playing_ = playing;
   start->setEnabled(!at_start);
   back->setEnabled(!at_start);
   forward->setEnabled(!at_end);

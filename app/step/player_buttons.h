@@ -17,9 +17,11 @@ struct PlayerButtons {
   QPushButton* play = nullptr;
   QPushButton* forward = nullptr;
   QPushButton* end = nullptr;
+  bool playing_ = false;  // as last shown
 
   // Made in `row`; `prefix` begins their object names.
   void Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix);
-  // Enabled as the walk's ends allow, the play button's icon as it plays; whether it plays.
-  bool follow(const EndsView& ends);
+  // Enabled as the walk's ends allow, the play button's icon as it plays; whether it plays. A
+  // probe, which has a player of its own, leaves them as they were.
+  bool follow(const PlaceView& view);
 };

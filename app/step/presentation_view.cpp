@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "place_words.h"
 #include "pseudocode_panel.h"
 #include "quiz_panel.h"
 #include "slide_layout.h"
@@ -84,10 +85,10 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   row->addWidget(leave_button);
 
   connect(quiz_, &QuizPanel::answered, &model_, &StepModel::Answer);
-  connect(board_, &StepBoardView::SquareClicked, &model_, &StepModel::ClickSquare);
-  connect(tree_, &StepTreeView::NodeClicked, this,
+  connect(board_, &StepBoardView::squareClicked, &model_, &StepModel::ClickSquare);
+  connect(tree_, &StepTreeView::nodeClicked, this,
           [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
-  connect(tree_, &StepTreeView::Resized, this,
+  connect(tree_, &StepTreeView::resized, this,
           [this] { model_.SetTreeRoom(tree_->ReadableUnits()); });
   connect(&model_, &StepModel::placeChanged, this, &PresentationView::follow);
   connect(&model_, &StepModel::playingChanged, this, &PresentationView::show_player);
@@ -177,22 +178,14 @@ void PresentationView::follow() {
     lay_out();
   }
   const PlaceView& view = model_.View();
-  const bool announce = model_.Announced();
-  if (view.ends) board_->SetAsked(view.asked_row, view.asked_column);
-  board_->Show(view.board, announce);
-  tree_->Show(view.tree, announce);
-  pseudocode_->Show(view.listing);
-  status_->setText(QString::fromStdString(view.status));
-  explanation_->setText(QString::fromStdString(view.explanation));
-  if (announce) {
-    status_->setAccessibleName(status_->text());
-    explanation_->setAccessibleName(explanation_->text());
-  }
-  if (quiz_->follow(view.quiz)) lay_out();
+  board_->follow(view);
+  tree_->follow(view);
+  pseudocode_->follow(view);
+  show_place_words(status_, explanation_, view);
+  if (quiz_->follow(view)) lay_out();
   if (view.ends) show_player();
 }
 
 void PresentationView::show_player() {
-  if (const std::optional<EndsView>& ends = model_.View().ends)
-    player_.play->setAccessibleName(player_.follow(*ends) ? "Wstrzymaj" : "Odtwarzaj");
+  player_.play->setAccessibleName(player_.follow(model_.View()) ? "Wstrzymaj" : "Odtwarzaj");
 }

@@ -57,7 +57,8 @@ void ProbesTable::changeEvent(QEvent* event) {
   }
 }
 
-void ProbesTable::Show(const std::vector<EstimateRun::Taken>& taken, const TreeProbe* watched) {
+void ProbesTable::ShowProbes(const std::vector<EstimateRun::Taken>& taken,
+                             const TreeProbe* watched) {
   if (watched_row_) removeRow(rowCount() - 1);
   watched_row_ = false;
   if (size_t(rowCount()) > taken.size()) setRowCount(0);

@@ -17,7 +17,7 @@ class ProbesTable : public QTableWidget {
 
   // Adds the rows of the probes taken since the last call, and the row of `watched` where it
   // is still being stepped. A new run starts with none taken, which empties the table.
-  void Show(const std::vector<EstimateRun::Taken>& taken, const TreeProbe* watched);
+  void ShowProbes(const std::vector<EstimateRun::Taken>& taken, const TreeProbe* watched);
   // "Ścieżka próby 3: 1: 1 z 4 · 2: 4 z 2 · 3: 2 z 1", the path of a row; none past the rows.
   QString Path(int row) const;
   static constexpr int kPathRole = Qt::UserRole + 1;

@@ -52,7 +52,8 @@ void PseudocodePanel::size_listing() {
   variables_->setMinimumHeight(metrics.lineSpacing() * 4);
 }
 
-void PseudocodePanel::Show(const ListingView& listing) {
+void PseudocodePanel::follow(const PlaceView& view) {
+  const ListingView& listing = view.listing;
   if (listed_code_ != listing.lines) {
     listed_code_ = listing.lines;
     pseudocode_->clear();

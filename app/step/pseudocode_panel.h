@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "place_view.h"
+
 class QLabel;
 class QListWidget;
 struct ListingView;
@@ -17,7 +19,7 @@ class PseudocodePanel : public QGroupBox {
 
  public:
   explicit PseudocodePanel(QWidget* parent);
-  void Show(const ListingView& listing);
+  void follow(const PlaceView& view);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -72,7 +72,8 @@ void QuizPanel::show_question(const QuizView& quiz) {
   typed_->setText(QString::fromStdString(quiz.typed));
 }
 
-bool QuizPanel::follow(const QuizView& quiz) {
+bool QuizPanel::follow(const PlaceView& view) {
+  const QuizView& quiz = view.quiz;
   const bool turned = quiz.on != on_;
   if (turned) {
     on_ = quiz.on;

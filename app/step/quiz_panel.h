@@ -20,7 +20,7 @@ class QuizPanel : public QWidget {
   // The quiz as the view shows it: on or off, the score, the question waiting with its answers,
   // the number typed and the feedback. True where the mode was turned on or off, and the
   // panel's height changed.
-  bool follow(const QuizView& quiz);
+  bool follow(const PlaceView& view);
 
  signals:
   void answered(StepQuiz::Answer answer);

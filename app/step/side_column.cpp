@@ -261,7 +261,7 @@ void SideColumn::follow() {
   }
   dim_counters(!view.counters);
   if (view.counters) show_counters(*view.counters, model_.Announced());
-  pseudocode_->Show(view.listing);
+  pseudocode_->follow(view);
   if (view.symmetry) show_symmetry(*view.symmetry);
 }
 

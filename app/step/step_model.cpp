@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "method_comparison.h"
+#include "probe_texts.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void StepModel::present() {
     if (announce_) announced_.start();
   }
   view_ = presented();
-  ++presents_;
+  view_.announce = announce_;
   emit placeChanged();
 }
 
@@ -309,23 +310,20 @@ void StepModel::stop_estimate(bool shown) {
 
 std::string StepModel::ChooseProbeNumber(uint64_t k) {
   if (!ProbeWaitsForHand()) return "";
-  const int m = __builtin_popcount(run_->shown().promising_children());
-  if (k < 1 || k > uint64_t(m) || !run_->ChooseByHand(uint32_t(k - 1)))
-    return "Wpisz numer obiecującego pola od 1 do " + std::to_string(m) + ", licząc od lewej.";
-  emit estimateChanged();
-  present();
-  return "";
+  return choose_probe(probe_number_choice(run_->shown(), k));
 }
 
 std::string StepModel::ChooseProbeSquare(int32_t row, int32_t column) {
   if (!ProbeWaitsForHand()) return "";
-  const TreeProbe& probe = run_->shown();
-  const uint32_t promising = probe.promising_children();
-  const int next_row = probe.depth() + 1;
-  if (row != next_row || column < 1 || column > probe.n() || !(promising >> (column - 1) & 1))
-    return "Kliknij jedno z obiecujących pól wiersza " + std::to_string(next_row) + " (z kółkiem).";
-  return ChooseProbeNumber(uint64_t(__builtin_popcount(promising & ((1u << (column - 1)) - 1))) +
-                           1);
+  return choose_probe(probe_square_choice(run_->shown(), row, column));
+}
+
+std::string StepModel::choose_probe(const ProbeChoice& choice) {
+  if (!choice.index) return choice.refusal;
+  if (!run_->ChooseByHand(*choice.index)) return probe_number_choice(run_->shown(), 0).refusal;
+  emit estimateChanged();
+  present();
+  return "";
 }
 
 void StepModel::estimate_tick(uint64_t due) {

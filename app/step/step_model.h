@@ -10,6 +10,7 @@
 
 #include "estimate_run.h"
 #include "presenters.h"
+#include "probe_texts.h"
 #include "step_pace.h"
 #include "step_player.h"
 #include "step_session.h"
@@ -52,8 +53,6 @@ class StepModel : public QObject {
   void SetTreeRoom(double room);
   // The place shown presented anew for a picture's tree, of its own room.
   PlaceView PresentFor(TreeScenes& scenes, double room);
-  // How many times the place has been presented, for the tests of one present a change.
-  uint64_t Presents() const { return presents_; }
   // The walk's frames every `ms` milliseconds at most.
   void SetFrameInterval(int ms);
 
@@ -125,6 +124,8 @@ class StepModel : public QObject {
   const ComparisonView& comparison();
   void set_message(const std::string& message);
   void playing_changed();
+  // Takes the probe's square chosen by hand; the message that says why not, or none.
+  std::string choose_probe(const ProbeChoice& choice);
   // Stops the estimate's run; `shown` says whether its probe is shown again after.
   void stop_estimate(bool shown);
   void estimate_tick(uint64_t due);
@@ -145,5 +146,4 @@ class StepModel : public QObject {
   bool announce_ = true;
   QElapsedTimer announced_;
   std::string message_;
-  uint64_t presents_ = 0;
 };

@@ -92,8 +92,9 @@ class StepWindow : public QWidget {
  private:
   void connect_panels();
   void add_keys();
-  // The walk's and the quiz's keys on `target`: this window or the presentation.
-  QuizShortcuts install_keys(QWidget* target, const std::function<void()>& escape);
+  // The walk's and the quiz's keys, one set for this window and the presentation.
+  void make_actions();
+  bool presenting() const;
   // The answers' keys on only while a question waits.
   void enable_quiz_keys();
   StepBoardView* board() const;
@@ -119,8 +120,7 @@ class StepWindow : public QWidget {
   StepModel* model_ = nullptr;
   double base_point_size_ = 0;
   double text_scale_ = 1;
-  QuizShortcuts quiz_keys_;
-  QuizShortcuts presentation_keys_;
+  std::optional<WalkActions> actions_;
   PresentationView* presentation_ = nullptr;
   QRect normal_geometry_;  // before F11
   bool full_screen_ = false;

@@ -1,4 +1,5 @@
 // The step window's keys, routed to its model.
+#include <QAction>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
@@ -9,39 +10,55 @@
 #include "tree_column.h"
 #include "walk_shortcuts.h"
 
-QuizShortcuts StepWindow::install_keys(QWidget* target, const std::function<void()>& escape) {
+void StepWindow::make_actions() {
   QSlider* speed = board_column_->Speed();
   StepModel& model = *model_;
-  install_walk_keys(target,
-                    {.play = [&model] { model.TogglePlay(); },
-                     .forward = [&model] { model.Step(true); },
-                     .back = [&model] { model.Step(false); },
-                     .start = [&model] { model.ToStart(); },
-                     .end = [&model] { model.ToEnd(); },
-                     .next_solution = [&model] { model.NextSolution(); },
-                     .previous_solution = [&model] { model.PreviousSolution(); },
-                     .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
-                     .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
-                     .close =
-                         [this, escape] {
-                           // Escape leaves a question waiting before anything else.
-                           if (model_->View().quiz.waiting) {
-                             model_->LeaveQuestion();
-                           } else {
-                             escape();
-                           }
-                         }});
+  const WalkKeys walk{.play = [&model] { model.TogglePlay(); },
+                      .forward = [&model] { model.Step(true); },
+                      .back = [&model] { model.Step(false); },
+                      .start = [&model] { model.ToStart(); },
+                      .end = [&model] { model.ToEnd(); },
+                      .next_solution = [&model] { model.NextSolution(); },
+                      .previous_solution = [&model] { model.PreviousSolution(); },
+                      .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
+                      .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
+                      .close =
+                          [this] {
+                            // Escape leaves a question waiting before anything else, then the
+                            // presentation, then the window.
+                            if (model_->View().quiz.waiting) {
+                              model_->LeaveQuestion();
+                            } else if (presenting()) {
+                              LeavePresentation();
+                            } else {
+                              close();
+                            }
+                          }};
   using Kind = StepQuiz::Answer::Kind;
-  return install_quiz_keys(target, {.yes = [&model] { model.Answer({Kind::Yes}); },
-                                    .no = [&model] { model.Answer({Kind::No}); },
-                                    .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
-                                    .enter = [&model] { model.AnswerTyped(); },
-                                    .erase = [&model] { model.EraseDigit(); },
-                                    .digit = [&model](int digit) { model.TypeDigit(digit); }});
+  const QuizKeys quiz{.yes = [&model] { model.Answer({Kind::Yes}); },
+                      .no = [&model] { model.Answer({Kind::No}); },
+                      .nowhere = [&model] { model.Answer({Kind::Nowhere}); },
+                      .enter = [&model] { model.AnswerTyped(); },
+                      .erase = [&model] { model.EraseDigit(); },
+                      .digit = [&model](int digit) { model.TypeDigit(digit); }};
+  actions_.emplace(this, walk, quiz);
+  // F5 enters the presentation and leaves it.
+  auto* presentation = new QAction(this);
+  presentation->setShortcut(Qt::Key_F5);
+  presentation->setShortcutContext(Qt::WindowShortcut);
+  connect(presentation, &QAction::triggered, this, [this] {
+    if (presenting()) {
+      LeavePresentation();
+    } else {
+      EnterPresentation();
+    }
+  });
+  actions_->walk.push_back(presentation);
 }
 
 void StepWindow::add_keys() {
-  quiz_keys_ = install_keys(this, [this] { close(); });
+  make_actions();
+  actions_->AttachTo(this);
   enable_quiz_keys();
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
   const auto key = [this](QKeySequence sequence, double scale) {
@@ -68,8 +85,10 @@ void StepWindow::add_keys() {
     showFullScreen();
   });
   key(Qt::CTRL | Qt::Key_0, 0);
-  auto* presentation = new QShortcut(Qt::Key_F5, this);
-  connect(presentation, &QShortcut::activated, this, &StepWindow::EnterPresentation);
+}
+
+bool StepWindow::presenting() const {
+  return presentation_ && presentation_->isVisible();
 }
 
 StepWindow::~StepWindow() {
@@ -81,9 +100,7 @@ void StepWindow::EnterPresentation() {
   if (!presentation_) {
     // A window of its own, not this one's child: this one's layout stays as it was.
     presentation_ = new PresentationView(*model_, nullptr);
-    presentation_keys_ = install_keys(presentation_, [this] { LeavePresentation(); });
-    auto* leave = new QShortcut(Qt::Key_F5, presentation_);
-    connect(leave, &QShortcut::activated, this, &StepWindow::LeavePresentation);
+    actions_->AttachTo(presentation_);
     connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
     enable_quiz_keys();
   }
@@ -101,7 +118,7 @@ void StepWindow::EnterPresentation() {
 }
 
 void StepWindow::LeavePresentation() {
-  if (!presentation_ || !presentation_->isVisible()) return;
+  if (!presenting()) return;
   model_->Pause();
   presentation_->hide();
   raise();
@@ -113,9 +130,7 @@ void StepWindow::LeavePresentation() {
 
 void StepWindow::enable_quiz_keys() {
   const bool waiting = model_->View().quiz.waiting;
-  for (const QuizShortcuts* keys : {&quiz_keys_, &presentation_keys_}) {
-    for (QShortcut* shortcut : keys->answers) shortcut->setEnabled(waiting);
-    for (QShortcut* shortcut : keys->enter)
-      shortcut->setEnabled(waiting && !model_->Session().typed().empty());
-  }
+  for (QAction* answer : actions_->answers) answer->setEnabled(waiting);
+  for (QAction* enter : actions_->enter)
+    enter->setEnabled(waiting && !model_->Session().typed().empty());
 }

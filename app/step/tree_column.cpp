@@ -100,10 +100,10 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   layout->addWidget(tabs_, 4);
 
-  connect(tree_, &StepTreeView::NodeClicked, this,
+  connect(tree_, &StepTreeView::nodeClicked, this,
           [this](const std::vector<int32_t>& path) { model_.GoToPath(path); });
   // A wider or narrower tree may show the walk whole or folded.
-  connect(tree_, &StepTreeView::Resized, this, [this] {
+  connect(tree_, &StepTreeView::resized, this, [this] {
     if (room_followed_) model_.SetTreeRoom(tree_->ReadableUnits());
   });
   connect(comparison_, &ComparisonPanel::countTree, &model_, &StepModel::CountTree);
@@ -117,18 +117,17 @@ void TreeColumn::SetRoomFollowed(bool followed) {
 }
 
 void TreeColumn::follow() {
-  const bool announce = model_.Announced();
+  const PlaceView& view = model_.View();
   // A probe, which has no ends of its own, leaves the method, its depths and comparison alone.
-  if (!model_.View().ends) {
-    tree_->Show(model_.View().tree, announce);
+  if (!view.ends) {
+    tree_->follow(view);
     return;
   }
-  const PlaceView& view = model_.View();
   if (kind_ != view.kind) show_method(*view.kind, view.depths.has_value());
   if (view.comparison) show_comparison(*view.comparison);
-  tree_->Show(view.tree, announce);
+  tree_->follow(view);
   if (view.depths) depths_shown_ = view.depths;
-  if (announce && view.depths) depths_->follow(*view.depths);
+  if (view.announce && view.depths) depths_->follow(*view.depths);
 }
 
 void TreeColumn::show_method(const WalkKind& kind, bool depths) {
@@ -148,8 +147,7 @@ void TreeColumn::show_method(const WalkKind& kind, bool depths) {
 void TreeColumn::show_comparison(const ComparisonView& comparison) {
   if (compared_ && compared_->n == comparison.n && compared_->counted == comparison.counted) return;
   compared_ = comparison;
-  comparison_->Show(comparison.n, comparison_rows(comparison.rows, comparison.rate),
-                    comparison.rate, comparison.counted);
+  comparison_->follow(comparison);
 }
 
 void TreeColumn::TakeSide(QWidget* side) {

@@ -1,8 +1,8 @@
 #include "walk_shortcuts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -25,54 +25,53 @@ class EnterPresses : public QObject {
   }
 };
 
-QShortcut* bind(QWidget* window, QKeySequence sequence, const std::function<void()>& action) {
-  auto* shortcut = new QShortcut(sequence, window);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, window, action);
-  return shortcut;
+QAction* action(QObject* owner, QKeySequence sequence, const std::function<void()>& run) {
+  auto* made = new QAction(owner);
+  made->setShortcut(sequence);
+  made->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(made, &QAction::triggered, owner, run);
+  return made;
 }
 
 }  // namespace
 
-void install_walk_keys(QWidget* window, const WalkKeys& keys) {
-  const auto key = [window](QKeySequence sequence, const std::function<void()>& action) {
-    bind(window, sequence, action);
+WalkActions::WalkActions(QObject* owner, const WalkKeys& walk_keys, const QuizKeys& quiz_keys) {
+  const auto key = [&](QKeySequence sequence, const std::function<void()>& run) {
+    walk.push_back(action(owner, sequence, run));
   };
-  key(Qt::Key_Space, keys.play);
-  key(Qt::Key_Right, keys.forward);
-  key(Qt::Key_Left, keys.back);
-  key(Qt::Key_Home, keys.start);
-  key(Qt::Key_End, keys.end);
-  key(Qt::Key_PageDown, keys.next_solution);
-  key(Qt::Key_PageUp, keys.previous_solution);
-  key(Qt::Key_Plus, keys.faster);
-  key(Qt::Key_Equal, keys.faster);  // "+" without Shift
-  key(Qt::Key_Minus, keys.slower);
-  key(Qt::Key_Escape, keys.close);
-  auto* enter = new EnterPresses(window);
-  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-    button->installEventFilter(enter);
-}
-
-QuizShortcuts install_quiz_keys(QWidget* window, const QuizKeys& keys) {
-  QuizShortcuts shortcuts;
-  const auto answer = [&](QKeySequence sequence, const std::function<void()>& action) {
-    shortcuts.answers.push_back(bind(window, sequence, action));
+  key(Qt::Key_Space, walk_keys.play);
+  key(Qt::Key_Right, walk_keys.forward);
+  key(Qt::Key_Left, walk_keys.back);
+  key(Qt::Key_Home, walk_keys.start);
+  key(Qt::Key_End, walk_keys.end);
+  key(Qt::Key_PageDown, walk_keys.next_solution);
+  key(Qt::Key_PageUp, walk_keys.previous_solution);
+  key(Qt::Key_Plus, walk_keys.faster);
+  key(Qt::Key_Equal, walk_keys.faster);  // "+" without Shift
+  key(Qt::Key_Minus, walk_keys.slower);
+  key(Qt::Key_Escape, walk_keys.close);
+  const auto answer = [&](QKeySequence sequence, const std::function<void()>& run) {
+    answers.push_back(action(owner, sequence, run));
   };
-  answer(Qt::Key_T, keys.yes);
-  answer(Qt::Key_N, keys.no);
-  answer(Qt::Key_W, keys.nowhere);
-  answer(Qt::Key_Backspace, keys.erase);
+  answer(Qt::Key_T, quiz_keys.yes);
+  answer(Qt::Key_N, quiz_keys.no);
+  answer(Qt::Key_W, quiz_keys.nowhere);
+  answer(Qt::Key_Backspace, quiz_keys.erase);
   for (int digit = 0; digit <= 9; ++digit) {
-    const auto type = [digit, put = keys.digit] { put(digit); };
+    const auto type = [digit, put = quiz_keys.digit] { put(digit); };
     answer(QKeySequence(Qt::Key_0 + digit), type);
     answer(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + digit)), type);
   }
-  for (int enter : {Qt::Key_Return, Qt::Key_Enter})
-    shortcuts.enter.push_back(bind(window, QKeySequence(enter), keys.enter));
-  shortcuts.enter.push_back(
-      bind(window, QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), keys.enter));
-  for (auto* list : {&shortcuts.answers, &shortcuts.enter})
-    for (QShortcut* shortcut : *list) shortcut->setEnabled(false);
-  return shortcuts;
+  for (QKeySequence sequence : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
+    enter.push_back(action(owner, sequence, quiz_keys.enter));
+  for (const QList<QAction*>* list : {&answers, &enter})
+    for (QAction* off : *list) off->setEnabled(false);
+}
+
+void WalkActions::AttachTo(QWidget* window) const {
+  for (const QList<QAction*>* list : {&walk, &answers, &enter}) window->addActions(*list);
+  auto* presses = new EnterPresses(window);
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    button->installEventFilter(presses);
 }

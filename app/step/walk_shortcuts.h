@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <functional>
-#include <vector>
 
-class QShortcut;
+class QAction;
+class QObject;
 class QWidget;
 
 // What the step window's keys do.
@@ -12,21 +13,22 @@ struct WalkKeys {
       slower, close;
 };
 
-// Binds the keys of the walk on `window`: they work wherever the focus is but in a text field,
-// which takes them first for itself. Space plays rather than pressing a button, so Enter
-// presses the button that has the focus.
-void install_walk_keys(QWidget* window, const WalkKeys& keys);
-
 // What the keys of "Sprawdź się" do: T, N and W answer Tak, Nie and "Nigdzie — wracamy", digits
 // type a number, Backspace takes one back and Enter answers with it.
 struct QuizKeys {
   std::function<void()> yes, no, nowhere, enter, erase;
   std::function<void(int)> digit;
 };
-struct QuizShortcuts {
-  std::vector<QShortcut*> answers;  // on while a question waits
-  std::vector<QShortcut*> enter;    // on while a number is typed, else Enter presses a button
+
+// The walk's keys and the quiz's, one set of actions owned by `owner` and attached to each window
+// that shows the walk: they work in whichever of them is active, wherever the focus is but in a
+// text field, which takes them first for itself. Space plays rather than pressing a button.
+struct WalkActions {
+  QList<QAction*> walk;
+  QList<QAction*> answers;  // on while a question waits
+  QList<QAction*> enter;    // on while a number is typed, else Enter presses a button
+
+  WalkActions(QObject* owner, const WalkKeys& walk_keys, const QuizKeys& quiz_keys);
+  // Attaches them all to `window`, where Enter presses the button that has the focus.
+  void AttachTo(QWidget* window) const;
 };
-// Binds them on `window`, off until a question comes; they work wherever the focus is but in a
-// text field.
-QuizShortcuts install_quiz_keys(QWidget* window, const QuizKeys& keys);

@@ -8,8 +8,9 @@
 // two that check arrangements whole, never refusing part of one.
 enum class SearchMethod { Backtracking, WholeTree, Arrangements };
 
-// What differs between the methods, as data: a row each. Code asks a method's row rather than
-// telling the methods apart, so that a method is added by its row and its presenter.
+// What differs between the methods, as data: a row each. Code asks a method's row, and its walk
+// (method_walk.h) what it offers, rather than telling the methods apart, so that a method is
+// added by its row and its walk class.
 struct WalkKind {
   SearchMethod method;
   const char* option;      // the command line's name: "z-powrotami"
@@ -17,7 +18,6 @@ struct WalkKind {
   const char* name;        // in the step window's chooser: "z powrotami"
   const char* short_name;  // in the comparison's rows: "Z powrotami"
   const char* file_place;  // in a picture's file name, before the place's number: "wezel"
-  bool backtracks;         // refuses nodes: it has promising counts, depths and the quiz
   bool arrangements;       // its checks are whole arrangements, numbered as such, not tree nodes
   // What one check is called, counted: "węzeł", "węzły", "węzłów"; and a step of one check.
   const char* check_one;

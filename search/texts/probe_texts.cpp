@@ -136,3 +136,20 @@ std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_
          line("Sprawdzone", estimate.checked) + line("Obiecujące", estimate.promising) +
          line("Rozwiązania", estimate.solutions);
 }
+
+ProbeChoice probe_number_choice(const TreeProbe& probe, uint64_t k) {
+  const int m = __builtin_popcount(probe.promising_children());
+  if (k < 1 || k > uint64_t(m))
+    return {std::nullopt,
+            "Wpisz numer obiecującego pola od 1 do " + std::to_string(m) + ", licząc od lewej."};
+  return {uint32_t(k - 1), ""};
+}
+
+ProbeChoice probe_square_choice(const TreeProbe& probe, int32_t row, int32_t column) {
+  const uint32_t promising = probe.promising_children();
+  const int next_row = probe.depth() + 1;
+  if (row != next_row || column < 1 || column > probe.n() || !(promising >> (column - 1) & 1))
+    return {std::nullopt, "Kliknij jedno z obiecujących pól wiersza " + std::to_string(next_row) +
+                              " (z kółkiem)."};
+  return {uint32_t(__builtin_popcount(promising & ((1u << (column - 1)) - 1))), ""};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,14 @@ std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_
 // the decimal comma in the window's digits and the locale's separator in plain ones; nothing
 // below two probes, where there is no spread to tell.
 std::string error_text(double error, uint64_t probes, Digits digits = Digits::Plain);
+
+// The square a probe by hand goes to, among the promising squares of the row below its node:
+// their index from the left (from 0), or the message that says why the choice is none.
+struct ProbeChoice {
+  std::optional<uint32_t> index;
+  std::string refusal;
+};
+// The k-th of them from the left, typed (from 1).
+ProbeChoice probe_number_choice(const TreeProbe& probe, uint64_t k);
+// The square clicked.
+ProbeChoice probe_square_choice(const TreeProbe& probe, int32_t row, int32_t column);

@@ -70,6 +70,7 @@ struct ComparisonView {
 // so that each shows the same place the same way.
 struct PlaceView {
   int32_t n = 0;
+  bool announce = false;           // a screen reader hears of this place
   const WalkKind* kind = nullptr;  // the method walked; none for a probe
   BoardMarks board;
   TreeScene tree;
