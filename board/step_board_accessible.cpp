@@ -80,7 +80,7 @@ class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
     if (self->size_ != n()) {
       self->release();
       self->size_ = n();
-      self->squares_.assign(size_t(n() * n()), 0);
+      self->squares_.assign(size_t(n()) * size_t(n()), 0);
     }
     QAccessible::Id& id = self->squares_[size_t((row - 1) * n() + column - 1)];
     if (!id)

@@ -107,7 +107,7 @@ void StepBoardView::follow(const PlaceView& view) {
 QRegion StepBoardView::ShowMarks(const BoardMarks& board, bool announce) {
   const BoardMarks before = board_;
   board_ = board;
-  const QRegion changed = changed_since(before);
+  QRegion changed = changed_since(before);
   update(changed);
   if (announce) announce_changes();
   return changed;

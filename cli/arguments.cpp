@@ -149,9 +149,9 @@ std::string sort_arguments(int argc, const char* const* argv, Sorted& sorted) {
     GivenOption given{text, {}};
     if (row->takes == Takes::Value) {
       if (k + 1 == argc || is_option(argv[k + 1])) return row->missing;
-      given.values.push_back(argv[++k]);
+      given.values.emplace_back(argv[++k]);
     } else if (row->takes == Takes::Columns) {
-      while (k + 1 < argc && !is_option(argv[k + 1])) given.values.push_back(argv[++k]);
+      while (k + 1 < argc && !is_option(argv[k + 1])) given.values.emplace_back(argv[++k]);
     }
     sorted.options.push_back(std::move(given));
   }

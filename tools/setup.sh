@@ -10,7 +10,7 @@ program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2 fo
 tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian
   man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils weston qt6-wayland
-  poppler-utils)
+  poppler-utils clang-format clang-tidy)
 # Elsewhere than on 64-bit ARM, the toolkit-free parts are also built for it and run emulated.
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
   tests+=(g++-aarch64-linux-gnu qemu-user)

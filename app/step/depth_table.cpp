@@ -133,7 +133,7 @@ void DepthTable::follow(const DepthsView& depths) {
   }
   for (int32_t d = 0; d <= n; ++d) {
     for (int c = 0; c < 2; ++c) {
-      auto& [text, bar] = cells[size_t(2 * d + c)];
+      auto& [text, bar] = cells[2 * size_t(d) + size_t(c)];
       bar.widest = widest[c];
       QTableWidgetItem* cell = item(d, c + 1);
       if (cell->text() != text) cell->setText(text);

@@ -114,8 +114,8 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     QPolygonF band, mean;
     for (const auto& point : curve_)
       band << QPointF(x_of(double(point.probes)), y_of(point.mean + point.error));
-    for (auto point = curve_.rbegin(); point != curve_.rend(); ++point)
-      band << QPointF(x_of(double(point->probes)), y_of(point->mean - point->error));
+    for (size_t k = curve_.size(); k-- > 0;)
+      band << QPointF(x_of(double(curve_[k].probes)), y_of(curve_[k].mean - curve_[k].error));
     for (const auto& point : curve_) mean << QPointF(x_of(double(point.probes)), y_of(point.mean));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x1e, 0x5a, 0xc8, 50));

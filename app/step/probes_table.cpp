@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <algorithm>
+#include <cmath>
 
 #include "number_texts.h"
 #include "probe_texts.h"
@@ -81,7 +82,7 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
   // Three digits and a power of ten from a million on, so that six columns fit a narrow panel;
   // the spreadsheet's copy has every digit.
   const auto text = [](double value) {
-    return QString::fromStdString(readable_count(BigCount(std::max(0.0, value) + 0.5)));
+    return QString::fromStdString(readable_count(BigCount(std::round(std::max(0.0, value)))));
   };
   // A probe by hand is marked where its number stands.
   const QString cells[kColumns] = {QString::number(row + 1) + (probe.by_hand ? "*" : ""),

@@ -61,7 +61,7 @@ void StepWindow::add_keys() {
   actions_->AttachTo(this);
   enable_quiz_keys();
   // The window's text and marks larger for the back rows of a lecture hall, for this session.
-  const auto key = [this](QKeySequence sequence, double scale) {
+  const auto key = [this](const QKeySequence& sequence, double scale) {
     auto* shortcut = new QShortcut(sequence, this);
     connect(shortcut, &QShortcut::activated, this,
             [this, scale] { SetTextScale(scale == 0 ? 1 : text_scale_ * scale); });

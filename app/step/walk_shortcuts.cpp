@@ -25,7 +25,7 @@ class EnterPresses : public QObject {
   }
 };
 
-QAction* action(QObject* owner, QKeySequence sequence, const std::function<void()>& run) {
+QAction* action(QObject* owner, const QKeySequence& sequence, const std::function<void()>& run) {
   auto* made = new QAction(owner);
   made->setShortcut(sequence);
   made->setShortcutContext(Qt::WindowShortcut);
@@ -36,7 +36,7 @@ QAction* action(QObject* owner, QKeySequence sequence, const std::function<void(
 }  // namespace
 
 WalkActions::WalkActions(QObject* owner, const WalkKeys& walk_keys, const QuizKeys& quiz_keys) {
-  const auto key = [&](QKeySequence sequence, const std::function<void()>& run) {
+  const auto key = [&](const QKeySequence& sequence, const std::function<void()>& run) {
     walk.push_back(action(owner, sequence, run));
   };
   key(Qt::Key_Space, walk_keys.play);
@@ -50,7 +50,7 @@ WalkActions::WalkActions(QObject* owner, const WalkKeys& walk_keys, const QuizKe
   key(Qt::Key_Equal, walk_keys.faster);  // "+" without Shift
   key(Qt::Key_Minus, walk_keys.slower);
   key(Qt::Key_Escape, walk_keys.close);
-  const auto answer = [&](QKeySequence sequence, const std::function<void()>& run) {
+  const auto answer = [&](const QKeySequence& sequence, const std::function<void()>& run) {
     answers.push_back(action(owner, sequence, run));
   };
   answer(Qt::Key_T, quiz_keys.yes);
@@ -62,8 +62,8 @@ WalkActions::WalkActions(QObject* owner, const WalkKeys& walk_keys, const QuizKe
     answer(QKeySequence(Qt::Key_0 + digit), type);
     answer(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + digit)), type);
   }
-  for (QKeySequence sequence : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
+  for (const QKeySequence& sequence : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                       QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)})
     enter.push_back(action(owner, sequence, quiz_keys.enter));
   for (const QList<QAction*>* list : {&answers, &enter})
     for (QAction* off : *list) off->setEnabled(false);

@@ -41,7 +41,7 @@ std::string link_end(const std::string& path) {
     const ssize_t length = readlink(at.c_str(), target, sizeof target - 1);
     if (length < 0) return at;
     const std::string next(target, size_t(length));
-    at = next.front() == '/' ? next : folder_of(at) + "/" + next;
+    at = next.front() == '/' ? next : folder_of(at).append("/").append(next);
   }
   return at;
 }

@@ -48,7 +48,7 @@ std::optional<DecodedImage> read_sampled_bmp(RandomAccessBytes& source, size_t l
   struct Unpoison {
     uint8_t* at;
     size_t length;
-    ~Unpoison() {
+    ~Unpoison() {  // NOLINT(modernize-use-equals-default): empty only without the sanitizer
 #ifdef KROLOWE_ASAN
       ASAN_UNPOISON_MEMORY_REGION(at, length);
 #endif

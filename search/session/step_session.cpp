@@ -111,7 +111,7 @@ void StepSession::SetQuiz(bool on) {
 StepQuiz::Graded StepSession::Answer(const StepQuiz::Answer& answer) {
   if (!quiz_.Takes(answer.kind)) return {};
   typed_.clear();
-  const StepQuiz::Graded graded = quiz_.Grade(answer);
+  StepQuiz::Graded graded = quiz_.Grade(answer);
   feedback_ = graded.feedback;
   if (graded.step_shown) walk_->Answered(quiz_);
   return graded;

@@ -136,6 +136,7 @@ const char* const kAfterCount = "znane po policzeniu drzewa";
 
 std::vector<ComparisonRow> comparison_rows(const std::vector<MethodFigures>& rows, double rate) {
   std::vector<ComparisonRow> texts;
+  texts.reserve(rows.size());
   for (const MethodFigures& row : rows) {
     texts.push_back({walk_kind(row.method).short_name,
                      row.checks ? readable_count(*row.checks) : kAfterCount,

@@ -256,7 +256,7 @@ TreeScene TreeScenes::OfProbe(const TreeProbe& probe, double room) {
   }
   scene.probe = true;
   // The promising children counted at each node of the probe's path.
-  scene.promising_children.assign(size_t(n + 1), -1);
+  scene.promising_children.assign(size_t(n) + 1, -1);
   for (size_t i = 0; i < scene.nodes.size(); ++i) {
     const TreeNode& node = scene.nodes[i];
     if (!node.on_path || node.dimmed) continue;

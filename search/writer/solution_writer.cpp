@@ -121,7 +121,7 @@ class SolutionLines {
     }
     for (int row = depth_; row <= n - 2; ++row)
       for (int bit = 0; bit < layout_.bits; ++bit)
-        row_of_bit_[size_t(layout_.position[size_t(row)] + bit)] = int8_t(row);
+        row_of_bit_[size_t(layout_.position[size_t(row)]) + size_t(bit)] = int8_t(row);
     line_[0] = ':';
     buffer_.resize(kBlock + LineNumber::kBlock + kLineBlock);
   }
