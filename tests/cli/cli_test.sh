@@ -156,8 +156,9 @@ Królowe: 4 4
 Sprawdzone: 61, obiecujące: 17, nieobiecujące: 44, rozwiązania: 2" "$cli" 4 --wezel 61
 expect "--wezel past the last node" 2 "krolowe-cli: K = 62: numer węzła musi być liczbą od 1 do 61*" \
   "$cli" 4 --wezel 62
-# A number outside the walk is given the walk's range, whether 0 or past 2^64.
-for k in 0 18446744073709551616; do
+# A number outside the walk is given the walk's range, whether 0 or past 2^64 (where it must
+# not be taken for its remainder).
+for k in 0 18446744073709551616 18446744073709551621; do
   expect "--wezel '$k'" 2 "krolowe-cli: K = $k: numer węzła musi być liczbą od 1 do 61*" \
     "$cli" 4 --wezel "$k"
 done
