@@ -28,7 +28,8 @@ tests=(end_to_end_in_xvfb screen_reader_in_xvfb install_and_package wayland_sess
   StepWindowTest.ThePictureOfANodeIsTheWindowsViewOfIt
   StepWindowPicturesTest.TheSaveDialogAndTheFieldsMenusSpeakPolish
   WindowAccessibility.TheStepWindowNamesItsControlsReadsItsBoardAndAnnouncesSteps
-  LongRun.ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram krolowe_cli_ctrl_c)
+  LongRun.ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram krolowe_cli_ctrl_c
+  PresentsTest.AStepAJumpAResizeAndThePresentationPresentOnce)
 
 # Only the tests this build has: the soaks belong to the sanitizer build.
 present=()

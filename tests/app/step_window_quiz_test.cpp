@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "place_view.h"
+#include "presentation_view.h"
 #include "step_board_view.h"
 #include "step_model.h"
 #include "step_tree_view.h"
@@ -228,6 +229,25 @@ TEST_F(StepWindowQuizTest, AQuestionWaitingGivesNothingAwayAndIsScoredOnce) {
   press(Qt::Key_End);
   quiz_on();
   EXPECT_EQ(question(), "Przeszukiwanie jest zakończone: pytań już nie będzie.");
+}
+
+// In the presentation a question that takes a square is answered by a click on its board, as in
+// the window, and its keys step the walk as the window's do.
+TEST_F(StepWindowQuizTest, APresentationsBoardAnswersByAClick) {
+  StepWindow* window = open(5);
+  child<QComboBox>("step_size")->setCurrentIndex(1);  // a queen at a time
+  quiz_on();
+  press(Qt::Key_F5);
+  PresentationView* presentation = window->Presentation();
+  ASSERT_NE(presentation, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(presentation));
+  QTest::keyClick(presentation, Qt::Key_Right);  // where does the queen of row 1 stand?
+  const QuizView& quiz = window->Model().View().quiz;
+  ASSERT_TRUE(quiz.waiting);
+  StepBoardView* board = presentation->Board();
+  QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(1, 1).center());
+  EXPECT_EQ(window->Model().View().quiz.score, "Dobre odpowiedzi: 1 z 1");
+  EXPECT_EQ(steps_of(window->Walk()).node(), 2u);
 }
 
 }  // namespace

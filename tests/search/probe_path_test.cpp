@@ -124,6 +124,41 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
   return rows;
 }
 
+// A probe by hand at the 4 × 4 root takes any of the four promising squares of row 1, the last
+// as well as the first, clicked or typed by its number from the left, and nothing else.
+TEST(ProbePath, TheHandTakesEveryPromisingSquareAndNothingElse) {
+  EstimateRun run(4, 1, 1, true);
+  run.Step();
+  ASSERT_TRUE(run.waiting_for_hand());
+  const TreeProbe& root = run.shown();
+  struct Case {
+    int32_t row, column;
+    std::optional<uint32_t> index;
+  };
+  for (const Case& c : {Case{1, 1, 0}, Case{1, 4, 3}, Case{1, 0, std::nullopt},
+                        Case{1, 5, std::nullopt}, Case{2, 1, std::nullopt}}) {
+    const ProbeChoice choice = probe_square_choice(root, c.row, c.column);
+    EXPECT_EQ(choice.index, c.index) << c.row << ", " << c.column;
+    EXPECT_EQ(choice.refusal.empty(), c.index.has_value()) << choice.refusal;
+  }
+  EXPECT_EQ(probe_square_choice(root, 2, 1).refusal,
+            "Kliknij jedno z obiecujących pól wiersza 1 (z kółkiem).");
+  for (uint64_t k : {1, 4}) EXPECT_EQ(probe_number_choice(root, k).index, uint32_t(k - 1));
+  for (uint64_t k : {0, 5})
+    EXPECT_EQ(probe_number_choice(root, k).refusal,
+              "Wpisz numer obiecującego pola od 1 do 4, licząc od lewej.");
+  ASSERT_TRUE(run.ChooseByHand(*probe_square_choice(root, 1, 4).index));
+  while (run.watching()) {
+    run.Step();
+    if (run.waiting_for_hand()) {
+      ASSERT_TRUE(run.ChooseByHand(0));
+    }
+  }
+  ASSERT_EQ(run.taken().size(), 1u);
+  EXPECT_EQ(probe_path_text(run.taken()[0].path).rfind("1: 4 z 4", 0), 0u)
+      << probe_path_text(run.taken()[0].path);
+}
+
 TEST(CsvTables, EachTableReadBackIsItsRows) {
   EXPECT_EQ(read_csv(csv_row({"a,b", "\"c\"", "d\ne", ""})),
             (std::vector<std::vector<std::string>>{{"a,b", "\"c\"", "d\ne", ""}}));

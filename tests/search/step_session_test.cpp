@@ -340,4 +340,33 @@ TEST(StepSession, AQuestionWaitingIsScoredOnceWhateverIsPressed) {
   EXPECT_EQ(steps_of(session.walk()).node(), 2u);
 }
 
+// "Sprawdź się" asks about backtracking's steps alone: a method without questions switches it
+// off, and it stays off on the way back; an answer typed keeps two digits, and a question left
+// drops them.
+TEST(StepSession, TheQuizIsOffForAMethodWithoutQuestionsAndTakesTwoDigits) {
+  Session s(8);
+  StepSession& session = s.session;
+  session.SetQuiz(true);
+  session.SetMethod(SearchMethod::WholeTree);
+  EXPECT_FALSE(session.quiz_on());
+  EXPECT_FALSE(session.quiz_view().offered);
+  session.SetMethod(SearchMethod::Backtracking);
+  EXPECT_FALSE(session.quiz_on());
+  EXPECT_TRUE(session.quiz_view().offered);
+  TreeScenes scenes;
+  EXPECT_FALSE(session.Present(scenes, 1e9).quiz.on);
+
+  session.SetQuiz(true);
+  session.set_step_size(StepSession::StepSize::Queen);
+  session.Step(true);  // where does the queen of row 1 stand?
+  ASSERT_TRUE(session.quiz().waiting());
+  for (int digit : {1, 2, 3}) session.TypeDigit(digit);
+  EXPECT_EQ(session.typed(), "12");
+  EXPECT_EQ(session.quiz_view().typed, "Twoja odpowiedź: 12");
+  session.EraseDigit();
+  EXPECT_EQ(session.typed(), "1");
+  session.LeaveQuestion();
+  EXPECT_EQ(session.typed(), "");
+}
+
 }  // namespace
