@@ -117,6 +117,18 @@ check "its 3 frames ($(frames "$out/rozwiazania.gif"))" test "$(frames "$out/roz
 expect "--krok krolowa, 4 queens put or taken" 0 "" \
   "$krolowe" --animacja 8 1 4 "$out/krolowe.gif" --krok krolowa
 check "its 5 frames" test "$(frames "$out/krolowe.gif")" = 5
+# Each step size ends the same walk after its own number of steps; exactly the steps left say
+# nothing, one more says where the walk ended.
+while IFS='|' read -r steps size said; do
+  expect "L = $steps by ${size:-jeden}" 0 "$said" \
+    "$krolowe" --animacja 4 1 "$steps" "$out/kroki.gif" ${size:+--krok "$size"}
+done <<'CASES'
+100|krolowa|krolowe: Przeszukiwanie kończy się po 23 krokach: zapisano 24 klatki.
+23|krolowa|
+100|rozwiazanie|krolowe: Przeszukiwanie kończy się po 2 krokach: zapisano 3 klatki.
+60||
+61||krolowe: Przeszukiwanie kończy się po 60 krokach: zapisano 61 klatek.
+CASES
 expect "an unknown step" 2 "krolowe: nieznany krok „x”: podaj jeden, krolowa lub rozwiazanie" \
   "$krolowe" --animacja 4 1 5 "$out/x.gif" --krok x
 # --rozmiar: the picture is of the size asked for, in every format, the words on it.

@@ -40,6 +40,8 @@ TEST_F(StepWindowTest, TheWalksKeysWorkAfterASizeIsTypedAndAfterAClick) {
   QTest::keyClicks(size, "5");
   QTest::keyClick(size, Qt::Key_Return);
   EXPECT_EQ(steps_of(window->Walk()).n(), 5);
+  // The board has the focus back, so that digits typed next answer the quiz, not the field.
+  EXPECT_EQ(window->focusWidget(), child<StepBoardView>("board"));
   press(Qt::Key_Right);
   EXPECT_EQ(node(), 2u);
   // Right typed straight after the size, without Enter, is the walk's too.
@@ -381,13 +383,19 @@ TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
   EXPECT_TRUE(window->isVisible());
 }
 
-// F11 puts the window on the whole screen and back.
+// F11 puts the window on the whole screen and back, at the size it had.
 TEST_F(StepWindowTest, FullScreenByF11) {
   StepWindow* window = open(4);
+  window->resize(900, 640);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(900, 640); }));
   press(Qt::Key_F11);
   EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() != QSize(900, 640); }))
+      << "the whole screen";
   press(Qt::Key_F11);
   EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(900, 640); }))
+      << window->width() << " × " << window->height();
 }
 
 }  // namespace

@@ -141,6 +141,33 @@ TEST(Exercise, EveryKindIsGradedAgainstTheWalksOwnAnswer) {
   }
 }
 
+// "Which row's queen attacks the square?" takes any queen that attacks it, not only the first the
+// walk finds: along its column and along either diagonal; a queen that does not is wrong.
+TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
+  enum Way { Column, Falling, Rising };
+  std::set<Way> seen;  // the ways a queen after the first attacker was graded right
+  for (uint64_t seed = 1; seed <= 200 && seen.size() < 3; ++seed) {
+    Exercise exercise(8, seed, 40);
+    while (!exercise.over()) {
+      const ExerciseQuestion& question = exercise.question();
+      if (question.kind == ExerciseKind::Attacker) {
+        const int32_t first = int32_t(question.number);
+        for (int32_t r = 1; r < question.row; ++r) {
+          const int32_t shift = question.column - question.columns[size_t(r)];
+          const bool attacks = shift == 0 || shift == question.row - r || shift == r - question.row;
+          Exercise trial = exercise;
+          EXPECT_EQ(trial.Grade({Answer::Kind::Number, r}).right, attacks)
+              << question.text << " row " << r;
+          if (attacks && r != first)
+            seen.insert(shift == 0 ? Column : shift == question.row - r ? Falling : Rising);
+        }
+      }
+      exercise.Grade(walks_answer(8, question));
+    }
+  }
+  EXPECT_EQ(seen.size(), 3u) << "a later attacker along the column and along both diagonals";
+}
+
 TEST(Exercise, AnAnswerOutsideTheQuestionIsRefusedAndNotScored) {
   // Of 4 × 4 from seed 1, a question of each kind.
   Exercise exercise(4, 1, 6);
