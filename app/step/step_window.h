@@ -94,6 +94,8 @@ class StepWindow : public QWidget {
   void add_keys();
   // The walk's and the quiz's keys, one set for this window and the presentation.
   void make_actions();
+  void toggle_full_screen();
+  void escape();
   bool presenting() const;
   // The answers' keys on only while a question waits.
   void enable_quiz_keys();

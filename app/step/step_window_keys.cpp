@@ -22,18 +22,7 @@ void StepWindow::make_actions() {
                       .previous_solution = [&model] { model.PreviousSolution(); },
                       .faster = [speed] { speed->setValue(speed->value() + speed->pageStep()); },
                       .slower = [speed] { speed->setValue(speed->value() - speed->pageStep()); },
-                      .close =
-                          [this] {
-                            // Escape leaves a question waiting before anything else, then the
-                            // presentation, then the window.
-                            if (model_->View().quiz.waiting) {
-                              model_->LeaveQuestion();
-                            } else if (presenting()) {
-                              LeavePresentation();
-                            } else {
-                              close();
-                            }
-                          }};
+                      .close = [this] { escape(); }};
   using Kind = StepQuiz::Answer::Kind;
   const QuizKeys quiz{.yes = [&model] { model.Answer({Kind::Yes}); },
                       .no = [&model] { model.Answer({Kind::No}); },
@@ -71,20 +60,39 @@ void StepWindow::add_keys() {
   key(QKeySequence::ZoomOut, 1 / kScaleStep);
   // F11, the desktop's key for a window on the whole screen, with its layout, and back.
   auto* full_screen = new QShortcut(Qt::Key_F11, this);
-  connect(full_screen, &QShortcut::activated, this, [this] {
-    // By the key's own record: where no window manager keeps the state, Qt's comes back normal.
-    full_screen_ = !full_screen_;
-    if (!full_screen_) {
-      showNormal();
-      if (normal_geometry_.isValid()) setGeometry(normal_geometry_);
-      return;
-    }
-    normal_geometry_ = geometry();
-    // The whole screen also where no window manager sees to it.
-    if (screen()) setGeometry(screen()->geometry());
-    showFullScreen();
-  });
+  connect(full_screen, &QShortcut::activated, this, &StepWindow::toggle_full_screen);
   key(Qt::CTRL | Qt::Key_0, 0);
+  // The desktop's key that closes a window; Escape only leaves what it is in.
+  auto* close_key = new QShortcut(QKeySequence::Close, this);
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
+}
+
+void StepWindow::toggle_full_screen() {
+  // By the key's own record: where no window manager keeps the state, Qt's comes back normal.
+  full_screen_ = !full_screen_;
+  if (!full_screen_) {
+    showNormal();
+    if (normal_geometry_.isValid()) setGeometry(normal_geometry_);
+    return;
+  }
+  normal_geometry_ = geometry();
+  // The whole screen also where no window manager sees to it.
+  if (screen()) setGeometry(screen()->geometry());
+  showFullScreen();
+}
+
+// Escape leaves the innermost of what the window is in: a question waiting, the presentation,
+// the whole screen, a field. It never closes the window, whose walk a slip would lose.
+void StepWindow::escape() {
+  if (model_->View().quiz.waiting) {
+    model_->LeaveQuestion();
+  } else if (presenting()) {
+    LeavePresentation();
+  } else if (full_screen_) {
+    toggle_full_screen();
+  } else {
+    board()->setFocus();
+  }
 }
 
 bool StepWindow::presenting() const {

@@ -398,4 +398,43 @@ TEST_F(StepWindowTest, FullScreenByF11) {
       << window->width() << " × " << window->height();
 }
 
+// Escape leaves what the window is in, the innermost first, and never closes it: a teacher's slip
+// would lose the walk. Ctrl+W, the desktop's key, closes it.
+TEST_F(StepWindowTest, EscapeLeavesAModeAndCtrlWCloses) {
+  StepWindow* window = open(5);
+  QPointer<StepWindow> alive = window;
+  auto* board = child<StepBoardView>("board");
+  board->setFocus();
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "nothing to leave";
+
+  child<QCheckBox>("quiz")->click();
+  board->setFocus();
+  press(Qt::Key_F11);
+  press(Qt::Key_Right);
+  ASSERT_TRUE(window->Model().View().quiz.waiting);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(window->Model().View().quiz.waiting) << "the question first";
+  EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+  press(Qt::Key_Escape);
+  EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen) << "then the whole screen";
+  EXPECT_TRUE(window->isVisible());
+
+  press(Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Presentation()));
+  QTest::keyClick(window->Presentation(), Qt::Key_Escape);
+  EXPECT_FALSE(window->Presentation()->isVisible()) << "the presentation";
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+  auto* field = child<QLineEdit>("node_field");
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(window->focusWidget(), board) << "a field gives the board the focus";
+  EXPECT_TRUE(window->isVisible());
+
+  press(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }));
+}
+
 }  // namespace
