@@ -205,6 +205,16 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
   paint_tree_mark(painter, node, centre, radius, scene_.probe);
 }
 
+QFont StepTreeView::TitlesFont(QFont font, double width) {
+  const auto wanted = [&] {
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(kWalkedTitle) + metrics.horizontalAdvance(kToComeTitle) +
+           2 * metrics.averageCharWidth();
+  };
+  while (wanted() > width && font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() * 0.9);
+  return font;
+}
+
 // The folded tree's counts beside its rows, or a probe's promising children at each depth.
 void StepTreeView::paint_side_texts(QPainter& painter) const {
   painter.setFont(small_font());
@@ -216,8 +226,10 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
     if (scene_.probe) {
       painter.drawText(titles, Qt::AlignRight, "obiecujące dzieci");
     } else {
-      painter.drawText(titles, Qt::AlignLeft, "już sprawdzone");
-      painter.drawText(titles, Qt::AlignRight, "do sprawdzenia");
+      painter.setFont(TitlesFont(small_font(), titles.width()));
+      painter.drawText(titles, Qt::AlignLeft, kWalkedTitle);
+      painter.drawText(titles, Qt::AlignRight, kToComeTitle);
+      painter.setFont(small_font());
     }
   }
   painter.setPen(QColor(0x30, 0x30, 0x30));

@@ -41,6 +41,11 @@ class StepTreeView : public QWidget {
   // Its marks then take a larger part of a unit.
   void SetReadableUnit(double pixels);
   static constexpr double kReadableUnit = 10.5;
+  // Above a folded tree, the nodes walked are on the left and those to come on the right, apart
+  // by a gap at least: in `font`, or smaller where `width` is too narrow for both.
+  static constexpr const char* kWalkedTitle = "już sprawdzone";
+  static constexpr const char* kToComeTitle = "do sprawdzenia";
+  static QFont TitlesFont(QFont font, double width);
   // Where node `index`'s column is written under it, if the view has room for it.
   std::optional<QRectF> LabelRect(size_t index) const;
 

@@ -176,6 +176,27 @@ TEST_F(StepWindowTest, TheWholeTreeOnlyWhileItsMarksStayApart) {
   EXPECT_EQ(patches_of(image, image.rect(), 0x1b7a2e), 10);
 }
 
+// The titles over a folded tree stand apart at every width and type, a presentation's too.
+TEST(StepTreeTitles, TheTwoTitlesNeverRunTogether) {
+  for (const double points : {8.0, 12.0, 20.0, 30.0}) {
+    for (const double width : {120.0, 200.0, 320.0, 640.0}) {
+      QFont font;
+      font.setPointSizeF(points);
+      const QFont fitted = StepTreeView::TitlesFont(font, width);
+      const QFontMetricsF metrics(fitted);
+      EXPECT_LE(metrics.horizontalAdvance(StepTreeView::kWalkedTitle) +
+                    metrics.horizontalAdvance(StepTreeView::kToComeTitle) +
+                    metrics.averageCharWidth(),
+                width)
+          << points << " pt in " << width << " px";
+      EXPECT_LE(fitted.pointSizeF(), points);
+      if (width >= 640 && points <= 12) {
+        EXPECT_EQ(fitted.pointSizeF(), points) << "room enough: as it was";
+      }
+    }
+  }
+}
+
 // The folded tree keeps the count of the nodes walked left of its columns and the count of
 // those to come right of them.
 TEST_F(StepWindowTest, TheFoldsOfTheNodesWalkedStandLeftAndThoseToComeRight) {
