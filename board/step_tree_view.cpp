@@ -109,9 +109,10 @@ double StepTreeView::NodeRadius() const {
   return std::clamp(radius_of_unit_ * std::min(unit_scale(), row), kMinRadius, max_radius());
 }
 
-void StepTreeView::SetReadableUnit(double pixels) {
+void StepTreeView::SetReadableUnit(double pixels, double least_mark) {
   readable_unit_ = pixels;
-  radius_of_unit_ = std::min(kLargestRadiusOfUnit, kRadiusOfUnit * kReadableUnit / pixels);
+  radius_of_unit_ = std::min(kLargestRadiusOfUnit,
+                             std::max(kRadiusOfUnit * kReadableUnit, least_mark / 2) / pixels);
   update();
 }
 

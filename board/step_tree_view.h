@@ -39,7 +39,7 @@ class StepTreeView : public QWidget {
   // The pixels a unit takes at least for the tree to be drawn whole: a presentation, seen
   // large from afar, takes fewer than a window.
   // Its marks then take a larger part of a unit.
-  void SetReadableUnit(double pixels);
+  void SetReadableUnit(double pixels, double least_mark = 0);
   static constexpr double kReadableUnit = 10.5;
   // Above a folded tree, the nodes walked are on the left and those to come on the right, apart
   // by a gap at least: in `font`, or smaller where `width` is too narrow for both.

@@ -48,13 +48,16 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   board_->setObjectName("presentation_board");
   tree_ = new StepTreeView(this);
   tree_->setObjectName("presentation_tree");
-  tree_->SetReadableUnit(kTreeUnit);
+  tree_->SetReadableUnit(kTreeUnit, kLeastMark);
   tree_->setFocusPolicy(Qt::ClickFocus);
   pseudocode_ = new PseudocodePanel(this);
   pseudocode_->setObjectName("presentation_pseudocode");
   pseudocode_->setVisible(false);
+  pseudocode_->SetVariablesLines(0);
+  pseudocode_->SetSizedToShown();
   quiz_ = new QuizPanel(this);
   quiz_->setObjectName("presentation_quiz");
+  quiz_->SetCompact();
   status_ = large_text(this, "presentation_status");
   explanation_ = large_text(this, "presentation_explanation");
 
@@ -115,6 +118,7 @@ void PresentationView::size_fonts() {
   status_->setFont(status);
   explanation_->setFont(explanation);
   quiz_->setFont(explanation);
+  quiz_->SetScoreFont(controls);
   // The tree's labels and marks as the buttons' text: larger, its counts beside the rows would
   // not fit their band.
   tree_->setFont(controls);
@@ -135,35 +139,61 @@ void PresentationView::resizeEvent(QResizeEvent* event) {
 }
 
 // The board as large as leaves the tree room to be drawn whole, where a board's tree can be,
-// and never below its share of the height; the pseudocode, where shown, right of the tree.
+// and never below its share of the height. Beside it the tree, or the pseudocode in its stead,
+// and under them the question; the status and the explanation across under both.
 void PresentationView::lay_out() {
   const int32_t n = model_.View().n;
+  const int margin = slide_margin(height());
   // A few pixels more than the lines: a label's text reaches past its last line's spacing.
   const int status = QFontMetrics(status_->font()).lineSpacing() * kStatusLines + 4;
   const int explanation = QFontMetrics(explanation_->font()).lineSpacing() * kExplanationLines + 4;
-  const int quiz = quiz_->isVisibleTo(this) ? quiz_->sizeHint().height() : 0;
   const int controls = controls_->sizeHint().height();
-  const int code = pseudocode_->isVisibleTo(this) ? pseudocode_->sizeHint().width() : 0;
+  const bool code = pseudocode_->isVisibleTo(this);
+  const int column = column_width();
+  const int quiz = quiz_height();
+  laid_quiz_height_ = quiz;
+  if (code) fit_pseudocode(column, height() - 4 * margin - status - explanation - controls - quiz);
   const std::optional<double> whole = measure_.WholeWidth(n);
-  const int tree_wanted =
-      (whole ? int(*whole * kTreeUnit) : int((n + 2 * kFoldMargin) * StepTreeView::kReadableUnit)) +
-      kTreeMargins + (code ? code + slide_margin(height()) : 0);
-  const SlideLayout places = lay_out_presentation(width(), height(), n, quiz + status + explanation,
-                                                  controls, tree_wanted, kBoardShare);
+  const int tree_wanted = code    ? pseudocode_->sizeHint().width()
+                          : whole ? int(*whole * kTreeUnit) + kTreeMargins
+                                  : int((n + 2 * kFoldMargin) * kTreeUnit) + kTreeMargins;
+  const SlideLayout places = lay_out_presentation(width(), height(), n, status + explanation,
+                                                  controls, tree_wanted, kBoardShare, quiz);
   board_->setGeometry(rect_of(places.board));
-  QRect tree = rect_of(places.tree);
-  if (code) {
-    const int gap = slide_margin(height());
-    pseudocode_->setGeometry(tree.right() + 1 - code, tree.top(), code, tree.height());
-    tree.setWidth(tree.width() - code - gap);
-  }
-  tree_->setGeometry(tree);
-  QRect words = rect_of(places.words);
-  quiz_->setGeometry(words.left(), words.top(), words.width(), quiz);
-  status_->setGeometry(words.left(), words.top() + quiz, words.width(), status);
-  explanation_->setGeometry(words.left(), words.top() + quiz + status, words.width(), explanation);
-  const int margin = slide_margin(height());
+  const QRect beside = rect_of(places.tree);
+  tree_->setVisible(!code);
+  tree_->setGeometry(beside);
+  if (code)
+    pseudocode_->setGeometry(beside.left(), beside.top(), beside.width(),
+                             std::min(beside.height(), pseudocode_->sizeHint().height()));
+  quiz_->setGeometry(rect_of(places.under_tree));
+  const QRect words = rect_of(places.words);
+  status_->setGeometry(words.left(), words.top(), words.width(), status);
+  explanation_->setGeometry(words.left(), words.top() + status, words.width(), explanation);
   controls_->setGeometry(margin, height() - margin - controls, width() - 2 * margin, controls);
+}
+
+// The listing in the explanation's type, smaller only where the column would not hold it.
+void PresentationView::fit_pseudocode(int width, int height) {
+  QFont code = explanation_->font();
+  // The panel sets its listing a little smaller than its own type.
+  code.setPointSizeF(code.pointSizeF() / PseudocodePanel::kListingScale);
+  for (;;) {
+    pseudocode_->setFont(code);
+    const QSize wanted = pseudocode_->sizeHint();
+    if ((wanted.width() <= width && wanted.height() <= height) || code.pointSizeF() < 6) return;
+    code.setPointSizeF(code.pointSizeF() * 0.92);
+  }
+}
+
+// The question's height at the narrowest the column beside the board can be.
+int PresentationView::quiz_height() const {
+  return quiz_->isVisibleTo(this) ? quiz_->heightForWidth(column_width()) : 0;
+}
+
+int PresentationView::column_width() const {
+  const int margin = slide_margin(height());
+  return width() - 3 * margin - int(std::ceil(height() * kBoardShare));
 }
 
 void PresentationView::follow() {
@@ -182,7 +212,15 @@ void PresentationView::follow() {
   tree_->follow(view);
   pseudocode_->follow(view);
   show_place_words(status_, explanation_, view);
-  if (quiz_->follow(view)) lay_out();
+  // A probe's variables under the listing, and the question, take room of the layout's.
+  const bool variables = !view.listing.variables.empty();
+  quiz_->follow(view);
+  if (quiz_height() != laid_quiz_height_ || variables != variables_shown_ ||
+      view.listing.lines != listing_laid_) {
+    variables_shown_ = variables;
+    listing_laid_ = view.listing.lines;
+    lay_out();
+  }
   if (view.ends) show_player();
 }
 

@@ -35,7 +35,9 @@ class PresentationView : public QWidget {
                           kControlLinesAScreen = 48;
   // The least share of the screen's height the board takes, and the pixels of a unit of the
   // tree drawn whole: seen from afar on a large screen, denser than in the window.
-  static constexpr double kBoardShare = 0.55, kTreeUnit = 6;
+  static constexpr double kBoardShare = 0.55, kTreeUnit = 14;
+  // The least a tree's mark takes, seen from the back of a hall.
+  static constexpr double kLeastMark = 12;
 
  signals:
   // Escape, F5 or "Zakończ".
@@ -50,6 +52,10 @@ class PresentationView : public QWidget {
   void show_player();
   void size_fonts();
   void lay_out();
+  // The width beside the board at its least.
+  int column_width() const;
+  int quiz_height() const;
+  void fit_pseudocode(int width, int height);
 
   StepModel& model_;
   StepBoardView* board_ = nullptr;
@@ -61,6 +67,10 @@ class PresentationView : public QWidget {
   QWidget* controls_ = nullptr;
   PlayerButtons player_;
   QCheckBox* code_ = nullptr;
-  TreeScenes measure_;   // keeps the whole tree's width of the last size asked about
-  int32_t shown_n_ = 0;  // the size whose pictures the board has read
+  TreeScenes measure_;  // keeps the whole tree's width of the last size asked about
+  int32_t shown_n_ = 0;
+  bool variables_shown_ = false;  // under the listing
+  int laid_quiz_height_ = 0;      // the question's, as last laid out
+  const std::vector<std::string>* listing_laid_ =
+      nullptr;  // the size whose pictures the board has read
 };

@@ -34,13 +34,15 @@ void PseudocodePanel::changeEvent(QEvent* event) {
 void PseudocodePanel::size_listing() {
   QFont fixed("DejaVu Sans Mono");
   fixed.setStyleHint(QFont::Monospace);
-  fixed.setPointSizeF(font().pointSizeF() * 0.82);
+  fixed.setPointSizeF(font().pointSizeF() * kListingScale);
   pseudocode_->setFont(fixed);
   variables_->setFont(fixed);
   const QFontMetrics metrics(fixed);
   size_t rows = 0;
   int width = 0;
-  for (const std::vector<std::string>* lines : every_listing()) {
+  std::vector<const std::vector<std::string>*> listings = every_listing();
+  if (sized_to_shown_ && listed_code_) listings = {listed_code_};
+  for (const std::vector<std::string>* lines : listings) {
     rows = std::max(rows, lines->size());
     for (const std::string& line : *lines)
       width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
@@ -49,7 +51,18 @@ void PseudocodePanel::size_listing() {
   if (pseudocode_->count() == 0) pseudocode_->addItem(QString());  // to measure a row by
   const int row = pseudocode_->sizeHintForRow(0);
   pseudocode_->setFixedSize(width + frame + 12, frame + 2 + int(rows) * row);
-  variables_->setMinimumHeight(metrics.lineSpacing() * 4);
+  variables_->setMinimumHeight(metrics.lineSpacing() * variables_lines_);
+  variables_->setVisible(variables_lines_ > 0 || !variables_->text().isEmpty());
+}
+
+void PseudocodePanel::SetSizedToShown() {
+  sized_to_shown_ = true;
+  size_listing();
+}
+
+void PseudocodePanel::SetVariablesLines(int lines) {
+  variables_lines_ = lines;
+  size_listing();
 }
 
 void PseudocodePanel::follow(const PlaceView& view) {
@@ -60,6 +73,7 @@ void PseudocodePanel::follow(const PlaceView& view) {
     for (const std::string& line : *listing.lines)
       pseudocode_->addItem(QString::fromStdString(line));
     pseudocode_->setAccessibleName(QString::fromStdString(listing.name));
+    if (sized_to_shown_) size_listing();
   }
   // The lines the step ran on a pale ground, the line it stopped at selected.
   const QColor ran = palette().color(QPalette::Highlight).lighter(185);
@@ -72,4 +86,5 @@ void PseudocodePanel::follow(const PlaceView& view) {
   const QString variables = QString::fromStdString(listing.variables);
   variables_->setText(variables);
   variables_->setAccessibleName(QString(variables).replace('\n', ", "));
+  variables_->setVisible(variables_lines_ > 0 || !variables.isEmpty());
 }

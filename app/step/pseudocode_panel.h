@@ -19,6 +19,13 @@ class PseudocodePanel : public QGroupBox {
 
  public:
   explicit PseudocodePanel(QWidget* parent);
+  // The listing's type, of the panel's.
+  static constexpr double kListingScale = 0.82;
+  // The lines kept for a probe's variables under the listing, so that the panel does not grow
+  // when they come: 4 in the window; none in a presentation, whose listing takes the room.
+  void SetVariablesLines(int lines);
+  // As large as the listing shown, rather than the largest of all, where a layout follows it.
+  void SetSizedToShown();
   void follow(const PlaceView& view);
 
  protected:
@@ -30,4 +37,6 @@ class PseudocodePanel : public QGroupBox {
   QListWidget* pseudocode_ = nullptr;
   const std::vector<std::string>* listed_code_ = nullptr;
   QLabel* variables_ = nullptr;
+  int variables_lines_ = 4;
+  bool sized_to_shown_ = false;
 };

@@ -19,7 +19,8 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   bold.setBold(true);
   question_->setFont(bold);
   layout->addWidget(question_);
-  auto* answers = new QHBoxLayout;
+  answers_ = new QHBoxLayout;
+  auto* answers = answers_;
   const auto button = [&](const char* text, const char* key, const char* name,
                           StepQuiz::Answer::Kind kind) {
     auto* answer = new QPushButton(text, this);
@@ -51,6 +52,16 @@ void QuizPanel::keep_answers_in_place() {
 void QuizPanel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) keep_answers_in_place();
   QWidget::changeEvent(event);
+}
+
+void QuizPanel::SetCompact() {
+  layout()->removeWidget(score_);
+  answers_->addWidget(score_, 0, Qt::AlignRight | Qt::AlignVCenter);
+  score_->setWordWrap(false);
+}
+
+void QuizPanel::SetScoreFont(const QFont& font) {
+  score_->setFont(font);
 }
 
 void QuizPanel::show_question(const QuizView& quiz) {

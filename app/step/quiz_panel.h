@@ -5,6 +5,7 @@
 #include "place_view.h"
 #include "step_quiz.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -21,6 +22,10 @@ class QuizPanel : public QWidget {
   // the number typed and the feedback. True where the mode was turned on or off, and the
   // panel's height changed.
   bool follow(const PlaceView& view);
+  // Beside a presentation's board: the score in the row of the answers, under the question, in
+  // `score_font`.
+  void SetCompact();
+  void SetScoreFont(const QFont& font);
 
  signals:
   void answered(StepQuiz::Answer answer);
@@ -30,6 +35,7 @@ class QuizPanel : public QWidget {
 
  private:
   QLabel* score_ = nullptr;
+  QHBoxLayout* answers_ = nullptr;
   QLabel* question_ = nullptr;
   QPushButton* yes_ = nullptr;
   QPushButton* no_ = nullptr;

@@ -38,7 +38,8 @@ SlideLayout lay_out_slide(int width, int height, int32_t n, bool tree, int words
 }
 
 SlideLayout lay_out_presentation(int width, int height, int32_t n, int words_height,
-                                 int controls_height, int tree_wanted, double board_share) {
+                                 int controls_height, int tree_wanted, double board_share,
+                                 int under_tree_height) {
   const int margin = slide_margin(height);
   SlideLayout layout;
   const int views_height =
@@ -51,7 +52,12 @@ SlideLayout lay_out_presentation(int width, int height, int32_t n, int words_hei
   side = std::max(side, n);
   layout.board = {margin, margin + (views_height - side) / 2, side, side};
   const int left = margin + side + margin;
-  layout.tree = {left, margin, width - margin - left, views_height};
+  // What stands under the tree takes its height and a margin from the tree's.
+  const int under = under_tree_height > 0 ? std::min(under_tree_height + margin, views_height) : 0;
+  layout.tree = {left, margin, width - margin - left, views_height - under};
+  if (under > 0)
+    layout.under_tree = {left, margin + views_height - under + margin, layout.tree.width,
+                         under - margin};
   layout.words = {margin, margin + views_height + margin, width - 2 * margin, words_height};
   return layout;
 }

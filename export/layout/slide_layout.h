@@ -13,9 +13,10 @@ struct Box {
 };
 
 struct SlideLayout {
-  Box board;  // square, its side a whole number of squares
-  Box tree;   // empty where the picture has no tree
-  Box words;  // empty where it has no words
+  Box board;       // square, its side a whole number of squares
+  Box tree;        // empty where the picture has no tree
+  Box words;       // empty where it has no words
+  Box under_tree;  // a presentation's: what stands under the tree, beside the board
 };
 
 // The text's height in pixels on a picture `height` pixels high: read from the back of a room.
@@ -28,10 +29,12 @@ int slide_margin(int height);
 SlideLayout lay_out_slide(int width, int height, int32_t n, bool tree, int words_height);
 
 // The walk shown to a class on a screen of `width` x `height`: the board and the tree side by
-// side over `words_height` of words and `controls_height` of buttons. The board takes at least
-// `board_share` of the height, and more where the tree keeps `tree_wanted` pixels of width.
+// side over `words_height` of words and `controls_height` of buttons, and `under_tree_height`
+// under the tree, beside the board. The board takes at least `board_share` of the height, and
+// more where the tree keeps `tree_wanted` pixels of width.
 SlideLayout lay_out_presentation(int width, int height, int32_t n, int words_height,
-                                 int controls_height, int tree_wanted, double board_share);
+                                 int controls_height, int tree_wanted, double board_share,
+                                 int under_tree_height = 0);
 
 // The sizes a picture may be asked for, from a small window's to a large screen's.
 inline constexpr int kNarrowestSlide = 320, kLowestSlide = 240;

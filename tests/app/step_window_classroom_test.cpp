@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -320,8 +321,8 @@ void expect_whole(QWidget* presentation, const std::string& where) {
 }
 
 // F5 shows the walk to a class at 1024 x 768: the board at least 55 % of the height and never
-// smaller as the text grows, the status half as large again as in the window, the whole trees
-// of 4 x 4 and 5 x 5, every key of the walk; Escape brings the window back as it was.
+// smaller as the text grows, the status half as large again as in the window, the whole tree of
+// 4 x 4, every key of the walk; Escape brings the window back as it was.
 TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
   StepWindow* window = open(4);
   window->resize(1024, 700);
@@ -350,7 +351,7 @@ TEST_F(StepWindowTest, ThePresentationShowsTheWalkLargeOnAProjector) {
                 1.5 * QFontInfo(child<QLabel>("status")->font()).pixelSize())
           << where;
       EXPECT_EQ(status->text(), child<QLabel>("status")->text());
-      if (n <= 5) {
+      if (n == 4) {
         EXPECT_TRUE(presentation->Tree()->Scene().whole) << where;
       }
       expect_whole(presentation, where);
@@ -435,6 +436,62 @@ TEST_F(StepWindowTest, EscapeLeavesAModeAndCtrlWCloses) {
 
   press(Qt::Key_W, Qt::ControlModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !alive || !alive->isVisible(); }));
+}
+
+// Read from the back of a hall at 1024 x 768, whatever is shown: the board keeps 55 % of the
+// height beside the question and the pseudocode; the pseudocode is set large, as large as the
+// column beside the board holds it; the tree's marks are 12 pixels at least at every size,
+// and no two of its labels overlap.
+TEST_F(StepWindowTest, ThePresentationStaysReadableWithTheQuestionAndThePseudocode) {
+  StepWindow* window = open(4);
+  press(Qt::Key_F5);
+  PresentationView* presentation = window->Presentation();
+  ASSERT_NE(presentation, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(presentation));
+  presentation->showNormal();
+  presentation->resize(1024, 768);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return presentation->size() == QSize(1024, 768); }));
+  auto* code = presentation->findChild<QCheckBox*>("presentation_code");
+  const auto* listing = presentation->findChild<QListWidget*>("pseudocode");
+  const auto* explanation = presentation->findChild<QLabel*>("presentation_explanation");
+  for (const int n : {4, 5, 8, 12}) {
+    window->SetBoardSize(n);
+    for (const double scale :
+         {1 / StepWindow::kScaleStep, 1.0, StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+      window->SetTextScale(scale);
+      for (const bool quiz : {false, true}) {
+        if (window->Model().View().quiz.on != quiz) window->Model().SetQuiz(quiz);
+        // A question waiting, where the quiz is on.
+        QTest::keyClick(presentation, Qt::Key_Home);
+        QTest::keyClick(presentation, Qt::Key_Right);
+        for (const bool shown : {false, true}) {
+          code->setChecked(shown);
+          const std::string where = "n = " + std::to_string(n) + ", ×" + std::to_string(scale) +
+                                    (quiz ? ", a question" : "") + (shown ? ", pseudocode" : "");
+          EXPECT_EQ(window->Model().View().quiz.waiting, quiz) << where;
+          EXPECT_GE(presentation->Board()->CellSide() * n, 768 * PresentationView::kBoardShare)
+              << where;
+          expect_whole(presentation, where);
+          if (shown) {
+            const int line = QFontInfo(listing->font()).pixelSize();
+            // Its longest lines take the column's width beside the board's 55 % at three
+            // quarters of the explanation's type; the question's rows leave it less height.
+            EXPECT_GE(line, quiz ? 16 : 0.75 * QFontInfo(explanation->font()).pixelSize()) << where;
+            continue;
+          }
+          StepTreeView* tree = presentation->Tree();
+          EXPECT_GE(2 * tree->NodeRadius(), PresentationView::kLeastMark) << where;
+          std::vector<QRectF> labels;
+          for (size_t i = 0; i < tree->Scene().nodes.size(); ++i)
+            if (const std::optional<QRectF> label = tree->LabelRect(i)) labels.push_back(*label);
+          for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b)
+              EXPECT_FALSE(labels[a].intersects(labels[b]))
+                  << where << ": labels " << a << ", " << b;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

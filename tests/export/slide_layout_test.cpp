@@ -51,6 +51,24 @@ TEST(SlideLayout, TheBoardTheTreeAndTheWordsFillASlide) {
   }
 }
 
+// A presentation's board keeps its share of the height whatever stands under the tree: the
+// question takes its room from the tree's, beside the board, never from the board's.
+TEST(SlideLayout, WhatStandsUnderThePresentationsTreeTakesTheTreesRoom) {
+  for (const int32_t n : {4, 5, 8, 12, 19}) {
+    const SlideLayout bare = lay_out_presentation(1024, 768, n, 180, 30, 400, 0.55);
+    const SlideLayout asked = lay_out_presentation(1024, 768, n, 180, 30, 400, 0.55, 120);
+    EXPECT_EQ(asked.board, bare.board) << n;
+    EXPECT_GE(asked.board.height, 768 * 0.55) << n;
+    EXPECT_EQ(bare.under_tree, Box{}) << n;
+    EXPECT_EQ(asked.under_tree.height, 120) << n;
+    EXPECT_EQ(asked.under_tree.x, asked.tree.x) << n;
+    EXPECT_EQ(asked.under_tree.width, asked.tree.width) << n;
+    EXPECT_GT(asked.under_tree.y, asked.tree.y + asked.tree.height) << n;
+    EXPECT_EQ(asked.under_tree.y + asked.under_tree.height, bare.tree.y + bare.tree.height) << n;
+    EXPECT_LE(asked.under_tree.y + asked.under_tree.height, asked.words.y) << n;
+  }
+}
+
 TEST(SlideLayout, TextReadsOnASlide) {
   EXPECT_EQ(slide_text_pixels(1080), 27);
   EXPECT_EQ(slide_text_pixels(720), 18);
