@@ -97,6 +97,7 @@ class StepWindow : public QWidget {
   void toggle_full_screen();
   void escape();
   bool presenting() const;
+  void share_access_keys();
   // The answers' keys on only while a question waits.
   void enable_quiz_keys();
   StepBoardView* board() const;

@@ -1,5 +1,8 @@
 // The step window's keys, routed to its model.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
@@ -110,8 +113,10 @@ void StepWindow::EnterPresentation() {
     presentation_ = new PresentationView(*model_, nullptr);
     actions_->AttachTo(presentation_);
     connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
+    share_access_keys();
     enable_quiz_keys();
   }
+  presentation_->Board()->SetAttacksShown(board()->AttacksShown());
   // As large as the window's text, the status and the explanation larger still. The window
   // stays as it is behind it, so that leaving finds it unchanged.
   presentation_->setFont(font());
@@ -123,6 +128,25 @@ void StepWindow::EnterPresentation() {
   presentation_->raise();
   presentation_->activateWindow();
   model_->SetTreeRoom(presentation_->Tree()->ReadableUnits());
+}
+
+// The access keys of the walk's controls work in the presentation as here, on this window's own
+// controls: "Sprawdź się" and the attacked squares are ticked, the step's size goes on to the next.
+void StepWindow::share_access_keys() {
+  for (const char* name : {"quiz", "attacks"}) {
+    auto* box = findChild<QCheckBox*>(name);
+    auto* key = new QShortcut(QKeySequence::mnemonic(box->text()), presentation_);
+    connect(key, &QShortcut::activated, box, &QAbstractButton::click);
+  }
+  connect(findChild<QCheckBox*>("attacks"), &QCheckBox::toggled, presentation_->Board(),
+          &StepBoardView::SetAttacksShown);
+  auto* step = findChild<QComboBox*>("step_size");
+  for (QLabel* label : findChildren<QLabel*>()) {
+    if (label->buddy() != step) continue;
+    auto* key = new QShortcut(QKeySequence::mnemonic(label->text()), presentation_);
+    connect(key, &QShortcut::activated, step,
+            [step] { step->setCurrentIndex((step->currentIndex() + 1) % step->count()); });
+  }
 }
 
 void StepWindow::LeavePresentation() {

@@ -494,4 +494,29 @@ TEST_F(StepWindowTest, ThePresentationStaysReadableWithTheQuestionAndThePseudoco
   }
 }
 
+// The access keys of the walk's controls work in the presentation as in the window, and its
+// board shows the attacked squares where the window's does.
+TEST_F(StepWindowTest, ThePresentationTakesTheWalksAccessKeys) {
+  StepWindow* window = open(5);
+  child<QCheckBox>("attacks")->click();
+  child<StepBoardView>("board")->setFocus();
+  press(Qt::Key_F5);
+  PresentationView* presentation = window->Presentation();
+  ASSERT_NE(presentation, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(presentation));
+  QTest::keyClick(presentation, Qt::Key_I, Qt::AltModifier);
+  EXPECT_TRUE(window->Model().View().quiz.on) << "Alt+I: Sprawdź się";
+  QTest::keyClick(presentation, Qt::Key_I, Qt::AltModifier);
+  EXPECT_FALSE(window->Model().View().quiz.on);
+  EXPECT_TRUE(presentation->Board()->AttacksShown()) << "as the window's board";
+  QTest::keyClick(presentation, Qt::Key_P, Qt::AltModifier);
+  EXPECT_FALSE(child<QCheckBox>("attacks")->isChecked()) << "Alt+P: the attacked squares";
+  EXPECT_FALSE(presentation->Board()->AttacksShown());
+  auto* step = child<QComboBox>("step_size");
+  QTest::keyClick(presentation, Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(step->currentIndex(), 1) << "Alt+K: the next step's size";
+  QTest::keyClick(presentation, Qt::Key_Right);
+  EXPECT_EQ(node(), 2u) << "a queen's step from the root";
+}
+
 }  // namespace
