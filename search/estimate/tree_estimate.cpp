@@ -38,6 +38,7 @@ std::vector<ProbeStep> probe_path(const TreeProbe& probe) {
   std::vector<ProbeStep> path;
   for (int row = 1; row <= probe.depth(); ++row)
     path.push_back({probe.columns()[row], probe.promising_at(row - 1)});
+  if (probe.done() && probe.depth() < probe.n()) path.push_back({0, 0});
   return path;
 }
 

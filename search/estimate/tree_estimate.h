@@ -88,7 +88,8 @@ class TreeProbe {
 };
 
 // A probe's way down, for a class to redo by hand: at each row the column chosen and m, the
-// number of promising squares the row had.
+// number of promising squares the row had; where a finished probe ended with no promising
+// square, that row last, with column 0 and m = 0.
 struct ProbeStep {
   int column;
   int promising;

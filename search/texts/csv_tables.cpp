@@ -16,8 +16,10 @@ std::string whole(double value) {
 
 std::string joined(const std::vector<ProbeStep>& path, int ProbeStep::*field) {
   std::string text;
+  // The row that ended a probe has m = 0 and no column.
   for (const ProbeStep& step : path)
-    text += (text.empty() ? "" : " ") + std::to_string(step.*field);
+    if (step.column || field == &ProbeStep::promising)
+      text += (text.empty() ? "" : " ") + std::to_string(step.*field);
   return text;
 }
 

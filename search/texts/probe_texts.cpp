@@ -92,8 +92,10 @@ std::string probe_explanation_text(const TreeProbe& probe) {
 std::string probe_path_text(const std::vector<ProbeStep>& path) {
   std::string text;
   for (size_t row = 0; row < path.size(); ++row)
-    text += (row ? " · " : "") + std::to_string(row + 1) + ": " + std::to_string(path[row].column) +
-            " z " + std::to_string(path[row].promising);
+    text += (row ? " · " : "") + std::to_string(row + 1) + ": " +
+            (path[row].column
+                 ? std::to_string(path[row].column) + " z " + std::to_string(path[row].promising)
+                 : std::string("brak (m = 0)"));
   return text;
 }
 
@@ -101,10 +103,14 @@ std::string probe_path_words(const std::vector<ProbeStep>& path) {
   std::string text;
   double w = 1;
   for (size_t row = 0; row < path.size(); ++row) {
+    text += (row ? "; " : "") + std::string("wiersz ") + std::to_string(row + 1) + ": ";
+    if (!path[row].column) {
+      text += "żadnego obiecującego pola, m = 0: próba się kończy";
+      continue;
+    }
     w *= path[row].promising;
-    text += (row ? "; " : "") + std::string("wiersz ") + std::to_string(row + 1) + ": kolumna " +
-            std::to_string(path[row].column) + " z " + std::to_string(path[row].promising) +
-            " obiecujących, w = " + grouped(w);
+    text += "kolumna " + std::to_string(path[row].column) + " z " +
+            std::to_string(path[row].promising) + " obiecujących, w = " + grouped(w);
   }
   return text.empty() ? "korzeń" : text;
 }

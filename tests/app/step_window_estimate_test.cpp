@@ -45,8 +45,10 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   child<QSlider>("speed")->setValue(child<QSlider>("speed")->maximum());
   QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<EstimatePanel*>()->Running(), 30'000);
   ASSERT_EQ(table->rowCount(), 3);
-  const char* const paths[] = {"1: 1 z 4 · 2: 3 z 2", "1: 3 z 4 · 2: 1 z 1 · 3: 4 z 1 · 4: 2 z 1",
-                               "1: 1 z 4 · 2: 4 z 2 · 3: 2 z 1"};
+  // Each path to the row where the probe ended, m = 0 there, or to a solution.
+  const char* const paths[] = {"1: 1 z 4 · 2: 3 z 2 · 3: brak (m = 0)",
+                               "1: 3 z 4 · 2: 1 z 1 · 3: 4 z 1 · 4: 2 z 1",
+                               "1: 1 z 4 · 2: 4 z 2 · 3: 2 z 1 · 4: brak (m = 0)"};
   for (int row = 0; row < 3; ++row)
     EXPECT_EQ(table->Path(row), QString("Ścieżka próby %1: %2").arg(row + 1).arg(paths[row]));
   EXPECT_EQ(child<QLabel>("probe_path")->text(), table->Path(2)) << "the newest";
@@ -55,7 +57,8 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Sprawdz.");
   EXPECT_EQ(table->item(2, 3)->toolTip(),
             "wiersz 1: kolumna 1 z 4 obiecujących, w = 4; wiersz 2: kolumna 4 z 2 obiecujących, "
-            "w = 8; wiersz 3: kolumna 2 z 1 obiecujących, w = 8");
+            "w = 8; wiersz 3: kolumna 2 z 1 obiecujących, w = 8; wiersz 4: żadnego obiecującego "
+            "pola, m = 0: próba się kończy");
   EXPECT_EQ(table->item(2, 0)->data(Qt::AccessibleDescriptionRole), table->item(2, 3)->toolTip());
   EXPECT_EQ(table->item(2, 3)->text(), "85");
 
@@ -66,8 +69,8 @@ TEST_F(StepWindowTest, TheProbesTableHoldsEachPathAndGoesToASpreadsheet) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(),
             "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania,ręcznie\n"
-            "1,2,1 3,4 2,8,53,13,0,nie\n2,4,3 1 4 2,4 1 1 1,4,53,17,4,nie\n"
-            "3,3,1 4 2,4 2 1,8,85,21,0,nie\n");
+            "1,2,1 3,4 2 0,8,53,13,0,nie\n2,4,3 1 4 2,4 1 1 1,4,53,17,4,nie\n"
+            "3,3,1 4 2,4 2 1 0,8,85,21,0,nie\n");
   EXPECT_NE(child<QLabel>("estimate_message")->text().indexOf("Zapisano"), -1);
   EXPECT_FALSE(exported->SaveTo(folder.filePath("brak/proby.csv")));
   EXPECT_EQ(child<QLabel>("estimate_message")->text().toStdString(),
@@ -134,7 +137,7 @@ TEST_F(StepWindowTest, AProbeByHandTakesTheSquaresClickedAndTyped) {
   auto* table = window->findChild<ProbesTable*>();
   ASSERT_EQ(table->rowCount(), 1);
   EXPECT_EQ(table->item(0, 0)->text(), "1*");
-  EXPECT_EQ(table->Path(0), "Ścieżka próby 1 (ręcznej): 1: 1 z 4 · 2: 3 z 2");
+  EXPECT_EQ(table->Path(0), "Ścieżka próby 1 (ręcznej): 1: 1 z 4 · 2: 3 z 2 · 3: brak (m = 0)");
   EXPECT_EQ(child<QLabel>("estimate_figures")->text(),
             "Próby: 1, ziarno: 1\nSprawdzone: 53\nObiecujące: 13\nRozwiązania: 0");
   EXPECT_EQ(child<QListWidget>("pseudocode")->item(11)->text().trimmed(),

@@ -181,9 +181,9 @@ check "another seed, other figures" \
 # Every probe a row: seed 1's three probes of 4 × 4 as a class redoes them by hand, and rows
 # whose figures are the estimate's.
 expect "--oszacuj --csv" 0 "próba,głębokość,kolumny,m,w,sprawdzone,obiecujące,rozwiązania,ręcznie
-1,2,1 3,4 2,8,53,13,0,nie
+1,2,1 3,4 2 0,8,53,13,0,nie
 2,4,3 1 4 2,4 1 1 1,4,53,17,4,nie
-3,3,1 4 2,4 2 1,8,85,21,0,nie" "$cli" 4 --oszacuj 3 --csv
+3,3,1 4 2,4 2 1 0,8,85,21,0,nie" "$cli" 4 --oszacuj 3 --csv
 mean=$("$cli" 12 --oszacuj 500 --ziarno 9 --csv | awk -F, 'NR > 1 { sum += $6 } END { printf "%.0f", sum / (NR - 1) }')
 check "the rows' mean is the estimate ($mean)" \
   test "Sprawdzone: $mean" = "$("$cli" 12 --oszacuj 500 --ziarno 9 | sed -n 's/ ±.*//p' | head -1)"

@@ -17,7 +17,8 @@
 namespace {
 
 // A probe whose squares a hand chooses as the random numbers did goes the same way, with the
-// same weight and figures; its path's m's multiply up to the weight.
+// same weight and figures; its path's m's multiply up to the weight, and a probe that ended with
+// no promising square ends its path with that row, m = 0.
 TEST(ProbePath, AHandThatChoosesAsTheRandomNumbersDidGivesTheSameProbe) {
   for (int n : {4, 8, 13}) {
     ProbeRandom random{uint64_t(n)};
@@ -25,12 +26,15 @@ TEST(ProbePath, AHandThatChoosesAsTheRandomNumbersDidGivesTheSameProbe) {
       SCOPED_TRACE(testing::Message() << n << ", probe " << k + 1);
       const TreeProbe drawn = finished_probe(n, random);
       const std::vector<ProbeStep> path = probe_path(drawn);
-      ASSERT_EQ(int(path.size()), drawn.depth());
+      const bool dead_end = drawn.depth() < n;
+      ASSERT_EQ(int(path.size()), drawn.depth() + (dead_end ? 1 : 0));
+      EXPECT_EQ(path.back().column == 0, dead_end);
       TreeProbe by_hand(n);
       double product = 1;
       for (const ProbeStep& step : path) {
         by_hand.Look();
         ASSERT_EQ(__builtin_popcount(by_hand.promising_children()), step.promising);
+        if (step.column == 0) break;
         // Its number among the promising squares, from the left.
         const uint32_t left = by_hand.promising_children() & ((1u << (step.column - 1)) - 1);
         ASSERT_TRUE(by_hand.promising_children() & (1u << (step.column - 1)));
@@ -39,7 +43,7 @@ TEST(ProbePath, AHandThatChoosesAsTheRandomNumbersDidGivesTheSameProbe) {
         ASSERT_TRUE(by_hand.ChooseNth(uint32_t(__builtin_popcount(left))));
         product *= step.promising;
       }
-      by_hand.Look();
+      if (!dead_end) by_hand.Look();
       EXPECT_TRUE(by_hand.done());
       EXPECT_EQ(by_hand.weight(), drawn.weight());
       EXPECT_EQ(product, drawn.weight());
@@ -72,7 +76,7 @@ TEST(ProbePath, AProbeByHandIsAddedAndLeavesTheRandomProbesAsTheyWere) {
   ASSERT_EQ(run.taken().size(), 1u);
   const EstimateRun::Taken& hand = run.taken()[0];
   EXPECT_TRUE(hand.by_hand);
-  EXPECT_EQ(probe_path_text(hand.path), "1: 1 z 4 · 2: 3 z 2");
+  EXPECT_EQ(probe_path_text(hand.path), "1: 1 z 4 · 2: 3 z 2 · 3: brak (m = 0)");
   EXPECT_EQ(hand.figures.checked, 53);
   EXPECT_EQ(run.estimate().checked.mean(), 53);
 
@@ -175,9 +179,9 @@ TEST(CsvTables, EachTableReadBackIsItsRows) {
             (std::vector<std::vector<std::string>>{
                 {"próba", "głębokość", "kolumny", "m", "w", "sprawdzone", "obiecujące",
                  "rozwiązania", "ręcznie"},
-                {"1", "2", "1 3", "4 2", "8", "53", "13", "0", "nie"},
+                {"1", "2", "1 3", "4 2 0", "8", "53", "13", "0", "nie"},
                 {"2", "4", "3 1 4 2", "4 1 1 1", "4", "53", "17", "4", "nie"},
-                {"3", "3", "1 4 2", "4 2 1", "8", "85", "21", "0", "tak"}}));
+                {"3", "3", "1 4 2", "4 2 1 0", "8", "85", "21", "0", "tak"}}));
 
   SubtreeTable table(8);
   table.count([](BackgroundWork& count) {
