@@ -220,7 +220,6 @@ QFont StepTreeView::TitlesFont(QFont font, double width) {
 void StepTreeView::paint_side_texts(QPainter& painter) const {
   painter.setFont(small_font());
   const double line = QFontMetrics(small_font()).lineSpacing();
-  const double band = kFoldMargin * unit_scale();
   if (!scene_.whole) {
     painter.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF titles(4, kMargin - 6, width() - 8, line);
@@ -256,14 +255,38 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
                      QString::fromStdString(short_count(*fold.nodes)));
   }
   if (!scene_.probe) return;
+  painter.setFont(probe_label_font());
+  for (const auto& [rect, text] : ProbeLabels()) painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+// As large as the folds' counts where the rows are far enough apart, smaller where they are not,
+// down to a size still read.
+QFont StepTreeView::probe_label_font() const {
+  QFont font = small_font();
+  const double rows = y_of(1) - y_of(0);
+  const double line = QFontMetricsF(font).lineSpacing();
+  if (line > rows)
+    font.setPointSizeF(std::max(font.pointSizeF() * rows / line, 0.6 * font.pointSizeF()));
+  return font;
+}
+
+std::vector<std::pair<QRectF, QString>> StepTreeView::ProbeLabels() const {
+  std::vector<std::pair<QRectF, QString>> labels;
+  if (!scene_.probe) return labels;
+  const double line = QFontMetricsF(probe_label_font()).lineSpacing();
+  const double band = kFoldMargin * unit_scale();
+  double free_from = -1e9;  // where the last label shown ends: none overlaps it
   for (size_t d = 0; d < scene_.promising_children.size(); ++d) {
     if (scene_.promising_children[d] < 0) continue;
     const double y = y_of(int32_t(d) + 1);
+    if (y - line / 2 < free_from) continue;
     const QRectF rect = scene_.whole
                             ? QRectF(width() - right_band(), y - line / 2, right_band(), line)
                             : QRectF(x_of(scene_.width - kFoldMargin), y - line / 2, band, line);
-    painter.drawText(rect, Qt::AlignCenter, QString("m = %1").arg(scene_.promising_children[d]));
+    labels.emplace_back(rect, QString("m = %1").arg(scene_.promising_children[d]));
+    free_from = rect.bottom();
   }
+  return labels;
 }
 
 void StepTreeView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "place_view.h"
 #include "step_tree.h"
@@ -46,6 +48,9 @@ class StepTreeView : public QWidget {
   static constexpr const char* kWalkedTitle = "już sprawdzone";
   static constexpr const char* kToComeTitle = "do sprawdzenia";
   static QFont TitlesFont(QFont font, double width);
+  // A probe's m beside each row where it has been looked at: where its rows stand too close
+  // for every label, smaller, and some left out rather than one over another.
+  std::vector<std::pair<QRectF, QString>> ProbeLabels() const;
   // Where node `index`'s column is written under it, if the view has room for it.
   std::optional<QRectF> LabelRect(size_t index) const;
 
@@ -70,6 +75,7 @@ class StepTreeView : public QWidget {
   double right_band() const;
   double bottom_band() const;
   double max_radius() const;
+  QFont probe_label_font() const;
   QFont small_font() const;
   double visible_units() const;
   void zoom_around(double factor, double pixel_x);

@@ -13,6 +13,7 @@
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
+#include "tree_estimate.h"
 #include "tree_legend.h"
 #include "walk_of.h"
 
@@ -174,6 +175,35 @@ TEST_F(StepWindowTest, TheWholeTreeOnlyWhileItsMarksStayApart) {
   expect_apart("n = 5: ");
   const QImage image = tree->grab().toImage();
   EXPECT_EQ(patches_of(image, image.rect(), 0x1b7a2e), 10);
+}
+
+// A probe's m beside each row it has looked at: every row's where the rows stand apart, and where
+// they stand too close for all, no label over another.
+TEST(StepTreeTitles, AProbesLabelsNeverOverlap) {
+  ProbeRandom random(1);
+  TreeProbe probe(19);
+  for (int k = 0; k < 11 && !probe.done(); ++k) {
+    probe.Look();
+    if (!probe.done()) probe.Choose(random);
+  }
+  probe.Look();
+  TreeScenes scenes;
+  StepTreeView tree;
+  tree.ShowScene(scenes.OfProbe(probe), false);
+  int looked = 0;
+  for (int value : tree.Scene().promising_children) looked += value >= 0;
+  for (const int height : {180, 260, 900}) {
+    tree.resize(600, height);
+    const auto labels = tree.ProbeLabels();
+    for (size_t a = 0; a < labels.size(); ++a)
+      for (size_t b = a + 1; b < labels.size(); ++b)
+        EXPECT_FALSE(labels[a].first.intersects(labels[b].first))
+            << height << ": " << a << ", " << b;
+    EXPECT_GE(int(labels.size()), looked / 2) << height;
+    if (height == 900) {
+      EXPECT_EQ(int(labels.size()), looked) << "room for every row's";
+    }
+  }
 }
 
 // The titles over a folded tree stand apart at every width and type, a presentation's too.
