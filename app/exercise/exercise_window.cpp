@@ -67,7 +67,6 @@ QWidget* ExerciseWindow::start_page() {
   size_ = number_box(page, "exercise_size", kSmallestExerciseBoard, kLargestExerciseBoard, 8);
   form->addRow("&Rozmiar szachownicy:", size_);
   seed_ = number_box(page, "exercise_seed", 1, int(kLargestExerciseSeed), 1);
-  seed_->setGroupSeparatorShown(true);
   form->addRow("&Ziarno:", seed_);
   count_ = number_box(page, "exercise_count", 1, kMostExerciseQuestions, 10);
   form->addRow("&Liczba pytań:", count_);

@@ -45,6 +45,16 @@ Exercise::Graded Exercise::Grade(const Answer& answer) {
     right = (answer.kind == Answer::Kind::Yes) == asked.yes;
   }
   answered_.push_back({answer, right});
+  // A right answer that is not the queen the walk finds first is named, before the one it finds.
+  if (right && asked.kind == ExerciseKind::Attacker && uint64_t(answer.number) != asked.number) {
+    const auto row = int32_t(answer.number);
+    const bool column = asked.columns[size_t(row)] == asked.column;
+    return {true, false,
+            "Dobrze. Królowa z wiersza " + std::to_string(row) + " też atakuje to pole, " +
+                (column ? "w tej samej kolumnie" : "na tej samej przekątnej") +
+                "; test obiecujący znajduje najpierw królową z wiersza " +
+                std::to_string(asked.number) + "."};
+  }
   return {right, false, std::string(right ? "Dobrze. " : "Źle. ") + asked.why};
 }
 

@@ -139,12 +139,22 @@ std::string StepQuiz::refusal(const Answer& answer) const {
 }
 
 void StepQuiz::count(bool right) {
+  counted_ = scored_.insert({before_.n(), before_.node(), question_->kind}).second;
+  if (!counted_) return;
   const auto kind = size_t(question_->kind);
   ++asked_[kind];
   right_[kind] += right;
 }
 
 StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
+  Graded graded = grade(answer);
+  if (graded.refused || counted_) return graded;
+  graded.scored = false;
+  graded.feedback += std::string(graded.feedback.empty() ? "" : " ") + kScoredBefore;
+  return graded;
+}
+
+StepQuiz::Graded StepQuiz::grade(const Answer& answer) {
   if (std::string hint = refusal(answer); !hint.empty())
     return {false, std::move(hint), false, true};
   const bool right = right_of(answer);
@@ -217,6 +227,7 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
 
 void StepQuiz::Restart() {
   question_.reset();
+  scored_.clear();
   for (size_t k = 0; k < 4; ++k) right_[k] = asked_[k] = 0;
 }
 

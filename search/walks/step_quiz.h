@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "place_view.h"
 #include "step_walk.h"
@@ -31,6 +33,7 @@ class StepQuiz {
     std::string feedback;     // says whether the answer was right and, where not, why
     bool step_shown = false;  // the last question of the step: the walk moves on
     bool refused = false;     // no answer to the question: not scored, the question waits
+    bool scored = true;       // counted in the score: the first answer to this question
   };
   // Said where the walk is asked to move on while a question waits.
   static constexpr const char* kAnswerFirst =
@@ -49,8 +52,13 @@ class StepQuiz {
   bool Takes(Answer::Kind kind) const;
   // An answer outside the question (a row with no queen, an empty square, a square of another
   // row, a column off the board) is refused with a hint and not scored. A question that follows
-  // another begins with the verdict on the first.
+  // another begins with the verdict on the first. A question answered before in this round (the
+  // same node's, after a step back, a jump or the walk begun again) is graded for practice and
+  // not scored again.
   Graded Grade(const Answer& answer);
+  // Said after an answer to a question scored before.
+  static constexpr const char* kScoredBefore =
+      "To pytanie zostało już ocenione, więc ta odpowiedź nie zmienia wyniku.";
   // Leaves the question unanswered and the walk where it was.
   void Dismiss() { question_.reset(); }
   // A new round of the mode: the score from nothing.
@@ -72,11 +80,15 @@ class StepQuiz {
   std::string reason() const;
   std::string wrong_queen(const Answer& answer) const;  // of an answer not refused
   void count(bool right);
+  Graded grade(const Answer& answer);
 
   StepWalk before_{4};
   StepWalk after_{4};
   int32_t question_row_ = 0;  // the row a BackRow question's walk left
   std::optional<Question> question_;
+  // The questions scored this round: the board's size, the node asked from and the kind.
+  std::set<std::tuple<int32_t, uint64_t, Kind>> scored_;
+  bool counted_ = false;  // the last answer was scored
   uint64_t right_[4] = {}, asked_[4] = {};
 };
 

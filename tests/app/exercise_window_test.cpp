@@ -29,7 +29,10 @@ class ExerciseWindowTest : public StepWindowTest {
     ExerciseWindow* window = form->Widget()->findChild<ExerciseWindow*>("exercise_window");
     EXPECT_NE(window, nullptr);
     window->findChild<QSpinBox*>("exercise_size")->setValue(n);
-    window->findChild<QSpinBox*>("exercise_seed")->setValue(seed);
+    auto* typed_seed = window->findChild<QSpinBox*>("exercise_seed");
+    typed_seed->setValue(seed);
+    // Digits alone, as the teacher wrote them: a separator of any locale would read as a decimal.
+    EXPECT_EQ(typed_seed->text(), QString::number(seed));
     window->findChild<QSpinBox*>("exercise_count")->setValue(count);
     window->findChild<QLineEdit*>("exercise_student")->setText("Anna Nowak");
     QTest::mouseClick(window->findChild<QPushButton*>("exercise_begin"), Qt::LeftButton);

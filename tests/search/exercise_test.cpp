@@ -156,8 +156,13 @@ TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
           const int32_t shift = question.column - question.columns[size_t(r)];
           const bool attacks = shift == 0 || shift == question.row - r || shift == r - question.row;
           Exercise trial = exercise;
-          EXPECT_EQ(trial.Grade({Answer::Kind::Number, r}).right, attacks)
-              << question.text << " row " << r;
+          const Exercise::Graded graded = trial.Grade({Answer::Kind::Number, r});
+          EXPECT_EQ(graded.right, attacks) << question.text << " row " << r;
+          // Its feedback names the row answered where it is right.
+          if (attacks) {
+            EXPECT_NE(graded.feedback.find("wiersza " + std::to_string(r)), std::string::npos)
+                << graded.feedback;
+          }
           if (attacks && r != first)
             seen.insert(shift == 0 ? Column : shift == question.row - r ? Falling : Rising);
         }

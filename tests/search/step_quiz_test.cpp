@@ -175,8 +175,10 @@ TEST(StepQuiz, TheQuestionsFeedbackAndScoreInWords) {
     EXPECT_TRUE(quiz.waiting());
   }
   EXPECT_EQ(quiz.score_text(), score);
+  // Asked again at the same node, the question is practice.
   EXPECT_EQ(quiz.Grade({Answer::Kind::Square, 1, 1}).feedback,
-            "Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej.");
+            std::string("Dobrze: atakuje je królowa z wiersza 1, na tej samej przekątnej. ") +
+                StepQuiz::kScoredBefore);
 
   walk = StepWalk(4);
   walk.Forward();  // the queen of row 1 in column 1

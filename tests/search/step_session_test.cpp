@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,47 @@ TEST(StepSession, TheQuizIsOffForAMethodWithoutQuestionsAndTakesTwoDigits) {
   EXPECT_EQ(session.typed(), "1");
   session.LeaveQuestion();
   EXPECT_EQ(session.typed(), "");
+}
+
+// A node's question is scored the first time it is answered in a round, however the walk comes
+// back to it: a step back, a jump to the start, the same size begun again. Asked again, it is
+// graded for practice and says so; the queen's question at the node is a question of its own.
+TEST(StepSession, EachQuestionIsScoredOnceARound) {
+  using Kind = StepQuiz::Answer::Kind;
+  Session s(8);
+  StepSession& session = s.session;
+  session.SetQuiz(true);
+  session.Step(true);  // is node 2, row 1, column 1, promising?
+  EXPECT_TRUE(session.Answer({Kind::Yes}).scored);
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 1 z 1");
+  const std::vector<std::function<void()>> back = {
+      [&] { session.Step(false); },
+      [&] { session.ToStart(); },
+      [&] { session.SetSize(8); },
+  };
+  for (size_t way = 0; way < back.size(); ++way) {
+    back[way]();
+    ASSERT_EQ(steps_of(session.walk()).node(), 1u) << way;
+    session.Step(true);
+    ASSERT_TRUE(session.quiz().waiting()) << way;
+    const StepQuiz::Graded again = session.Answer({Kind::Yes});
+    EXPECT_TRUE(again.right) << way;
+    EXPECT_FALSE(again.scored) << way;
+    EXPECT_NE(again.feedback.find(StepQuiz::kScoredBefore), std::string::npos) << way;
+    EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 1 z 1") << way;
+  }
+  session.ToStart();
+  session.set_step_size(StepSession::StepSize::Queen);
+  session.Step(true);  // where does the queen of row 1 stand?
+  EXPECT_TRUE(session.Answer({Kind::Square, 1, 1}).scored);
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 2 z 2");
+  // A new round scores from nothing, every question anew.
+  session.SetQuiz(true);
+  session.ToStart();
+  session.set_step_size(StepSession::StepSize::Node);
+  session.Step(true);
+  EXPECT_TRUE(session.Answer({Kind::Yes}).scored);
+  EXPECT_EQ(session.quiz().score_text(), "Dobre odpowiedzi: 1 z 1");
 }
 
 }  // namespace
