@@ -18,6 +18,7 @@
 #include "board_marks.h"
 #include "exceptions.h"
 #include "form_rows.h"
+#include "step_board_accessible.h"
 #include "step_board_view.h"
 #include "summary_file.h"
 #include "t_application.h"
@@ -36,6 +37,8 @@ QSpinBox* number_box(QWidget* parent, const char* name, int low, int high, int v
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start) : QWidget(parent, Qt::Window) {
+  // Its board is read cell by cell, as the step window's is, also where that one never opened.
+  InstallStepBoardAccessibility();
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("exercise_window");
   setWindowTitle("Ćwiczenie — problem n królowych");

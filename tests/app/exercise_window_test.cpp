@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "exercise.h"
 #include "step_window_fixture.h"
 #include "write_target.h"
 
@@ -171,6 +173,22 @@ TEST_F(ExerciseWindowTest, AnAnswerOutsideTheQuestionIsRefusedAndClosingAsksFirs
   window->close();
   EXPECT_EQ(asked, "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?");
   EXPECT_TRUE(window->isVisible());
+}
+
+// Started alone, as --cwiczenie starts it with no step window: a screen reader reads its board
+// cell by cell, as the step window's.
+TEST_F(ExerciseWindowTest, StartedAloneItsBoardIsReadCellByCell) {
+  auto* window = new ExerciseWindow(form->Widget(), {4, 1, 6});
+  window->show();
+  window->Begin();
+  ASSERT_NE(window->Current(), nullptr);
+  auto* board = window->findChild<StepBoardView*>("exercise_board");
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  EXPECT_EQ(table->tableInterface()->rowCount(), 4);
+  window->close();
 }
 
 }  // namespace
