@@ -23,6 +23,7 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/step_jump_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_quiz_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_session_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/step_session_quiz_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_tree_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/step_walk_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/stopped_count_test.cpp
