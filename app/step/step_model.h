@@ -16,8 +16,8 @@
 #include "step_session.h"
 
 // The step window's document: the session walked, the estimate's run and the probe it shows in
-// place of the walk, the players that step them at one pace, the quiz's answer being typed, the
-// message of the last command, and the place as the presenter of its kind shows it. Its panels
+// place of the walk, the players that step them at one pace, the message of the last command,
+// and the view of the place, built once a change. Its panels
 // follow it and its commands come from the window's keys and the panels' controls, so that a
 // panel shows a change that another one asked for.
 class StepModel : public QObject {

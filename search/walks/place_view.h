@@ -65,8 +65,8 @@ struct ComparisonView {
   double rate = 0;
 };
 
-// Everything the step window shows at one place of a walk, free of the toolkit: made by the
-// presenter of the walk's kind, followed by every panel, and painted into pictures and frames,
+// Everything the step window shows at one place of a walk, free of the toolkit: made by the walk
+// of its method and the session, followed by every panel, and painted into pictures and frames,
 // so that each shows the same place the same way.
 struct PlaceView {
   int32_t n = 0;
