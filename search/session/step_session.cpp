@@ -125,10 +125,6 @@ void StepSession::EraseDigit() {
   if (!typed_.empty()) typed_.pop_back();
 }
 
-StepQuiz::Graded StepSession::AnswerTyped() {
-  return Answer({StepQuiz::Answer::Kind::Number, typed_.empty() ? 0 : std::stoi(typed_)});
-}
-
 void StepSession::LeaveQuestion() {
   quiz_.Dismiss();
   typed_.clear();

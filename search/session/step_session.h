@@ -68,11 +68,10 @@ class StepSession {
   // Grades the answer to the question waiting; the step is taken once its last question is
   // answered. An answer the question does not take is ignored, with no feedback.
   StepQuiz::Graded Answer(const StepQuiz::Answer& answer);
-  // The number typed so far as an answer, two digits at most, and the answer it makes.
+  // The number typed so far as an answer, two digits at most.
   void TypeDigit(int digit);
   void EraseDigit();
   const std::string& typed() const { return typed_; }
-  StepQuiz::Graded AnswerTyped();
   // The question waiting left unanswered, the node as it was.
   void LeaveQuestion();
   // The quiz as the window shows it.

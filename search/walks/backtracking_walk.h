@@ -14,7 +14,6 @@ class BacktrackingWalk : public MethodWalk {
   int32_t n() const override { return walk_.n(); }
   BigCount place() const override { return walk_.node(); }
   const int32_t* columns() const override { return walk_.columns(); }
-  int32_t depth() const override { return walk_.depth(); }
   bool at_solution() const override;
   bool at_end() const override { return walk_.next_row() == 0; }
   uint64_t solutions() const override { return walk_.solutions(); }

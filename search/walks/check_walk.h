@@ -14,7 +14,6 @@ class CheckWalk : public MethodWalk {
   int32_t n() const override { return walk_.n(); }
   BigCount place() const override { return walk_.check(); }
   const int32_t* columns() const override { return walk_.columns(); }
-  int32_t depth() const override { return walk_.depth(); }
   bool at_solution() const override { return walk_.solution(); }
   bool at_end() const override { return walk_.check() == walk_.total(); }
   uint64_t solutions() const override { return walk_.solutions().value_or(0); }

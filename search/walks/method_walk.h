@@ -52,9 +52,8 @@ class MethodWalk {
   virtual int32_t n() const = 0;
   // The number of the place in the method's order, from 1: the same number is the same place.
   virtual BigCount place() const = 0;
-  // The queens placed, in rows 1 to depth(), at columns()[1..]; every row for a solution.
+  // The queens placed at columns()[1..]; every row's for a solution.
   virtual const int32_t* columns() const = 0;
-  virtual int32_t depth() const = 0;
   virtual bool at_solution() const = 0;
   virtual bool at_end() const = 0;
   // The solutions up to this place; 0 where not known.
