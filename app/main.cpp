@@ -37,8 +37,8 @@ bool step_window_option(int argc, char** argv, std::optional<int>& size) {
   return true;
 }
 
-// What `--cwiczenie N S Q` asks for; none where it is not given. False where the three are no
-// exercise's.
+// What `--cwiczenie N S Q [--wyniki-na-koncu] [--z-pomocami]` asks for; none where it is not
+// given. False where the three are no exercise's.
 bool exercise_option(int argc, char** argv, std::optional<ExerciseWindow::Start>& start) {
   for (int k = 1; k < argc; ++k) {
     if (std::strcmp(argv[k], "--cwiczenie") != 0) continue;
@@ -56,6 +56,10 @@ bool exercise_option(int argc, char** argv, std::optional<ExerciseWindow::Start>
       return false;
     start = ExerciseWindow::Start{int32_t(n), uint64_t(seed), int32_t(count)};
   }
+  for (int k = 1; k < argc && start; ++k) {
+    start->results_at_end |= std::strcmp(argv[k], "--wyniki-na-koncu") == 0;
+    start->with_aids |= std::strcmp(argv[k], "--z-pomocami") == 0;
+  }
   return true;
 }
 
@@ -66,6 +70,14 @@ const char* misplaced_option(int argc, char** argv) {
     const std::string_view option = argv[k];
     if (option == "--version") return "--version podaj bez innych argumentów";
     if (option == "--help" || option == "-h") return "--help podaj bez innych argumentów";
+    if (option == "--wyniki-na-koncu" || option == "--z-pomocami") {
+      bool exercise = false;
+      for (int other = 1; other < argc; ++other)
+        exercise |= std::strcmp(argv[other], "--cwiczenie") == 0;
+      if (!exercise)
+        return option == "--z-pomocami" ? "opcję --z-pomocami podaj razem z --cwiczenie"
+                                        : "opcję --wyniki-na-koncu podaj razem z --cwiczenie";
+    }
     for (int later = k + 1; later < argc; ++later)
       if ((option == "--krok-po-kroku" || option == "--cwiczenie") && option == argv[later])
         return option == "--cwiczenie" ? "opcja --cwiczenie podana dwa razy"
@@ -126,11 +138,11 @@ int main(int argc, char** argv) {
       });
     }
     if (exercise) {
-      // In front of the main window, its questions begun.
+      // In front of the main window, the teacher's numbers filled in, waiting for the name.
       QTimer::singleShot(0, [start = *exercise] {
         auto* window = new ExerciseWindow(Form1->Widget(), start);
         window->show();
-        window->Begin();
+        window->activateWindow();
       });
     }
     Application->Run();

@@ -1,6 +1,8 @@
 #include "unit1.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -8,6 +10,7 @@
 
 #include "board_geometry.h"
 #include "busy_cursor.h"
+#include "closed_book.h"
 #include "decimal_separator.h"
 #include "form1_layout.h"
 #include "performance_counter.h"
@@ -85,6 +88,35 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
   lista_rozw->SetDropDownName("Rozwiń listę");
   add_context_menu();
+  closed_book_ = QObject::connect(&ClosedBook::Instance(), &ClosedBook::changed, Widget(),
+                                  [this](bool closed) { follow_closed_book(closed); });
+}
+
+TForm1::~TForm1() {
+  QObject::disconnect(closed_book_);
+}
+
+void TForm1::follow_closed_book(bool closed) {
+  if (closed) {
+    if (!closed_notice_) {
+      closed_notice_ = new QLabel(ClosedBook::Reason(), Widget());
+      closed_notice_->setObjectName("closed_book_notice");
+      closed_notice_->setWordWrap(true);
+      closed_notice_->setAlignment(Qt::AlignCenter);
+    }
+    // Where the counts stand, below the board.
+    closed_notice_->setGeometry(Panel4->Widget()->geometry().united(Panel5->Widget()->geometry()));
+    for (TPanel* panel : {Panel2, Panel3, Panel4, Panel5}) {
+      if (!panel->Visible()) continue;
+      hidden_for_exercise_.push_back(panel);
+      panel->Hide();
+    }
+    closed_notice_->show();
+    return;
+  }
+  for (TPanel* panel : hidden_for_exercise_) panel->Show();
+  hidden_for_exercise_.clear();
+  if (closed_notice_) closed_notice_->hide();
 }
 
 // The step-by-step window is reached without a control of its own, so the window looks as
@@ -102,6 +134,10 @@ void TForm1::add_context_menu() {
 }
 
 StepWindow* TForm1::OpenStepWindow(int32_t size) {
+  if (ClosedBook::Instance().Closed()) {
+    QMessageBox::information(Widget(), "Krok po kroku", ClosedBook::Reason());
+    return nullptr;
+  }
   if (!step_window_) {
     step_window_ = new StepWindow(*this, size, Widget());
     step_window_->setAttribute(Qt::WA_DeleteOnClose);

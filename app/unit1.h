@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <chrono>
+#include <vector>
 
 #include "chessboard.h"
 #include "fast_search.h"
@@ -15,9 +16,13 @@
 #include "t_track_bar.h"
 
 // The main window: its controls, the board, the search and the timing of a run.
+class QLabel;
+
 class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessboard {
  public:
   explicit TForm1(TComponent* owner);
+  // Its panels go before its window: an exercise closed with the window finds none to show.
+  ~TForm1() override;
 
   TButton* button_start = nullptr;
   TTrackBar* suwak = nullptr;
@@ -62,7 +67,8 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
   // How long a count runs before the progress window shows.
   std::chrono::milliseconds progress_delay{500};
 
-  // Opens the step-by-step window at the root of board n, or brings the open one to the front.
+  // Opens the step-by-step window at the root of board n, or brings the open one to the front;
+  // none, with a message why, while an exercise runs without aids.
   StepWindow* OpenStepWindow(int32_t size);
   StepWindow* OpenedStepWindow() const { return step_window_; }
 
@@ -73,8 +79,13 @@ class TForm1 : public TForm, public FastSearch, public RunTiming, public Chessbo
  private:
   void time_search();
   void add_context_menu();
+  // While an exercise runs without aids the search's panels hide behind a notice that says why.
+  void follow_closed_book(bool closed);
 
   QPointer<StepWindow> step_window_;
+  QLabel* closed_notice_ = nullptr;
+  std::vector<TPanel*> hidden_for_exercise_;
+  QMetaObject::Connection closed_book_;
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/engine_matches_reference_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/estimate_run_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/exercise_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search/exercise_summary_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/exhaustive_walk_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/method_texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/run_texts_test.cpp

@@ -1,10 +1,13 @@
 #include "exercise_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,10 +19,13 @@
 #include <QVBoxLayout>
 
 #include "board_marks.h"
+#include "closed_book.h"
 #include "exceptions.h"
+#include "exercise_attempts.h"
 #include "form_rows.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
+#include "summary_check.h"
 #include "summary_file.h"
 #include "t_application.h"
 #include "write_target.h"
@@ -32,6 +38,11 @@ QSpinBox* number_box(QWidget* parent, const char* name, int low, int high, int v
   box->setRange(low, high);
   box->setValue(value);
   return box;
+}
+
+// Times as the summary writes them, in the lab's own clock.
+QString now_text(const char* format) {
+  return QLocale(QLocale::Polish).toString(QDateTime::currentDateTime(), format);
 }
 
 }  // namespace
@@ -51,6 +62,9 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start) : QWidget(pa
   size_->setValue(start.n);
   seed_->setValue(int(start.seed));
   count_->setValue(start.count);
+  results_at_end_->setChecked(start.results_at_end);
+  with_aids_->setChecked(start.with_aids);
+  show_next_attempt();
   resize(760, 520);
   // Escape closes it, as it does the step window; answers not saved are asked about first.
   auto* escape = new QShortcut(Qt::Key_Escape, this);
@@ -62,9 +76,10 @@ QWidget* ExerciseWindow::start_page() {
   auto* layout = new QVBoxLayout(page);
   auto* intro = sentence_label(page, "exercise_intro");
   say(intro,
-      "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Kto wpisze te same trzy "
-      "liczby, dostanie te same pytania w tej samej kolejności. Po każdej odpowiedzi widać "
-      "właściwą, a na końcu podsumowanie, które można zapisać i oddać.");
+      "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Pytania zależą od tych "
+      "liczb, od imienia i nazwiska ucznia i od numeru próby, więc każdy uczeń dostaje własne, "
+      "a w każdej próbie nowe. Na końcu jest podsumowanie z kodem kontrolnym, które można "
+      "zapisać i oddać.");
   layout->addWidget(intro);
   auto* form = new QFormLayout;
   size_ = number_box(page, "exercise_size", kSmallestExerciseBoard, kLargestExerciseBoard, 8);
@@ -75,9 +90,21 @@ QWidget* ExerciseWindow::start_page() {
   form->addRow("&Liczba pytań:", count_);
   student_ = new QLineEdit(page);
   student_->setObjectName("exercise_student");
-  student_->setPlaceholderText("do podsumowania; można pominąć");
+  student_->setPlaceholderText("wymagane: pytania są przypisane do ucznia");
+  student_->setMaxLength(int(kLongestStudentName) / 2);
   form->addRow("&Imię i nazwisko:", student_);
+  attempt_ = sentence_label(page, "exercise_attempt");
+  form->addRow("Próba:", attempt_);
+  results_at_end_ = new QCheckBox("&Wyniki dopiero w podsumowaniu (sprawdzian)", page);
+  results_at_end_->setObjectName("exercise_results_at_end");
+  form->addRow(results_at_end_);
+  with_aids_ = new QCheckBox("Wolno korzystać z okna krok po kroku i &wyników wyszukiwania", page);
+  with_aids_->setObjectName("exercise_with_aids");
+  form->addRow(with_aids_);
   layout->addLayout(form);
+  for (QSpinBox* number : {size_, seed_, count_})
+    connect(number, &QSpinBox::valueChanged, this, &ExerciseWindow::show_next_attempt);
+  connect(student_, &QLineEdit::textChanged, this, &ExerciseWindow::show_next_attempt);
   auto* begin = new QPushButton("R&ozpocznij", page);
   begin->setObjectName("exercise_begin");
   begin->setDefault(true);
@@ -158,6 +185,7 @@ QWidget* ExerciseWindow::summary_page() {
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
       return;
     exercise_.reset();
+    show_next_attempt();
     pages_->setCurrentIndex(0);
   });
   auto* close_button = new QPushButton("Zamknij", page);
@@ -186,9 +214,46 @@ void ExerciseWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+ExerciseSetup ExerciseWindow::typed_setup() const {
+  ExerciseSetup setup;
+  setup.n = size_->value();
+  setup.seed = uint64_t(seed_->value());
+  setup.count = count_->value();
+  setup.student = tidy_student_name(student_->text().toStdString());
+  setup.results_at_end = results_at_end_->isChecked();
+  setup.with_aids = with_aids_->isChecked();
+  return setup;
+}
+
+void ExerciseWindow::show_next_attempt() {
+  const ExerciseSetup setup = typed_setup();
+  say(attempt_, student_name_refusal(setup.student)
+                    ? QString("pierwsza po wpisaniu imienia i nazwiska")
+                    : QString::number(NextAttempt(setup)));
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
+  const bool asked = pages_->currentIndex() == 1 && yes_->isVisible() && yes_->isEnabled();
+  const bool bare = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+  if (asked && bare && (event->key() == Qt::Key_T || event->key() == Qt::Key_N)) {
+    Answer({event->key() == Qt::Key_T ? Exercise::Answer::Kind::Yes : Exercise::Answer::Kind::No});
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void ExerciseWindow::Begin() {
+  ExerciseSetup setup = typed_setup();
+  if (const std::optional<std::string> refusal = student_name_refusal(setup.student)) {
+    say(attempt_, QString::fromStdString(*refusal));
+    student_->setFocus();
+    return;
+  }
+  // Counted as it begins, so that leaving an attempt halfway does not give its questions again.
+  setup.attempt = BeginAttempt(setup);
   saved_ok_ = false;
-  exercise_.emplace(size_->value(), uint64_t(seed_->value()), count_->value());
+  exercise_.emplace(setup, now_text("dd.MM.yyyy, HH:mm:ss").toStdString());
+  if (!setup.with_aids) ClosedBook::Instance().Close(this);
   try {
     board_->SetSize(size_->value());
   } catch (const Exception& error) {
@@ -215,8 +280,11 @@ void ExerciseWindow::show_question() {
     default:
       board_->SetAsked(0, 0);
   }
-  say(progress_,
-      QString("Pytanie %1 z %2").arg(exercise_->at() + 1).arg(exercise_->questions().size()));
+  say(progress_, QString("Pytanie %1 z %2 · %3, próba %4")
+                     .arg(exercise_->at() + 1)
+                     .arg(exercise_->questions().size())
+                     .arg(QString::fromStdString(exercise_->setup().student))
+                     .arg(exercise_->setup().attempt));
   say(question_, QString::fromStdString(asked.text));
   const bool number = asked.takes_number();
   for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_)}) {
@@ -247,11 +315,14 @@ void ExerciseWindow::answer_typed() {
 void ExerciseWindow::Answer(const Exercise::Answer& answer) {
   // Each question is graded once: after its verdict only "Dalej" goes on.
   if (!exercise_ || exercise_->over() || graded_) return;
-  const Exercise::Graded graded = exercise_->Grade(answer);
+  const Exercise::Graded graded = exercise_->Grade(answer, now_text("HH:mm:ss").toStdString());
   say(feedback_, QString::fromStdString(graded.feedback));
   if (graded.refused) return;
   graded_ = true;
-  if (exercise_->over()) ended_ = QDateTime::currentDateTime();
+  if (exercise_->over()) {
+    ended_ = now_text("dd.MM.yyyy, HH:mm:ss");
+    ClosedBook::Instance().Open(this);
+  }
   for (QWidget* control : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_),
                            static_cast<QWidget*>(typed_), static_cast<QWidget*>(give_)})
     control->setEnabled(false);
@@ -271,9 +342,7 @@ void ExerciseWindow::Next() {
 
 QString ExerciseWindow::SummaryText() const {
   if (!exercise_) return {};
-  const QString when = QLocale(QLocale::Polish).toString(ended_, "dd.MM.yyyy, HH:mm");
-  return QString::fromStdString(
-      exercise_->summary_text(student_->text().trimmed().toStdString(), when.toStdString()));
+  return QString::fromStdString(exercise_->summary_text(ended_.toStdString()));
 }
 
 void ExerciseWindow::show_summary() {
@@ -287,10 +356,12 @@ void ExerciseWindow::show_summary() {
 void ExerciseWindow::ask_for_file() {
   const QString pdf = "Dokument PDF (*.pdf)", text = "Tekst (*.txt)";
   QString chosen = pdf;
-  QString file = QFileDialog::getSaveFileName(
-      this, "Zapisz wynik ćwiczenia",
-      QString("cwiczenie-%1-%2.pdf").arg(exercise_->n()).arg(exercise_->seed()), pdf + ";;" + text,
-      &chosen);
+  QString file = QFileDialog::getSaveFileName(this, "Zapisz wynik ćwiczenia",
+                                              QString("cwiczenie-%1-%2-proba-%3.pdf")
+                                                  .arg(exercise_->n())
+                                                  .arg(exercise_->seed())
+                                                  .arg(exercise_->setup().attempt),
+                                              pdf + ";;" + text, &chosen);
   if (file.isEmpty()) return;
   if (QFileInfo(file).suffix().isEmpty()) file += chosen == text ? ".txt" : ".pdf";
   SaveSummary(file);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDateTime>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 #include "exercise.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,9 +16,11 @@ class QStackedWidget;
 class StepBoardView;
 
 // "Ćwiczenie", for a lab: the teacher gives the board, a seed and the number of questions, and
-// every student with the same three answers the same questions in the same order, each on a
-// board of its own, the walk between them unseen; the right answer shows after each. At the end
-// a summary, written to a file only when the student asks ("Zapisz wynik…").
+// each student, by name, gets questions of his own, new ones at each attempt, each on a board of
+// its own, the walk between them unseen; the right answer shows after each or only in the
+// summary. While it runs the program's other answers are shut, unless the teacher allows them.
+// At the end a summary with a check code, written to a file only when the student asks
+// ("Zapisz wynik…").
 class ExerciseWindow : public QWidget {
   Q_OBJECT
 
@@ -27,11 +29,14 @@ class ExerciseWindow : public QWidget {
     int32_t n = 8;
     uint64_t seed = 1;
     int32_t count = 10;
+    bool results_at_end = false;
+    bool with_aids = false;
   };
   // At the start page, its fields filled from `start`.
   ExerciseWindow(QWidget* parent, const Start& start);
 
-  // As "Rozpocznij" does, with the fields as they stand.
+  // As "Rozpocznij" does, with the fields as they stand; a name missing or unfit is refused
+  // with a message beside it.
   void Begin();
   // As the answer's buttons and field do; an answer outside the question is refused.
   void Answer(const Exercise::Answer& answer);
@@ -48,6 +53,8 @@ class ExerciseWindow : public QWidget {
  protected:
   // Closing with answers given and not saved asks first.
   void closeEvent(QCloseEvent* event) override;
+  // T and N answer a yes-or-no question, as they do in "Sprawdź się".
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* start_page();
@@ -57,12 +64,17 @@ class ExerciseWindow : public QWidget {
   void show_summary();
   void answer_typed();
   void ask_for_file();
+  ExerciseSetup typed_setup() const;
+  void show_next_attempt();
 
   QStackedWidget* pages_ = nullptr;
   QSpinBox* size_ = nullptr;
   QSpinBox* seed_ = nullptr;
   QSpinBox* count_ = nullptr;
   QLineEdit* student_ = nullptr;
+  QLabel* attempt_ = nullptr;
+  QCheckBox* results_at_end_ = nullptr;
+  QCheckBox* with_aids_ = nullptr;
   StepBoardView* board_ = nullptr;
   QLabel* progress_ = nullptr;
   QLabel* question_ = nullptr;
@@ -76,6 +88,6 @@ class ExerciseWindow : public QWidget {
   QLabel* saved_ = nullptr;
   std::optional<Exercise> exercise_;
   bool graded_ = false;  // the question shown has its verdict
-  QDateTime ended_;
+  QString ended_;
   bool saved_ok_ = false;  // the summary is in a file
 };

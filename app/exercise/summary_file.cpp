@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "summary_check.h"
 #include "whole_file.h"
 
 namespace {
@@ -16,6 +17,9 @@ QByteArray pdf_of(const QString& summary) {
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
   pdf.setTitle("Ćwiczenie: problem n królowych");
+  // The text again in the metadata, where krolowe-cli --sprawdz reads it without the pages.
+  pdf.setDocumentXmpMetadata(
+      QByteArray::fromStdString(summary_pdf_metadata(summary.toStdString())));
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                 QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
   QTextDocument document;

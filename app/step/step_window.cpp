@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "board_column.h"
+#include "closed_book.h"
 #include "estimate_panel.h"
 #include "exceptions.h"
 #include "program_icon.h"
@@ -150,6 +151,17 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
   connect(model_, &StepModel::placeChanged, this, &StepWindow::enable_quiz_keys);
   connect(model_, &StepModel::quizChanged, this, &StepWindow::enable_quiz_keys);
+  // An exercise without aids shuts this window, which would give its answers, until it ends.
+  connect(&ClosedBook::Instance(), &ClosedBook::changed, this, [this](bool closed) {
+    if (closed && isVisible()) {
+      model_->Pause();
+      hidden_for_exercise_ = true;
+      hide();
+    } else if (!closed && hidden_for_exercise_) {
+      hidden_for_exercise_ = false;
+      show();
+    }
+  });
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {

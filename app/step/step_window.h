@@ -130,6 +130,7 @@ class StepWindow : public QWidget {
   AnimationChoice animation_choice_;  // the last one saved
   PictureChoice picture_choice_;      // the same
   QPointer<ExerciseWindow> exercise_;
+  bool hidden_for_exercise_ = false;  // shut while an exercise runs without aids
   BoardColumn* board_column_ = nullptr;
   TreeColumn* tree_column_ = nullptr;
   SideColumn* side_ = nullptr;

@@ -2,8 +2,10 @@
 
 #include "polish_plural.h"
 
-Exercise::Exercise(int32_t n, uint64_t seed, int32_t count)
-    : n_(n), seed_(seed), questions_(draw_exercise(n, seed, count)) {}
+Exercise::Exercise(const ExerciseSetup& setup, std::string started)
+    : setup_(setup),
+      started_(std::move(started)),
+      questions_(draw_exercise(setup.n, student_draw_seed(setup), setup.count)) {}
 
 std::string Exercise::refusal(const Answer& answer) const {
   const ExerciseQuestion& asked = question();
@@ -18,8 +20,8 @@ std::string Exercise::refusal(const Answer& answer) const {
                ".";
       return "";
     case ExerciseKind::NextQueen:
-      if (answer.number < 0 || answer.number > n_)
-        return "Kolumny są numerowane od 1 do " + std::to_string(n_) +
+      if (answer.number < 0 || answer.number > n())
+        return "Kolumny są numerowane od 1 do " + std::to_string(n()) +
                "; 0 znaczy, że w wierszu nie ma obiecującego pola.";
       return "";
     default:
@@ -28,7 +30,7 @@ std::string Exercise::refusal(const Answer& answer) const {
   }
 }
 
-Exercise::Graded Exercise::Grade(const Answer& answer) {
+Exercise::Graded Exercise::Grade(const Answer& answer, std::string time) {
   if (over()) return {false, true, "Ćwiczenie jest zakończone."};
   if (std::string hint = refusal(answer); !hint.empty()) return {false, true, std::move(hint)};
   const ExerciseQuestion& asked = question();
@@ -44,7 +46,9 @@ Exercise::Graded Exercise::Grade(const Answer& answer) {
   } else {
     right = (answer.kind == Answer::Kind::Yes) == asked.yes;
   }
-  answered_.push_back({answer, right});
+  answered_.push_back({answer, right, std::move(time)});
+  if (setup_.results_at_end)
+    return {right, false, "Odpowiedź zapisana. Czy jest dobra, pokaże podsumowanie na końcu."};
   // A right answer that is not the queen the walk finds first is named, before the one it finds.
   if (right && asked.kind == ExerciseKind::Attacker && uint64_t(answer.number) != asked.number) {
     const auto row = int32_t(answer.number);
@@ -81,41 +85,4 @@ std::string answer_text(const Exercise::Answer& answer) {
       break;
   }
   return std::to_string(answer.number);
-}
-
-namespace {
-
-// The queens shown with a question, in words, since the summary has no board.
-std::string placing_words(const ExerciseQuestion& question) {
-  if (question.queens == 0) return "";
-  std::string columns;
-  for (int32_t row = 1; row <= question.queens; ++row)
-    columns += (row > 1 ? ", " : "") + std::to_string(question.columns[size_t(row)]);
-  const std::string rows =
-      question.queens == 1 ? "w wierszu 1" : "w wierszach 1–" + std::to_string(question.queens);
-  return "   Kolumny królowych " + rows + ": " + columns + ".\n";
-}
-
-}  // namespace
-
-std::string Exercise::summary_text(const std::string& student, const std::string& when) const {
-  std::string text = "Ćwiczenie: problem n królowych\n";
-  if (!student.empty()) text += "Imię i nazwisko: " + student + "\n";
-  text += "Data: " + when + "\n";
-  text += "Szachownica " + std::to_string(n_) + " × " + std::to_string(n_) + ", ziarno " +
-          std::to_string(seed_) + ", " +
-          counted_noun(questions_.size(), "pytanie", "pytania", "pytań") + "\n";
-  text += score_text() + "\n";
-  for (size_t k = 0; k < questions_.size(); ++k) {
-    const ExerciseQuestion& asked = questions_[k];
-    text += "\n" + std::to_string(k + 1) + ". " + asked.text + "\n" + placing_words(asked);
-    if (k < answered_.size()) {
-      text += "   Odpowiedź: " + answer_text(answered_[k].answer) + " — " +
-              (answered_[k].right ? "dobrze" : "źle") + ".\n";
-    } else {
-      text += "   Bez odpowiedzi.\n";
-    }
-    text += "   Właściwa odpowiedź: " + asked.why + "\n";
-  }
-  return text;
 }

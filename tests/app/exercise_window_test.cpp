@@ -1,11 +1,13 @@
-// "Ćwiczenie" as a student meets it: the questions of a board, seed and count, each graded once
-// on a board that shows nothing of its answer, and a summary handed in as PDF and text.
+// "Ćwiczenie" as a student meets it: the questions of a board, seed, count, name and attempt,
+// each graded once on a board that shows nothing of its answer, the other windows shut while it
+// runs, and a summary handed in as PDF and text that the teacher's check finds whole.
 #include "exercise_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,15 +19,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "closed_book.h"
 #include "exercise.h"
 #include "step_window_fixture.h"
+#include "summary_check.h"
 #include "write_target.h"
 
 namespace {
 
 class ExerciseWindowTest : public StepWindowTest {
  protected:
-  ExerciseWindow* begin(int n, int seed, int count) {
+  // Attempts are counted in the user's configuration: here, a folder of the test's own.
+  ExerciseWindowTest() { qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit()); }
+  ~ExerciseWindowTest() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+  ExerciseWindow* begin(int n, int seed, int count, const QString& student = "Anna Nowak") {
     open(8);
     QTest::mouseClick(child<QPushButton>("exercise"), Qt::LeftButton);
     ExerciseWindow* window = form->Widget()->findChild<ExerciseWindow*>("exercise_window");
@@ -36,7 +44,7 @@ class ExerciseWindowTest : public StepWindowTest {
     // Digits alone, as the teacher wrote them: a separator of any locale would read as a decimal.
     EXPECT_EQ(typed_seed->text(), QString::number(seed));
     window->findChild<QSpinBox*>("exercise_count")->setValue(count);
-    window->findChild<QLineEdit*>("exercise_student")->setText("Anna Nowak");
+    window->findChild<QLineEdit*>("exercise_student")->setText(student);
     QTest::mouseClick(window->findChild<QPushButton*>("exercise_begin"), Qt::LeftButton);
     return window;
   }
@@ -45,6 +53,20 @@ class ExerciseWindowTest : public StepWindowTest {
     auto* widget = window->findChild<Widget*>(name);
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+  }
+  // The questions of the window's exercise as they are drawn for its student and attempt.
+  static std::vector<std::string> sheet(const ExerciseSetup& setup) {
+    std::vector<std::string> texts;
+    const Exercise drawn(setup, "");
+    for (const ExerciseQuestion& question : drawn.questions())
+      texts.push_back(question.text + placing_words(question));
+    return texts;
+  }
+  static void answer_all(ExerciseWindow* window) {
+    while (!window->Current()->over()) {
+      give(window, window->Current()->question(), true);
+      QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
+    }
   }
   static QString text_of(ExerciseWindow* window, const char* name) {
     return in<QLabel>(window, name)->text();
@@ -67,6 +89,7 @@ class ExerciseWindowTest : public StepWindowTest {
     QTest::keyClicks(typed, QString::number(number));
     QTest::keyClick(typed, Qt::Key_Return);
   }
+  QTemporaryDir config_;
 };
 
 // Whitespace as one space: a PDF's lines break where the page does.
@@ -83,7 +106,8 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
   for (size_t k = 0; k < questions.size(); ++k) {
     const ExerciseQuestion& question = questions[k];
     SCOPED_TRACE(question.text);
-    EXPECT_EQ(text_of(window, "exercise_progress"), QString("Pytanie %1 z 7").arg(k + 1));
+    EXPECT_EQ(text_of(window, "exercise_progress"),
+              QString("Pytanie %1 z 7 · Anna Nowak, próba 1").arg(k + 1));
     EXPECT_EQ(text_of(window, "exercise_question").toStdString(), question.text);
     // The board shows the queens alone: no mark, no line, no attacked square tells the answer.
     const auto* board = in<StepBoardView>(window, "exercise_board");
@@ -112,23 +136,33 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
   EXPECT_EQ(window->Current()->score_text(), "Wynik: 5 z 7 (71%).");
   const QString summary = window->SummaryText();
   EXPECT_TRUE(
-      summary.startsWith("Ćwiczenie: problem n królowych\nImię i nazwisko: Anna Nowak\nData: "))
+      summary.startsWith("Ćwiczenie: problem n królowych\nImię i nazwisko: Anna Nowak\n"
+                         "Próba: 1\nSzachownica 8 × 8, ziarno 12345, 7 pytań\n"))
       << summary.toStdString();
-  EXPECT_TRUE(summary.contains("Szachownica 8 × 8, ziarno 12345, 7 pytań\nWynik: 5 z 7 (71%)."));
+  EXPECT_TRUE(summary.contains("\nWynik: 5 z 7 (71%).\n"));
   EXPECT_TRUE(window->Unsaved()) << "nothing is written until the student asks";
 
   QTemporaryDir folder;
   ASSERT_TRUE(window->SaveSummary(folder.filePath("wynik.txt")));
   QFile text(folder.filePath("wynik.txt"));
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-  EXPECT_EQ(QString::fromUtf8(text.readAll()), summary);
+  const QByteArray text_bytes = text.readAll();
+  EXPECT_EQ(QString::fromUtf8(text_bytes), summary);
+  EXPECT_EQ(check_summary(text_bytes.toStdString()).state, SummaryCheck::State::Whole);
   ASSERT_TRUE(window->SaveSummary(folder.filePath("wynik.pdf")));
+  QFile pdf(folder.filePath("wynik.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const SummaryCheck read_back = check_summary(pdf.readAll().toStdString());
+  EXPECT_EQ(read_back.state, SummaryCheck::State::Whole);
+  EXPECT_EQ(read_back.right, 5u);
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   ASSERT_FALSE(pdftotext.isEmpty()) << "poppler-utils";
   QProcess reader;
   reader.start(pdftotext, {folder.filePath("wynik.pdf"), "-"});
   ASSERT_TRUE(reader.waitForFinished(60000));
-  const QString page = words(QString::fromUtf8(reader.readAllStandardOutput()));
+  // Each page ends with its number, which may fall inside a sentence that goes on overleaf.
+  const QString page = words(QString::fromUtf8(reader.readAllStandardOutput())
+                                 .replace(QRegularExpression(R"(\n\d+\n*\f)"), "\n"));
   EXPECT_TRUE(page.contains("Wynik: 5 z 7 (71%).")) << page.toStdString();
   EXPECT_TRUE(page.contains("Anna Nowak"));
   for (const ExerciseQuestion& question : questions) {
@@ -148,20 +182,25 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
 }
 
 TEST_F(ExerciseWindowTest, AnAnswerOutsideTheQuestionIsRefusedAndClosingAsksFirst) {
-  // 4 × 4 from seed 1: the second question asks which row's queen attacks row 4's square.
+  // Six questions of 4 × 4 are one of each kind: on to the one that asks which row attacks.
   ExerciseWindow* window = begin(4, 1, 6);
-  give(window, window->Current()->question(), true);
-  QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
-  ASSERT_EQ(window->Current()->question().kind, ExerciseKind::Attacker);
+  while (window->Current()->question().kind != ExerciseKind::Attacker) {
+    give(window, window->Current()->question(), true);
+    QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
+  }
+  const size_t at = window->Current()->at();
+  const int32_t row = window->Current()->question().row;
   auto* typed = in<QLineEdit>(window, "exercise_typed");
-  for (const char* outside : {"abc", "4"}) {
+  for (const QString& outside : {QString("abc"), QString::number(row)}) {
     typed->clear();
     QTest::keyClicks(typed, outside);
     QTest::keyClick(typed, Qt::Key_Return);
-    EXPECT_EQ(window->Current()->at(), 1u) << outside << ": not scored";
+    EXPECT_EQ(window->Current()->at(), at) << outside.toStdString() << ": not scored";
   }
   EXPECT_EQ(text_of(window, "exercise_feedback"),
-            "W wierszu 4 nie stoi żadna królowa: podaj wiersz od 1 do 3.");
+            QString("W wierszu %1 nie stoi żadna królowa: podaj wiersz od 1 do %2.")
+                .arg(row)
+                .arg(row - 1));
   // An answer given and unsaved: closing asks, and Cancel keeps the window.
   QString asked;
   QTimer::singleShot(0, [&] {
@@ -180,6 +219,7 @@ TEST_F(ExerciseWindowTest, AnAnswerOutsideTheQuestionIsRefusedAndClosingAsksFirs
 TEST_F(ExerciseWindowTest, StartedAloneItsBoardIsReadCellByCell) {
   auto* window = new ExerciseWindow(form->Widget(), {4, 1, 6});
   window->show();
+  window->findChild<QLineEdit*>("exercise_student")->setText("Jan Kowalski");
   window->Begin();
   ASSERT_NE(window->Current(), nullptr);
   auto* board = window->findChild<StepBoardView*>("exercise_board");
@@ -188,6 +228,139 @@ TEST_F(ExerciseWindowTest, StartedAloneItsBoardIsReadCellByCell) {
   EXPECT_EQ(table->role(), QAccessible::Table);
   ASSERT_NE(table->tableInterface(), nullptr);
   EXPECT_EQ(table->tableInterface()->rowCount(), 4);
+  // T and N answer a yes-or-no question without Alt, from the buttons' focus.
+  answer_all(window);
+  EXPECT_TRUE(window->SaveSummary(config_.filePath("wynik.txt")));
+  window->close();
+}
+
+TEST_F(ExerciseWindowTest, TAndNAnswerAYesOrNoQuestion) {
+  ExerciseWindow* window = begin(5, 7, 12);
+  for (int asked = 0; asked < 2;) {
+    const ExerciseQuestion question = window->Current()->question();
+    if (question.takes_number()) {
+      give(window, question, true);
+    } else {
+      const size_t at = window->Current()->at();
+      QTest::keyClick(in<QPushButton>(window, "exercise_yes"),
+                      question.yes ? Qt::Key_T : Qt::Key_N);
+      EXPECT_EQ(window->Current()->at(), at + 1);
+      EXPECT_TRUE(window->Current()->answered().back().right) << question.text;
+      ++asked;
+    }
+    QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
+  }
+  answer_all(window);
+  EXPECT_TRUE(window->SaveSummary(config_.filePath("wynik.txt")));
+}
+
+TEST_F(ExerciseWindowTest, EachAttemptAndEachStudentDrawsQuestionsOfItsOwn) {
+  // No name, no questions: the field says why.
+  ExerciseWindow* window = begin(6, 99, 5, "  ");
+  EXPECT_EQ(window->Current(), nullptr);
+  EXPECT_EQ(text_of(window, "exercise_attempt"),
+            "Wpisz imię i nazwisko: podsumowanie i pytania są przypisane do ucznia.");
+  auto* name = in<QLineEdit>(window, "exercise_student");
+  name->setText("Anna  Nowak ");
+  EXPECT_EQ(text_of(window, "exercise_attempt"), "1");
+  QTest::mouseClick(in<QPushButton>(window, "exercise_begin"), Qt::LeftButton);
+  ASSERT_NE(window->Current(), nullptr);
+  ExerciseSetup setup = window->Current()->setup();
+  EXPECT_EQ(setup.student, "Anna Nowak");
+  EXPECT_EQ(setup.attempt, 1);
+  std::vector<std::string> shown;
+  for (const ExerciseQuestion& question : window->Current()->questions())
+    shown.push_back(question.text + placing_words(question));
+  EXPECT_EQ(shown, sheet(setup)) << "the key of the same name and attempt";
+  answer_all(window);
+  window->SaveSummary(config_.filePath("proba-1.txt"));
+  QTest::mouseClick(in<QPushButton>(window, "exercise_again"), Qt::LeftButton);
+  EXPECT_EQ(text_of(window, "exercise_attempt"), "2");
+  QTest::mouseClick(in<QPushButton>(window, "exercise_begin"), Qt::LeftButton);
+  EXPECT_EQ(window->Current()->setup().attempt, 2);
+  setup.attempt = 2;
+  EXPECT_EQ(window->Current()->questions().front().text,
+            Exercise(setup, "").questions().front().text);
+  EXPECT_NE(sheet(setup), shown);
+  // Counted on the machine: a window opened later goes on from there.
+  window->close();
+  QApplication::processEvents();
+  auto* later = new ExerciseWindow(form->Widget(), {6, 99, 5});
+  later->findChild<QLineEdit*>("exercise_student")->setText("Anna Nowak");
+  EXPECT_EQ(later->findChild<QLabel*>("exercise_attempt")->text(), "3");
+  later->findChild<QLineEdit*>("exercise_student")->setText("Jan Kowalski");
+  EXPECT_EQ(later->findChild<QLabel*>("exercise_attempt")->text(), "1");
+  delete later;
+}
+
+TEST_F(ExerciseWindowTest, WithoutAidsTheOtherAnswersAreShutUntilTheEnd) {
+  form->suwak->SetPosition(6);
+  form->button_startClick(nullptr);
+  form->button_metoda1Click(nullptr);
+  ASSERT_TRUE(form->Panel4->Visible());
+  ExerciseWindow* window = begin(4, 3, 2);
+  StepWindow* step = form->OpenedStepWindow();
+  EXPECT_TRUE(ClosedBook::Instance().Closed());
+  EXPECT_FALSE(step->isVisible()) << "it would give the answers";
+  for (TPanel* panel : {form->Panel2, form->Panel4, form->Panel5}) EXPECT_FALSE(panel->Visible());
+  auto* notice = form->Widget()->findChild<QLabel*>("closed_book_notice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->text(), ClosedBook::Reason());
+  // Ctrl+K says why it does not open.
+  QString said;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    box->accept();
+  });
+  EXPECT_EQ(form->OpenStepWindow(5), nullptr);
+  EXPECT_EQ(said, ClosedBook::Reason());
+  answer_all(window);
+  EXPECT_FALSE(ClosedBook::Instance().Closed());
+  EXPECT_TRUE(step->isVisible());
+  for (TPanel* panel : {form->Panel2, form->Panel4, form->Panel5}) EXPECT_TRUE(panel->Visible());
+  EXPECT_FALSE(notice->isVisible());
+  window->SaveSummary(config_.filePath("wynik.txt"));
+  window->close();
+
+  // With aids, as the teacher may allow, nothing is shut; and closing an exercise halfway
+  // opens what it shut.
+  window = begin(4, 3, 2, "Jan Kowalski");
+  EXPECT_TRUE(ClosedBook::Instance().Closed());
+  give(window, window->Current()->question(), true);
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Close)->click();
+  });
+  window->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(ClosedBook::Instance().Closed());
+  auto* aided = new ExerciseWindow(form->Widget(), {.n = 4, .with_aids = true});
+  aided->findChild<QLineEdit*>("exercise_student")->setText("Jan Kowalski");
+  aided->Begin();
+  EXPECT_FALSE(ClosedBook::Instance().Closed());
+  EXPECT_TRUE(form->Panel4->Visible());
+  delete aided;
+}
+
+TEST_F(ExerciseWindowTest, ResultsAtTheEndSayNothingOfAnAnswerUntilTheSummary) {
+  auto* window =
+      new ExerciseWindow(form->Widget(), {.n = 5, .seed = 8, .count = 3, .results_at_end = true});
+  window->show();
+  EXPECT_TRUE(window->findChild<QCheckBox*>("exercise_results_at_end")->isChecked());
+  window->findChild<QLineEdit*>("exercise_student")->setText("Anna Nowak");
+  window->Begin();
+  while (!window->Current()->over()) {
+    give(window, window->Current()->question(), false);
+    EXPECT_EQ(text_of(window, "exercise_feedback"),
+              "Odpowiedź zapisana. Czy jest dobra, pokaże podsumowanie na końcu.");
+    QTest::mouseClick(in<QPushButton>(window, "exercise_next"), Qt::LeftButton);
+  }
+  EXPECT_TRUE(window->SummaryText().contains("Wyniki: dopiero w podsumowaniu\n"));
+  EXPECT_TRUE(window->SummaryText().contains(" — źle.\n"));
+  window->SaveSummary(config_.filePath("wynik.txt"));
   window->close();
 }
 

@@ -10,6 +10,20 @@ namespace {
 
 using Answer = Exercise::Answer;
 
+constexpr const char* kAt = "10:20:30";
+
+Exercise exercise_of(int32_t n, uint64_t seed, int32_t count,
+                     const std::string& student = "Anna Nowak", int32_t attempt = 1,
+                     bool results_at_end = false) {
+  return Exercise({.n = n,
+                   .seed = seed,
+                   .count = count,
+                   .student = student,
+                   .attempt = attempt,
+                   .results_at_end = results_at_end},
+                  "18.12.2026, 10:15:00");
+}
+
 // The walk at node k.
 StepWalk walk_to(int32_t n, uint64_t k) {
   StepWalk walk(n);
@@ -102,11 +116,11 @@ TEST(Exercise, EveryKindIsGradedAgainstTheWalksOwnAnswer) {
   for (const int32_t n : {4, 5, 8}) {
     for (const uint64_t seed : {1u, 2u, 99u}) {
       SCOPED_TRACE(std::to_string(n) + ", seed " + std::to_string(seed));
-      Exercise right(n, seed, 24), wrong(n, seed, 24);
+      Exercise right = exercise_of(n, seed, 24), wrong = right;
       while (!right.over()) {
         const ExerciseQuestion& question = right.question();
         const Answer answer = walks_answer(n, question);
-        const Exercise::Graded graded = right.Grade(answer);
+        const Exercise::Graded graded = right.Grade(answer, kAt);
         EXPECT_TRUE(graded.right) << question.text << " " << answer_text(answer);
         EXPECT_EQ(graded.feedback.rfind("Dobrze. ", 0), 0u) << graded.feedback;
         // A wrong answer within the question is graded wrong, and says the right one.
@@ -128,7 +142,7 @@ TEST(Exercise, EveryKindIsGradedAgainstTheWalksOwnAnswer) {
         } else {
           other.kind = answer.kind == Answer::Kind::Yes ? Answer::Kind::No : Answer::Kind::Yes;
         }
-        const Exercise::Graded not_right = wrong.Grade(other);
+        const Exercise::Graded not_right = wrong.Grade(other, kAt);
         EXPECT_FALSE(not_right.refused) << not_right.feedback;
         if (other.kind != answer.kind || other.number != answer.number) {
           EXPECT_FALSE(not_right.right) << question.text << " " << answer_text(other);
@@ -147,7 +161,7 @@ TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
   enum Way { Column, Falling, Rising };
   std::set<Way> seen;  // the ways a queen after the first attacker was graded right
   for (uint64_t seed = 1; seed <= 200 && seen.size() < 3; ++seed) {
-    Exercise exercise(8, seed, 40);
+    Exercise exercise = exercise_of(8, seed, 40);
     while (!exercise.over()) {
       const ExerciseQuestion& question = exercise.question();
       if (question.kind == ExerciseKind::Attacker) {
@@ -156,7 +170,7 @@ TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
           const int32_t shift = question.column - question.columns[size_t(r)];
           const bool attacks = shift == 0 || shift == question.row - r || shift == r - question.row;
           Exercise trial = exercise;
-          const Exercise::Graded graded = trial.Grade({Answer::Kind::Number, r});
+          const Exercise::Graded graded = trial.Grade({Answer::Kind::Number, r}, kAt);
           EXPECT_EQ(graded.right, attacks) << question.text << " row " << r;
           // Its feedback names the row answered where it is right.
           if (attacks) {
@@ -167,7 +181,7 @@ TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
             seen.insert(shift == 0 ? Column : shift == question.row - r ? Falling : Rising);
         }
       }
-      exercise.Grade(walks_answer(8, question));
+      exercise.Grade(walks_answer(8, question), kAt);
     }
   }
   EXPECT_EQ(seen.size(), 3u) << "a later attacker along the column and along both diagonals";
@@ -175,7 +189,7 @@ TEST(Exercise, EveryAttackingQueenIsARightAnswer) {
 
 TEST(Exercise, AnAnswerOutsideTheQuestionIsRefusedAndNotScored) {
   // Of 4 × 4 from seed 1, a question of each kind.
-  Exercise exercise(4, 1, 6);
+  Exercise exercise = exercise_of(4, 1, 6);
   std::set<ExerciseKind> seen;
   while (!exercise.over()) {
     const ExerciseQuestion question = exercise.question();
@@ -199,42 +213,14 @@ TEST(Exercise, AnAnswerOutsideTheQuestionIsRefusedAndNotScored) {
     if (question.kind == ExerciseKind::FirstSolution)
       outside.push_back({{Answer::Kind::Number, -1}, "Liczba węzłów nie może być ujemna."});
     for (const auto& [answer, hint] : outside) {
-      const Exercise::Graded graded = exercise.Grade(answer);
+      const Exercise::Graded graded = exercise.Grade(answer, kAt);
       EXPECT_TRUE(graded.refused) << question.text;
       EXPECT_EQ(graded.feedback, hint);
       EXPECT_EQ(exercise.at(), at) << "the question waits";
     }
-    exercise.Grade(walks_answer(4, question));
+    exercise.Grade(walks_answer(4, question), kAt);
   }
   EXPECT_EQ(seen.size(), size_t(kExerciseKinds));
   EXPECT_EQ(exercise.score_text(), "Wynik: 6 z 6 (100%).");
-  EXPECT_TRUE(exercise.Grade({Answer::Kind::Yes}).refused);
-}
-
-TEST(Exercise, TheSummaryHoldsEveryQuestionAnswerAndWhy) {
-  Exercise exercise(4, 1, 3);
-  const std::string when = "18.12.2026, 10:15";
-  EXPECT_NE(exercise.summary_text("", when).find("Bez odpowiedzi."), std::string::npos);
-  exercise.Grade(walks_answer(4, exercise.question()));
-  Answer wrong = walks_answer(4, exercise.question());
-  if (wrong.kind == Answer::Kind::Number) {
-    wrong.number = exercise.question().kind == ExerciseKind::NextQueen ? 0 : wrong.number + 1;
-  } else {
-    wrong.kind = wrong.kind == Answer::Kind::Yes ? Answer::Kind::No : Answer::Kind::Yes;
-  }
-  exercise.Grade(wrong);
-  exercise.Grade(walks_answer(4, exercise.question()));
-  const std::string summary = exercise.summary_text("Anna Nowak", when);
-  EXPECT_EQ(summary.rfind("Ćwiczenie: problem n królowych\nImię i nazwisko: Anna Nowak\n"
-                          "Data: 18.12.2026, 10:15\nSzachownica 4 × 4, ziarno 1, 3 pytania\n"
-                          "Wynik: 2 z 3 (67%).\n",
-                          0),
-            0u)
-      << summary;
-  for (const ExerciseQuestion& question : exercise.questions()) {
-    EXPECT_NE(summary.find(question.text), std::string::npos) << question.text;
-    EXPECT_NE(summary.find("Właściwa odpowiedź: " + question.why), std::string::npos);
-  }
-  EXPECT_NE(summary.find("— źle."), std::string::npos);
-  EXPECT_EQ(summary.find("Bez odpowiedzi."), std::string::npos);
+  EXPECT_TRUE(exercise.Grade({Answer::Kind::Yes}, kAt).refused);
 }
