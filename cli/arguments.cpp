@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "exercise_questions.h"
 #include "method_texts.h"
 #include "polish_plural.h"
 #include "step_jump.h"
@@ -15,6 +16,8 @@ const char* const kUsage =
     "       krolowe-cli N --numer C1 ... CN\n"
     "       krolowe-cli N K --klasa\n"
     "       krolowe-cli N --wszystkie\n"
+    "       krolowe-cli --klucz N S Q --student \"IMIĘ NAZWISKO\" [--proba A]\n"
+    "       krolowe-cli --sprawdz PLIK... [--csv]\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) algorytmem z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1 do liczby rozwiązań, domyślnie 1) w wierszach od 1 do N. Numer spoza tego zakresu\n"
@@ -47,6 +50,13 @@ const char* const kUsage =
     "             średnie i ich błędy standardowe\n"
     "  --ziarno S  ziarno generatora liczb losowych (od 1, domyślnie 1): to samo ziarno daje\n"
     "             te same liczby\n"
+    "  --klucz N S Q  klucz odpowiedzi ćwiczenia (krolowe --cwiczenie N S Q) jednego ucznia:\n"
+    "             jego pytania z właściwymi odpowiedziami\n"
+    "  --student \"IMIĘ NAZWISKO\"  z --klucz: imię i nazwisko, jak w podsumowaniu ucznia\n"
+    "  --proba A  z --klucz: numer próby (od 1, domyślnie 1)\n"
+    "  --sprawdz PLIK...  sprawdza podsumowania ćwiczeń (PDF lub tekst): czy każde jest całe,\n"
+    "             czy zmienione, z imieniem, próbą, wynikiem i czasem; z --csv tabela klasy.\n"
+    "             Kod wyjścia 1, jeśli któryś plik nie jest całym podsumowaniem\n"
     "  --help     ten opis\n"
     "  --version  wersja programu\n"
     "Wynik, którego nie można zapisać (na przykład na pełny dysk), kończy program z kodem 1.\n";
@@ -75,6 +85,10 @@ constexpr OptionRow kOptions[] = {
     {"--numer", Takes::Columns, nullptr},
     {"--klasa", Takes::Nothing, nullptr},
     {"--wszystkie", Takes::Nothing, nullptr},
+    {"--klucz", Takes::Columns, nullptr},
+    {"--student", Takes::Value, "po --student podaj imię i nazwisko ucznia"},
+    {"--proba", Takes::Value, "po --proba podaj numer próby A"},
+    {"--sprawdz", Takes::Columns, nullptr},
     {"--help", Takes::Nothing, nullptr},
     {"-h", Takes::Nothing, nullptr},
     {"--version", Takes::Nothing, nullptr},
@@ -84,13 +98,16 @@ constexpr OptionRow kOptions[] = {
 constexpr std::string_view kAlone[] = {"--help", "-h", "--version"};
 
 // The options that each make a command of their own, and those that only go with one of them.
-constexpr std::string_view kCommands[] = {"--wezel", "--oszacuj", "--numer", "--klasa",
-                                          "--wszystkie"};
+constexpr std::string_view kCommands[] = {"--wezel",     "--oszacuj", "--numer",  "--klasa",
+                                          "--wszystkie", "--klucz",   "--sprawdz"};
 constexpr std::string_view kRunFlags[] = {"--podstawowe", "--glebokosci", "--porownaj", "--json"};
 struct Companion {
   std::string_view option, command;
 };
-constexpr Companion kCompanions[] = {{"--metoda", "--wezel"}, {"--ziarno", "--oszacuj"}};
+constexpr Companion kCompanions[] = {{"--metoda", "--wezel"},
+                                     {"--ziarno", "--oszacuj"},
+                                     {"--student", "--klucz"},
+                                     {"--proba", "--klucz"}};
 
 const char* const kSizeAndK = "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K";
 
@@ -175,8 +192,9 @@ std::string combination_error(const Sorted& sorted) {
     if (sorted.find(companion.option) && !sorted.find(companion.command))
       return std::string(companion.option) + " łączy się tylko z " + std::string(companion.command);
   // CSV is a table of its own: of the probes, or of the depths alone.
-  if (sorted.find("--csv") && !sorted.find("--oszacuj")) {
-    if (!sorted.find("--glebokosci")) return "--csv łączy się tylko z --oszacuj lub --glebokosci";
+  if (sorted.find("--csv") && !sorted.find("--oszacuj") && !sorted.find("--sprawdz")) {
+    if (!sorted.find("--glebokosci"))
+      return "--csv łączy się tylko z --oszacuj, --glebokosci lub --sprawdz";
     for (std::string_view other : {"--podstawowe", "--porownaj", "--json"})
       if (sorted.find(other)) return std::string(other) + " nie łączy się z --csv";
   }
@@ -249,6 +267,48 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
   return {arguments, ""};
 }
 
+ParsedArguments exercise_key(Arguments arguments, const Sorted& sorted) {
+  const std::vector<std::string_view>& numbers = sorted.find("--klucz")->values;
+  if (numbers.size() != 3)
+    return failed("po --klucz podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q");
+  const std::optional<uint64_t> n =
+      number_argument(numbers[0], kSmallestExerciseBoard, kLargestExerciseBoard);
+  const std::optional<uint64_t> seed = number_argument(numbers[1], 1, kLargestExerciseSeed);
+  const std::optional<uint64_t> count = number_argument(numbers[2], 1, kMostExerciseQuestions);
+  if (!n)
+    return failed(
+        refused("N", numbers[0], "rozmiar szachownicy ćwiczenia musi być liczbą od 4 do 12"));
+  if (!seed) return failed(refused("S", numbers[1], "ziarno musi być liczbą od 1 do 999999999"));
+  if (!count) return failed(refused("Q", numbers[2], "liczba pytań musi być liczbą od 1 do 50"));
+  const GivenOption* student = sorted.find("--student");
+  if (!student) return failed("z --klucz podaj --student \"IMIĘ NAZWISKO\"");
+  arguments.exercise.student = tidy_student_name(student->values[0]);
+  if (const std::optional<std::string> refusal = student_name_refusal(arguments.exercise.student))
+    return failed(refused("--student", student->values[0], *refusal));
+  if (const GivenOption* attempt = sorted.find("--proba")) {
+    const std::optional<uint64_t> number = number_argument(attempt->values[0], 1, kMostAttempts);
+    if (!number)
+      return failed(
+          refused("A", attempt->values[0],
+                  "numer próby musi być liczbą od 1 do " + std::to_string(kMostAttempts)));
+    arguments.exercise.attempt = int32_t(*number);
+  }
+  arguments.exercise.n = int32_t(*n);
+  arguments.exercise.seed = *seed;
+  arguments.exercise.count = int32_t(*count);
+  arguments.command = Command::ExerciseKey;
+  return {arguments, ""};
+}
+
+ParsedArguments check_summaries(Arguments arguments, const Sorted& sorted) {
+  for (const std::string_view file : sorted.find("--sprawdz")->values)
+    arguments.files.emplace_back(file);
+  if (arguments.files.empty()) return failed("po --sprawdz podaj pliki podsumowań");
+  arguments.command = Command::CheckSummaries;
+  arguments.csv = sorted.find("--csv");
+  return {arguments, ""};
+}
+
 }  // namespace
 
 std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, uint64_t last) {
@@ -261,6 +321,12 @@ std::optional<uint64_t> number_argument(std::string_view text, uint64_t first, u
 ParsedArguments parse_command(const Sorted& sorted) {
   Arguments arguments;
   const GivenOption* command = sorted.first_of(kCommands);
+  // The exercise's commands take no board of the solver's.
+  if (command && (command->name == "--klucz" || command->name == "--sprawdz")) {
+    if (!sorted.plain.empty()) return failed("nadmiarowy argument " + quoted(sorted.plain[0]));
+    return command->name == "--klucz" ? exercise_key(arguments, sorted)
+                                      : check_summaries(arguments, sorted);
+  }
   if (sorted.plain.empty())
     return failed(command ? std::string("podaj rozmiar szachownicy N") : kSizeAndK);
   if (sorted.plain.size() > 2) return failed("nadmiarowy argument " + quoted(sorted.plain[2]));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "big_count.h"
+#include "exercise_setup.h"
 #include "exhaustive_walk.h"
 
 // What krolowe-cli is asked to do, read from its arguments.
@@ -15,7 +16,18 @@ extern const char* const kUsage;
 // A billion probes of the largest board take some fifteen minutes.
 constexpr uint64_t kMaxProbes = 1000000000;
 
-enum class Command { Help, Version, Figures, Node, Estimate, Number, Class, AllSolutions };
+enum class Command {
+  Help,
+  Version,
+  Figures,
+  Node,
+  Estimate,
+  Number,
+  Class,
+  AllSolutions,
+  ExerciseKey,
+  CheckSummaries
+};
 
 struct Arguments {
   Command command = Command::Figures;
@@ -29,7 +41,9 @@ struct Arguments {
   SearchMethod method = kDefaultMethod;
   BigCount check = 1;
   uint64_t probes = 0, seed = 1;
-  std::vector<int> columns;  // for Number
+  std::vector<int> columns;        // for Number
+  ExerciseSetup exercise;          // for ExerciseKey
+  std::vector<std::string> files;  // for CheckSummaries
 };
 
 // The arguments, or the message that says what is wrong with them.

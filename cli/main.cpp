@@ -9,6 +9,7 @@
 #include "arguments.h"
 #include "csv_tables.h"
 #include "exceptions.h"
+#include "exercise_commands.h"
 #include "performance_counter.h"
 #include "printers.h"
 #include "run_timing.h"
@@ -72,6 +73,10 @@ int answer(const Arguments& arguments, int& write_error) {
     case Command::Estimate:
       std::signal(SIGINT, on_interrupt);
       return print_estimate(arguments.n, arguments.probes, arguments.seed, arguments.csv);
+    case Command::ExerciseKey:
+      return print_exercise_key(arguments.exercise);
+    case Command::CheckSummaries:
+      return print_summary_checks(arguments.files, arguments.csv);
     case Command::AllSolutions:
       // Stopped, it ends after a whole line, with the signal's code.
       std::signal(SIGINT, on_stop_signal);

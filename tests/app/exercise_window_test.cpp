@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <utility>
 
 #include "closed_book.h"
 #include "exercise.h"
@@ -91,6 +92,14 @@ class ExerciseWindowTest : public StepWindowTest {
   }
   QTemporaryDir config_;
 };
+
+// What krolowe-cli prints, and its exit code.
+std::pair<QString, int> run_cli(const QStringList& arguments) {
+  QProcess cli;
+  cli.start(KROLOWE_CLI, arguments);
+  EXPECT_TRUE(cli.waitForFinished(60000));
+  return {QString::fromUtf8(cli.readAllStandardOutput()), cli.exitCode()};
+}
 
 // Whitespace as one space: a PDF's lines break where the page does.
 QString words(QString text) {
@@ -170,6 +179,22 @@ TEST_F(ExerciseWindowTest, EachQuestionIsGradedOnceAndTheSummaryIsHandedIn) {
     EXPECT_TRUE(page.contains(words(QString::fromStdString(question.why)))) << question.why;
   }
   EXPECT_FALSE(window->Unsaved());
+  // The teacher's check: both files whole, a copy with its score raised edited.
+  QFile edited(folder.filePath("poprawiony.txt"));
+  ASSERT_TRUE(edited.open(QIODevice::WriteOnly));
+  edited.write(QString(text_bytes).replace("Wynik: 5 z 7 (71%).", "Wynik: 7 z 7 (100%).").toUtf8());
+  edited.close();
+  const auto [table, code] = run_cli({"--sprawdz", folder.filePath("wynik.txt"),
+                                      folder.filePath("wynik.pdf"), edited.fileName(), "--csv"});
+  EXPECT_EQ(code, 1);
+  const QStringList rows = table.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 4) << table.toStdString();
+  EXPECT_EQ(rows[0], "plik,imię i nazwisko,próba,dobre,pytania,procent,początek,koniec,stan");
+  for (const int k : {1, 2}) {
+    EXPECT_TRUE(rows[k].contains(",Anna Nowak,1,5,7,71,")) << rows[k].toStdString();
+    EXPECT_TRUE(rows[k].endsWith(",cały"));
+  }
+  EXPECT_TRUE(rows[3].endsWith(",zmieniony")) << rows[3].toStdString();
   EXPECT_FALSE(window->SaveSummary(folder.filePath("wynik.doc")));
   EXPECT_TRUE(text_of(window, "exercise_saved").contains("musi się kończyć .pdf lub .txt"));
   EXPECT_FALSE(QFile::exists(folder.filePath("wynik.doc")));
@@ -272,6 +297,20 @@ TEST_F(ExerciseWindowTest, EachAttemptAndEachStudentDrawsQuestionsOfItsOwn) {
   for (const ExerciseQuestion& question : window->Current()->questions())
     shown.push_back(question.text + placing_words(question));
   EXPECT_EQ(shown, sheet(setup)) << "the key of the same name and attempt";
+  // The teacher's key, printed for the same name and attempt, holds each question and answer.
+  const auto [key, code] =
+      run_cli({"--klucz", "6", "99", "5", "--student", "Anna Nowak", "--proba", "1"});
+  EXPECT_EQ(code, 0);
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const ExerciseQuestion& asked = window->Current()->questions()[k];
+    const std::string answer = asked.takes_number() ? std::to_string(asked.number)
+                               : asked.yes          ? "Tak"
+                                                    : "Nie";
+    EXPECT_TRUE(key.contains(QString::fromStdString(std::to_string(k + 1) + ". " + asked.text +
+                                                    "\n" + placing_words(asked) +
+                                                    "   Odpowiedź: " + answer + "\n")))
+        << shown[k];
+  }
   answer_all(window);
   window->SaveSummary(config_.filePath("proba-1.txt"));
   QTest::mouseClick(in<QPushButton>(window, "exercise_again"), Qt::LeftButton);

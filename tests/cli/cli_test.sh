@@ -217,7 +217,7 @@ done <<'TABLE'
 4 --wezel|po --wezel podaj numer węzła K
 4 --wezel 3 --porownaj|--porownaj nie łączy się z --wezel
 8 --metoda permutacje|--metoda łączy się tylko z --wezel
-8 --csv|--csv łączy się tylko z --oszacuj lub --glebokosci
+8 --csv|--csv łączy się tylko z --oszacuj, --glebokosci lub --sprawdz
 8 --glebokosci --csv --json|--json nie łączy się z --csv
 TABLE
 expect "--help beside a line that would run" 0 "Użycie: krolowe-cli N ?K?*" "$cli" 8 --json --help
@@ -417,6 +417,32 @@ expect "a name that is no kernel is said with the names, and the default counts"
   "KROLOWE_KERNEL=vax: nie ma sposobu liczenia o tej nazwie (są: *portable); liczy *
 Całkowita ilość wezłów w drzewie: 19173961*
 Ilość rozwiązań: 92*" env KROLOWE_KERNEL=vax "$cli" 8
+fi
+if section cwiczenie; then
+expect "--klucz of a student's attempt" 0 "Klucz odpowiedzi: Anna Nowak, próba 2
+Szachownica 5 × 5, ziarno 12, 3 pytania
+
+1. *   Odpowiedź: *
+3. *   Odpowiedź: *" "$cli" --klucz 5 12 3 --student "  Anna   Nowak " --proba 2
+[ "$("$cli" --klucz 5 12 3 --student "Anna Nowak")" != "$("$cli" --klucz 5 12 3 --student "Jan Kowalski")" ] &&
+  [ "$("$cli" --klucz 5 12 3 --student "Anna Nowak")" = "$("$cli" --klucz 5 12 3 --student "Anna Nowak" --proba 1)" ] &&
+  passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --klucz by name and attempt"; }
+expect "--klucz without a name" 2 'krolowe-cli: z --klucz podaj --student "IMIĘ NAZWISKO"*' \
+  "$cli" --klucz 5 12 3
+expect "--klucz of a board too large" 2 "krolowe-cli: N = 13: rozmiar szachownicy ćwiczenia musi być liczbą od 4 do 12*" \
+  "$cli" --klucz 13 12 3 --student A
+expect "--klucz with two numbers" 2 "krolowe-cli: po --klucz podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q*" \
+  "$cli" --klucz 5 12 --student A
+expect "--proba 0" 2 "krolowe-cli: A = 0: numer próby musi być liczbą od 1 do 999*" \
+  "$cli" --klucz 5 12 3 --student A --proba 0
+expect "--proba without --klucz" 2 "krolowe-cli: --proba łączy się tylko z --klucz*" "$cli" 8 --proba 2
+expect "--sprawdz of files that are no summaries" 1 "brak.txt: nie można odczytać pliku: nie ma takiego pliku
+$(dirname "$0"): to jest folder, a nie plik
+$0: to nie jest podsumowanie ćwiczenia albo jego nagłówek jest zmieniony" \
+  "$cli" --sprawdz brak.txt "$(dirname "$0")" "$0"
+expect "--sprawdz --csv of a file that is none" 1 "plik,imię i nazwisko,próba,dobre,pytania,procent,początek,koniec,stan
+brak.txt,,,,,,,,nieczytelny" "$cli" --sprawdz brak.txt --csv
+expect "--sprawdz with a board" 2 "krolowe-cli: nadmiarowy argument „8”*" "$cli" 8 --sprawdz a.txt
 fi
 
 finish
