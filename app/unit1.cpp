@@ -211,6 +211,10 @@ void TForm1::button_kasujClick(TObject*) {
 }
 
 void TForm1::button_metoda1Click(TObject*) {
+  if (ClosedBook::Instance().Closed()) {
+    QMessageBox::information(Widget(), "Ustaw królowe", ClosedBook::Reason());
+    return;
+  }
   prepare_full_run(suwak->Position());
   time_search();
 

@@ -347,6 +347,7 @@ QString ExerciseWindow::SummaryText() const {
 
 void ExerciseWindow::show_summary() {
   summary_->setPlainText(SummaryText());
+  summary_->moveCursor(QTextCursor::Start);
   say(saved_, QString::fromStdString(exercise_->score_text()) +
                   " Podsumowanie nie jest jeszcze zapisane: „Zapisz wynik…” zapisuje je jako "
                   "PDF albo tekst.");

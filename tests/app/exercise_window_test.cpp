@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "closed_book.h"
@@ -92,6 +93,19 @@ class ExerciseWindowTest : public StepWindowTest {
   }
   QTemporaryDir config_;
 };
+
+// The text of the message box that `act` opens, answered with `button`.
+QString box_text(const std::function<void()>& act, QMessageBox::StandardButton button) {
+  QString said;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    said = box->text();
+    box->button(button)->click();
+  });
+  act();
+  return said;
+}
 
 // What krolowe-cli prints, and its exit code.
 std::pair<QString, int> run_cli(const QStringList& arguments) {
@@ -227,15 +241,8 @@ TEST_F(ExerciseWindowTest, AnAnswerOutsideTheQuestionIsRefusedAndClosingAsksFirs
                 .arg(row)
                 .arg(row - 1));
   // An answer given and unsaved: closing asks, and Cancel keeps the window.
-  QString asked;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    asked = box->text();
-    box->button(QMessageBox::Cancel)->click();
-  });
-  window->close();
-  EXPECT_EQ(asked, "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?");
+  EXPECT_EQ(box_text([&] { window->close(); }, QMessageBox::Cancel),
+            "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?");
   EXPECT_TRUE(window->isVisible());
 }
 
@@ -347,15 +354,12 @@ TEST_F(ExerciseWindowTest, WithoutAidsTheOtherAnswersAreShutUntilTheEnd) {
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(notice->text(), ClosedBook::Reason());
   // Ctrl+K says why it does not open.
-  QString said;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    said = box->text();
-    box->accept();
-  });
-  EXPECT_EQ(form->OpenStepWindow(5), nullptr);
-  EXPECT_EQ(said, ClosedBook::Reason());
+  EXPECT_EQ(box_text([&] { EXPECT_EQ(form->OpenStepWindow(5), nullptr); }, QMessageBox::Ok),
+            ClosedBook::Reason());
+  // So does the search, which would show its counts and solutions.
+  EXPECT_EQ(box_text([&] { form->button_metoda1Click(nullptr); }, QMessageBox::Ok),
+            ClosedBook::Reason());
+  EXPECT_FALSE(form->Panel2->Visible());
   answer_all(window);
   EXPECT_FALSE(ClosedBook::Instance().Closed());
   EXPECT_TRUE(step->isVisible());
@@ -369,11 +373,7 @@ TEST_F(ExerciseWindowTest, WithoutAidsTheOtherAnswersAreShutUntilTheEnd) {
   window = begin(4, 3, 2, "Jan Kowalski");
   EXPECT_TRUE(ClosedBook::Instance().Closed());
   give(window, window->Current()->question(), true);
-  QTimer::singleShot(0, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-      box->button(QMessageBox::Close)->click();
-  });
-  window->close();
+  box_text([&] { window->close(); }, QMessageBox::Close);
   QApplication::processEvents();
   EXPECT_FALSE(ClosedBook::Instance().Closed());
   auto* aided = new ExerciseWindow(form->Widget(), {.n = 4, .with_aids = true});
