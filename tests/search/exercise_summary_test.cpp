@@ -92,7 +92,7 @@ TEST(ExerciseStudents, NamesAndAttemptsDrawSheetsOfTheirOwn) {
 
 TEST(ExerciseStudents, ANameThatCannotStandInASummaryIsRefused) {
   EXPECT_FALSE(student_name_refusal("Zażółć Gęślą-Jaźń"));
-  for (const std::string name :
+  for (const std::string& name :
        {std::string(), std::string(kLongestStudentName + 1, 'a'), std::string("Anna\nNowak"),
         std::string("Anna\x7f"), std::string("Anna \xC5"), std::string("\xC0\xAF")})
     EXPECT_TRUE(student_name_refusal(name)) << name;
@@ -167,7 +167,7 @@ TEST(ExerciseSummary, TheCheckFindsASummaryWholeAndEachEditOfIt) {
   // Cut short, it is no longer whole.
   EXPECT_EQ(check_summary(summary.substr(0, summary.size() / 3)).state,
             SummaryCheck::State::Edited);
-  for (const std::string not_one :
+  for (const std::string& not_one :
        {std::string(), std::string("Wynik: 10 z 10"), std::string("%PDF-1.4"),
         replaced(summary, "Szachownica 6", "Szachownica 66")})
     EXPECT_EQ(check_summary(not_one).state, SummaryCheck::State::Unread) << not_one;

@@ -1,0 +1,76 @@
+#include "search_variant.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+std::vector<int32_t> column_order(int32_t n, ColumnOrder order) {
+  std::vector<int32_t> columns;
+  for (int32_t c = 1; c <= n; ++c) columns.push_back(c);
+  if (order == ColumnOrder::FromRight) std::reverse(columns.begin(), columns.end());
+  if (order == ColumnOrder::FromMiddle)
+    // Twice the distance from the middle, (n + 1) / 2, keeps it whole.
+    std::stable_sort(columns.begin(), columns.end(), [n](int32_t a, int32_t b) {
+      return std::abs(2 * a - n - 1) < std::abs(2 * b - n - 1);
+    });
+  return columns;
+}
+
+namespace {
+
+std::string square(const FixedQueen& queen) {
+  return std::to_string(queen.row) + ":" + std::to_string(queen.column);
+}
+
+}  // namespace
+
+std::optional<std::string> variant_refusal(int32_t n, const SearchVariant& variant) {
+  if (variant.fewest_free_first && !variant.forward_checking)
+    return "wiersz o najmniejszej liczbie wolnych pól można wybierać tylko ze sprawdzaniem w przód";
+  for (size_t k = 0; k < variant.fixed.size(); ++k) {
+    const FixedQueen& queen = variant.fixed[k];
+    if (queen.row < 1 || queen.row > n || queen.column < 1 || queen.column > n)
+      return "królowa " + square(queen) + " stoi poza szachownicą " + std::to_string(n) + " × " +
+             std::to_string(n);
+    for (size_t j = 0; j < k; ++j) {
+      const FixedQueen& other = variant.fixed[j];
+      if (other.row == queen.row)
+        return "w wierszu " + std::to_string(queen.row) + " ustawiono dwie królowe";
+      const bool column = variant.same_column && other.column == queen.column;
+      const bool falling =
+          variant.falling_diagonal && other.row - other.column == queen.row - queen.column;
+      const bool rising =
+          variant.rising_diagonal && other.row + other.column == queen.row + queen.column;
+      if (column || falling || rising)
+        return "ustawione królowe " + square(other) + " i " + square(queen) + " atakują się " +
+               (column ? "w tej samej kolumnie" : "na tej samej przekątnej");
+    }
+  }
+  return std::nullopt;
+}
+
+std::string variant_words(const SearchVariant& variant) {
+  if (variant.standard()) return "standardowe przeszukiwanie z powrotami";
+  std::vector<std::string> parts;
+  if (!variant.full_test()) {
+    std::string test;
+    for (const auto& [on, name] : {std::pair{variant.same_column, "kolumna"},
+                                   std::pair{variant.falling_diagonal, "przekątna"},
+                                   std::pair{variant.rising_diagonal, "antyprzekątna"}})
+      if (on) test += (test.empty() ? "" : ", ") + std::string(name);
+    parts.push_back("test: " + (test.empty() ? std::string("żadna część") : test));
+  }
+  if (variant.forward_checking) parts.emplace_back("sprawdzanie w przód");
+  if (variant.fewest_free_first)
+    parts.emplace_back("najpierw wiersz o najmniejszej liczbie wolnych pól");
+  if (variant.order == ColumnOrder::FromMiddle) parts.emplace_back("kolumny od środka");
+  if (variant.order == ColumnOrder::FromRight) parts.emplace_back("kolumny od prawej");
+  if (!variant.fixed.empty()) {
+    std::string fixed;
+    for (const FixedQueen& queen : variant.fixed)
+      fixed += (fixed.empty() ? "" : ", ") + square(queen);
+    parts.push_back("ustawione królowe " + fixed);
+  }
+  std::string words;
+  for (const std::string& part : parts) words += (words.empty() ? "" : "; ") + part;
+  return words;
+}

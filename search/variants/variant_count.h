@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "board_path.h"
+#include "depth_profile.h"
+#include "search_variant.h"
+
+// The exact figures of a variant's whole walk. A level is the number of queens placed, which is
+// the row only where the rows are filled from the top.
+struct VariantFigures {
+  uint64_t checked = 0, promising = 0;
+  // Arrangements of n queens the variant's test lets through, and those of them no two queens of
+  // which attack each other: fewer where a part of the test is off.
+  uint64_t solutions = 0, true_solutions = 0;
+  uint64_t checked_to_first_solution = 0;  // 0 where there is none
+  BoardPath first_solution{};              // its column in each row
+  std::vector<DepthFigures> levels;        // 0 (the root) to n
+  bool stopped = false;                    // `stop` was set: the figures are partial
+};
+
+// Walks variant's whole tree of board n (a variant variant_refusal takes), on `threads` threads;
+// `stop`, where given, ends it early.
+VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned threads,
+                             const std::atomic<bool>* stop = nullptr);
