@@ -7,10 +7,14 @@
 #include "method_texts.h"
 #include "polish_plural.h"
 #include "step_jump.h"
+#include "variant_arguments.h"
 
 const char* const kUsage =
     "Użycie: krolowe-cli N [K] [--podstawowe] [--glebokosci] [--porownaj] [--json]\n"
     "       krolowe-cli N [K] --glebokosci --csv\n"
+    "       krolowe-cli N [--test LISTA] [--w-przod] [--najmniej-wolnych]\n"
+    "                     [--kolejnosc od-lewej|od-srodka|od-prawej] [--ustaw W:K,...]\n"
+    "                     [--glebokosci] [--json | --csv] [--mimo-to]\n"
     "       krolowe-cli N --wezel K [--metoda M]\n"
     "       krolowe-cli N --oszacuj P [--ziarno S] [--csv]\n"
     "       krolowe-cli N --numer C1 ... CN\n"
@@ -50,6 +54,21 @@ const char* const kUsage =
     "             średnie i ich błędy standardowe\n"
     "  --ziarno S  ziarno generatora liczb losowych (od 1, domyślnie 1): to samo ziarno daje\n"
     "             te same liczby\n"
+    "Wariant przeszukiwania (liczony dokładnie, na wszystkich rdzeniach):\n"
+    "  --test LISTA  części testu obiecującego, po przecinku: kolumna, przekatna (wiersz -\n"
+    "             kolumna równe), antyprzekatna (wiersz + kolumna równe); domyślnie wszystkie.\n"
+    "             Bez części wariant dochodzi do ustawień, w których królowe się atakują: są\n"
+    "             liczone jako jego rozwiązania, z liczbą prawdziwych wśród nich\n"
+    "  --w-przod  sprawdzanie w przód: po każdej królowej pola, które atakuje w niewypełnionych\n"
+    "             wierszach, są skreślane; węzeł, po którym jakiś wiersz nie ma wolnego pola,\n"
+    "             jest nieobiecujący\n"
+    "  --najmniej-wolnych  z --w-przod: następny jest wiersz o najmniejszej liczbie wolnych pól\n"
+    "             (przy równej liczbie wyższy)\n"
+    "  --kolejnosc  kolejność kolumn w wierszu: od-lewej (domyślnie), od-srodka (dla N = 8:\n"
+    "             4 5 3 6 2 7 1 8) lub od-prawej\n"
+    "  --ustaw W:K,...  królowe ustawione z góry w wierszu W, kolumnie K (od 1); każdy taki\n"
+    "             wiersz to jeden sprawdzony węzeł\n"
+    "  --mimo-to  licz także wtedy, gdy oszacowanie mówi, że potrwa to dłużej niż 3 minuty\n"
     "  --klucz N S Q  klucz odpowiedzi ćwiczenia (krolowe --cwiczenie N S Q) jednego ucznia:\n"
     "             jego pytania z właściwymi odpowiedziami\n"
     "  --student \"IMIĘ NAZWISKO\"  z --klucz: imię i nazwisko, jak w podsumowaniu ucznia\n"
@@ -85,6 +104,12 @@ constexpr OptionRow kOptions[] = {
     {"--numer", Takes::Columns, nullptr},
     {"--klasa", Takes::Nothing, nullptr},
     {"--wszystkie", Takes::Nothing, nullptr},
+    {"--test", Takes::Value, "po --test podaj części testu, na przykład kolumna,przekatna"},
+    {"--w-przod", Takes::Nothing, nullptr},
+    {"--najmniej-wolnych", Takes::Nothing, nullptr},
+    {"--kolejnosc", Takes::Value, "po --kolejnosc podaj od-lewej, od-srodka lub od-prawej"},
+    {"--ustaw", Takes::Value, "po --ustaw podaj królowe jako W:K, na przykład 1:3,4:2"},
+    {"--mimo-to", Takes::Nothing, nullptr},
     {"--klucz", Takes::Columns, nullptr},
     {"--student", Takes::Value, "po --student podaj imię i nazwisko ucznia"},
     {"--proba", Takes::Value, "po --proba podaj numer próby A"},
@@ -101,6 +126,9 @@ constexpr std::string_view kAlone[] = {"--help", "-h", "--version"};
 constexpr std::string_view kCommands[] = {"--wezel",     "--oszacuj", "--numer",  "--klasa",
                                           "--wszystkie", "--klucz",   "--sprawdz"};
 constexpr std::string_view kRunFlags[] = {"--podstawowe", "--glebokosci", "--porownaj", "--json"};
+// A variant's options, which go with the run alone.
+constexpr std::string_view kVariantOptions[] = {"--test",      "--w-przod", "--najmniej-wolnych",
+                                                "--kolejnosc", "--ustaw",   "--mimo-to"};
 struct Companion {
   std::string_view option, command;
 };
@@ -188,6 +216,19 @@ std::string combination_error(const Sorted& sorted) {
     if ((is_command || is_flag) && command && &option != command)
       return std::string(option.name) + " nie łączy się z " + std::string(command->name);
   }
+  if (const GivenOption* variant = sorted.first_of(kVariantOptions)) {
+    if (command)
+      return std::string(variant->name) + " nie łączy się z " + std::string(command->name);
+    for (std::string_view other : {"--podstawowe", "--porownaj"})
+      if (sorted.find(other))
+        return std::string(other) + " nie łączy się z " + std::string(variant->name);
+    if (sorted.plain.size() > 1)
+      return "numer rozwiązania K nie łączy się z " + std::string(variant->name) +
+             ": wariant podaje swoje pierwsze rozwiązanie";
+    if (variant->name == "--mimo-to" && sorted.options.size() == 1)
+      return "--mimo-to łączy się tylko z wariantem przeszukiwania (--test, --w-przod, "
+             "--najmniej-wolnych, --kolejnosc, --ustaw)";
+  }
   for (const Companion& companion : kCompanions)
     if (sorted.find(companion.option) && !sorted.find(companion.command))
       return std::string(companion.option) + " łączy się tylko z " + std::string(companion.command);
@@ -265,6 +306,25 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
                   " od 1 do " + std::to_string(n));
   arguments.command = Command::Number;
   return {arguments, ""};
+}
+
+// The variant's options into `arguments`; what is wrong with one, or "".
+std::string read_variant(Arguments& arguments, const Sorted& sorted) {
+  SearchVariant& variant = arguments.variant;
+  arguments.variant_given = sorted.first_of(kVariantOptions) != nullptr;
+  arguments.anyway = sorted.find("--mimo-to");
+  std::optional<std::string> refusal;
+  if (const GivenOption* test = sorted.find("--test"))
+    refusal = read_test_parts(test->values[0], variant);
+  if (const GivenOption* order = sorted.find("--kolejnosc"); order && !refusal)
+    refusal = read_column_order(order->values[0], variant);
+  if (const GivenOption* fixed = sorted.find("--ustaw"); fixed && !refusal)
+    refusal = read_fixed_queens(fixed->values[0], variant);
+  variant.forward_checking = sorted.find("--w-przod");
+  variant.fewest_free_first = sorted.find("--najmniej-wolnych");
+  if (!refusal && variant.fewest_free_first && !variant.forward_checking)
+    refusal = "--najmniej-wolnych łączy się tylko z --w-przod";
+  return refusal.value_or("");
 }
 
 ParsedArguments exercise_key(Arguments arguments, const Sorted& sorted) {
@@ -352,6 +412,7 @@ ParsedArguments parse_command(const Sorted& sorted) {
     return failed("z --klasa podaj numer rozwiązania K");
   }
   if (!command) {
+    if (std::string error = read_variant(arguments, sorted); !error.empty()) return failed(error);
     arguments.fundamental = sorted.find("--podstawowe");
     arguments.depths = sorted.find("--glebokosci");
     arguments.compare = sorted.find("--porownaj");

@@ -9,6 +9,7 @@
 #include "big_count.h"
 #include "exercise_setup.h"
 #include "exhaustive_walk.h"
+#include "search_variant.h"
 
 // What krolowe-cli is asked to do, read from its arguments.
 
@@ -41,7 +42,11 @@ struct Arguments {
   SearchMethod method = kDefaultMethod;
   BigCount check = 1;
   uint64_t probes = 0, seed = 1;
-  std::vector<int> columns;        // for Number
+  std::vector<int> columns;  // for Number
+  // For Figures: a variant of the search, where one of its options is given, and whether to count
+  // it even where the estimate says it takes long.
+  bool variant_given = false, anyway = false;
+  SearchVariant variant;
   ExerciseSetup exercise;          // for ExerciseKey
   std::vector<std::string> files;  // for CheckSummaries
 };

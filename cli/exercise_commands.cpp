@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "csv_tables.h"
-#include "exercise_key.h"
 #include "summary_check.h"
 #include "write_error_text.h"
 
@@ -79,11 +78,6 @@ std::string check_line(const std::string& file, const SummaryCheck& check,
 }
 
 }  // namespace
-
-int print_exercise_key(const ExerciseSetup& setup) {
-  std::fputs(answer_key_text(setup).c_str(), stdout);
-  return 0;
-}
 
 int print_summary_checks(const std::vector<std::string>& files, bool csv) {
   if (csv)

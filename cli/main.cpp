@@ -10,11 +10,13 @@
 #include "csv_tables.h"
 #include "exceptions.h"
 #include "exercise_commands.h"
+#include "exercise_key.h"
 #include "performance_counter.h"
 #include "printers.h"
 #include "run_timing.h"
 #include "solution_writer.h"
 #include "step_jump.h"
+#include "variant_run.h"
 #include "write_error_text.h"
 
 namespace {
@@ -65,7 +67,8 @@ int run(CliSearch& search, const Arguments& arguments) {
 int answer(const Arguments& arguments, int& write_error) {
   switch (arguments.command) {
     case Command::Help:
-      std::fputs(kUsage, stdout);
+      // Longer than the output's buffer, it may fail here, with the reason in errno only now.
+      if (std::fputs(kUsage, stdout) == EOF) write_error = errno;
       return 0;
     case Command::Version:
       std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
@@ -74,7 +77,9 @@ int answer(const Arguments& arguments, int& write_error) {
       std::signal(SIGINT, on_interrupt);
       return print_estimate(arguments.n, arguments.probes, arguments.seed, arguments.csv);
     case Command::ExerciseKey:
-      return print_exercise_key(arguments.exercise);
+      if (std::fputs(answer_key_text(arguments.exercise).c_str(), stdout) == EOF)
+        write_error = errno;
+      return 0;
     case Command::CheckSummaries:
       return print_summary_checks(arguments.files, arguments.csv);
     case Command::AllSolutions:
@@ -97,7 +102,7 @@ int answer(const Arguments& arguments, int& write_error) {
     case Command::Node:
       return print_node(search, arguments.n, arguments.method, arguments.check, arguments.typed_k);
     default:
-      return run(search, arguments);
+      return arguments.variant_given ? run_variant(arguments) : run(search, arguments);
   }
 }
 

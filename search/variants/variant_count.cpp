@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <random>
 #include <thread>
 
 namespace {
@@ -63,6 +64,28 @@ class Walker {
   }
 
   VariantFigures& figures() { return figures_; }
+
+  // One random path down: the nodes it stands for.
+  double probe(std::mt19937_64& random) const {
+    Place place = root();
+    double weight = 1, nodes = 1;
+    while (place.unfilled) {
+      const int32_t row = next_row(place);
+      std::vector<Place> promising;
+      int tried_here = 0;
+      for (const int32_t column : order_) {
+        if (!tried(place, row, column)) continue;
+        ++tried_here;
+        Place child = place;
+        if (place_queen(child, row, column)) promising.push_back(child);
+      }
+      nodes += weight * tried_here;
+      if (promising.empty()) break;
+      weight *= double(promising.size());
+      place = promising[random() % promising.size()];
+    }
+    return nodes;
+  }
 
  private:
   int32_t next_row(const Place& place) const {
@@ -197,4 +220,13 @@ VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned t
     add(figures, task.figures);
   }
   return figures;
+}
+
+double estimate_variant_checked(int32_t n, const SearchVariant& variant, uint64_t probes,
+                                uint64_t seed) {
+  const Walker walker(n, variant, nullptr);
+  std::mt19937_64 random(seed);
+  double sum = 0;
+  for (uint64_t k = 0; k < probes; ++k) sum += walker.probe(random);
+  return probes ? sum / double(probes) : 0;
 }

@@ -25,3 +25,9 @@ struct VariantFigures {
 // `stop`, where given, ends it early.
 VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned threads,
                              const std::atomic<bool>* stop = nullptr);
+
+// Knuth's estimate of the nodes the variant's walk checks: the mean of `probes` random paths from
+// the root, each weighing the nodes it sees by the product of the promising choices above them.
+// Milliseconds, where the count may take hours.
+double estimate_variant_checked(int32_t n, const SearchVariant& variant, uint64_t probes,
+                                uint64_t seed);

@@ -444,5 +444,45 @@ expect "--sprawdz --csv of a file that is none" 1 "plik,imię i nazwisko,próba,
 brak.txt,,,,,,,,nieczytelny" "$cli" --sprawdz brak.txt --csv
 expect "--sprawdz with a board" 2 "krolowe-cli: nadmiarowy argument „8”*" "$cli" 8 --sprawdz a.txt
 fi
+if section wariant; then
+expect "columns from the middle of n = 8" 0 "Wariant: kolumny od środka
+Ilość wezłów sprawdzonych: 15721
+Ilość wezłów obiecujących: 2057
+Ilość wezłów nieobiecujących: 13664
+Ilość rozwiązań: 92
+Węzły sprawdzone do pierwszego rozwiązania: 85
+Czas trwania symulacji: *
+Pierwsze rozwiązanie: 4 6 1 5 2 8 3 7" "$cli" 8 --kolejnosc od-srodka
+expect "a test without a diagonal names its true solutions" 0 "Wariant: test: kolumna, przekątna
+*
+Ilość rozwiązań: 2113 (w tym prawdziwych, bez atakujących się królowych: 92)
+*
+Głębokość 8: sprawdzone 31744, obiecujące 2113" "$cli" 8 --test kolumna,przekatna --glebokosci
+expect "forward checking with the fewest free squares as JSON" 0 '{"n": 8, "variant": {"test": \["kolumna", "przekatna", "antyprzekatna"\], "forward_checking": true, "fewest_free_first": true, "order": "od-lewej", "fixed": \[\[2, 4\]\]}, "checked": *, "checked_to_first_solution": *, "solution": {"columns": \[*, 4, *\]}}' \
+  "$cli" 8 --w-przod --najmniej-wolnych --ustaw 2:4 --json
+expect "a variant's depths as CSV" 0 "głębokość,sprawdzone,obiecujące
+0,1,1
+1,8,8
+*" "$cli" 8 --glebokosci --csv --kolejnosc od-prawej
+expect "a count estimated at hours is refused" 2 "krolowe-cli: liczenie tego wariantu potrwa około * (oszacowanie Monte Carlo: około * węzłów); aby liczyć mimo to, dodaj --mimo-to*" \
+  "$cli" 16 --test kolumna
+while IFS='|' read -r args message; do
+  # shellcheck disable=SC2086
+  expect "variant: $args" 2 "krolowe-cli: $message (krolowe-cli --help)" "$cli" $args
+done <<'CASES'
+8 --najmniej-wolnych|--najmniej-wolnych łączy się tylko z --w-przod
+8 --ustaw 1:1,3:3|ustawione królowe 1:1 i 3:3 atakują się na tej samej przekątnej
+8 --ustaw 1:3,3:1 --test kolumna,antyprzekatna|ustawione królowe 1:3 i 3:1 atakują się na tej samej przekątnej
+8 --ustaw 1:1,1:3|w wierszu 1 ustawiono dwie królowe
+8 --ustaw 3:9|królowa 3:9 stoi poza szachownicą 8 × 8
+8 --ustaw 1x|--ustaw = 1x: podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3,4:2
+8 --test kolumna,ukos|--test = kolumna,ukos: podaj po przecinku części testu: kolumna, przekatna, antyprzekatna
+8 --kolejnosc losowo|--kolejnosc = losowo: kolejność kolumn to od-lewej, od-srodka lub od-prawej
+8 --mimo-to|--mimo-to łączy się tylko z wariantem przeszukiwania (--test, --w-przod, --najmniej-wolnych, --kolejnosc, --ustaw)
+8 5 --w-przod|numer rozwiązania K nie łączy się z --w-przod: wariant podaje swoje pierwsze rozwiązanie
+8 --w-przod --porownaj|--porownaj nie łączy się z --w-przod
+8 --wezel 3 --w-przod|--w-przod nie łączy się z --wezel
+CASES
+fi
 
 finish

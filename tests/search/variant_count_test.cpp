@@ -186,3 +186,13 @@ TEST(VariantCount, AVariantThatIsNoSearchIsRefusedWithItsReason) {
   for (const auto& [variant, why] : refused) EXPECT_EQ(variant_refusal(8, variant), why);
   EXPECT_FALSE(variant_refusal(8, loose)) << "apart under the test chosen";
 }
+
+TEST(VariantCount, TheEstimateIsNearTheCount) {
+  SearchVariant loose;
+  loose.rising_diagonal = false;
+  for (const SearchVariant& variant : {SearchVariant{}, loose}) {
+    const double counted = double(count_variant(9, variant, 2).checked);
+    const double estimated = estimate_variant_checked(9, variant, 20000, 7);
+    EXPECT_NEAR(estimated / counted, 1.0, 0.1) << variant_words(variant);
+  }
+}

@@ -1,0 +1,74 @@
+#include "variant_arguments.h"
+
+#include <vector>
+
+#include "step_jump.h"
+
+namespace {
+
+std::vector<std::string_view> comma_list(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    items.push_back(list.substr(at, comma - at));
+    at = comma + 1;
+  }
+  return items;
+}
+
+}  // namespace
+
+std::optional<std::string> read_test_parts(std::string_view list, SearchVariant& variant) {
+  variant.same_column = variant.falling_diagonal = variant.rising_diagonal = false;
+  for (const std::string_view part : comma_list(list)) {
+    if (part == "kolumna") {
+      variant.same_column = true;
+    } else if (part == "przekatna") {
+      variant.falling_diagonal = true;
+    } else if (part == "antyprzekatna") {
+      variant.rising_diagonal = true;
+    } else {
+      return refused("--test", list,
+                     "podaj po przecinku części testu: kolumna, przekatna, antyprzekatna");
+    }
+  }
+  return std::nullopt;
+}
+
+const char* column_order_name(ColumnOrder order) {
+  switch (order) {
+    case ColumnOrder::FromMiddle:
+      return "od-srodka";
+    case ColumnOrder::FromRight:
+      return "od-prawej";
+    case ColumnOrder::FromLeft:
+      break;
+  }
+  return "od-lewej";
+}
+
+std::optional<std::string> read_column_order(std::string_view name, SearchVariant& variant) {
+  for (const ColumnOrder order :
+       {ColumnOrder::FromLeft, ColumnOrder::FromMiddle, ColumnOrder::FromRight})
+    if (name == column_order_name(order)) {
+      variant.order = order;
+      return std::nullopt;
+    }
+  return refused("--kolejnosc", name, "kolejność kolumn to od-lewej, od-srodka lub od-prawej");
+}
+
+std::optional<std::string> read_fixed_queens(std::string_view list, SearchVariant& variant) {
+  for (const std::string_view square : comma_list(list)) {
+    const size_t colon = square.find(':');
+    const std::optional<uint64_t> row =
+        colon == std::string_view::npos ? std::nullopt : whole_number(square.substr(0, colon));
+    const std::optional<uint64_t> column =
+        colon == std::string_view::npos ? std::nullopt : whole_number(square.substr(colon + 1));
+    if (!row || !column || *row > 99 || *column > 99)
+      return refused("--ustaw", list,
+                     "podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
+                     "przykład 1:3,4:2");
+    variant.fixed.push_back({int32_t(*row), int32_t(*column)});
+  }
+  return std::nullopt;
+}

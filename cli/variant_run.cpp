@@ -1,0 +1,141 @@
+#include "variant_run.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "csv_tables.h"
+#include "decimal_separator.h"
+#include "printers.h"
+#include "run_texts.h"
+#include "variant_arguments.h"
+#include "variant_count.h"
+
+namespace {
+
+// Nodes a second on one core, on the slow side of what the benchmark measures, so that the
+// refusal errs towards asking.
+constexpr double kNodesPerSecondPerCore = 30e6;
+constexpr double kLongestUnasked = 180;  // seconds
+constexpr uint64_t kProbes = 4000;
+
+std::atomic<bool> stop_asked{false};
+void on_stop(int) {
+  stop_asked.store(true);
+}
+
+unsigned long long ull(uint64_t value) {
+  return static_cast<unsigned long long>(value);
+}
+
+std::string columns_of(const VariantFigures& figures, int32_t n, const char* separator) {
+  std::string text;
+  for (int32_t row = 1; row <= n; ++row)
+    text += (row > 1 ? separator : "") + std::to_string(figures.first_solution[size_t(row)]);
+  return text;
+}
+
+// "około 25 min", "około 3 h", "około 40 dni".
+std::string rough_duration(double seconds) {
+  const auto rounded = [](double value) { return std::to_string(uint64_t(std::llround(value))); };
+  if (seconds < 3600) return "około " + rounded(seconds / 60) + " min";
+  if (seconds < 48 * 3600) return "około " + rounded(seconds / 3600) + " h";
+  return "około " + rounded(seconds / 86400) + " dni";
+}
+
+void print_variant(const Arguments& arguments, const VariantFigures& figures, float seconds) {
+  const int32_t n = arguments.n;
+  const char separator = decimal_separator();
+  std::printf("Wariant: %s\n", variant_words(arguments.variant).c_str());
+  std::printf("Ilość wezłów sprawdzonych: %llu\n", ull(figures.checked));
+  std::printf("Ilość wezłów obiecujących: %llu\n", ull(figures.promising));
+  std::printf("Ilość wezłów nieobiecujących: %llu\n", ull(figures.checked - figures.promising));
+  std::printf("Ilość rozwiązań: %llu", ull(figures.solutions));
+  if (!arguments.variant.full_test())
+    std::printf(" (w tym prawdziwych, bez atakujących się królowych: %llu)",
+                ull(figures.true_solutions));
+  std::printf("\nWęzły sprawdzone do pierwszego rozwiązania: %llu\n",
+              ull(figures.checked_to_first_solution));
+  std::printf("Czas trwania symulacji: %s\n", duration_text(seconds, separator).c_str());
+  if (figures.solutions)
+    std::printf("Pierwsze rozwiązanie: %s\n", columns_of(figures, n, " ").c_str());
+  else
+    std::printf("Pierwsze rozwiązanie: brak\n");
+  if (arguments.depths)
+    for (int32_t d = 0; d <= n; ++d)
+      std::printf("Głębokość %d: sprawdzone %llu, obiecujące %llu\n", d,
+                  ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
+}
+
+void print_variant_json(const Arguments& arguments, const VariantFigures& figures, float seconds) {
+  const SearchVariant& variant = arguments.variant;
+  std::string parts;
+  for (const auto& [on, name] :
+       {std::pair{variant.same_column, "kolumna"}, std::pair{variant.falling_diagonal, "przekatna"},
+        std::pair{variant.rising_diagonal, "antyprzekatna"}})
+    if (on) parts += std::string(parts.empty() ? "" : ", ") + "\"" + name + "\"";
+  std::string fixed;
+  for (const FixedQueen& queen : variant.fixed)
+    fixed += (fixed.empty() ? "[" : ", [") + std::to_string(queen.row) + ", " +
+             std::to_string(queen.column) + "]";
+  std::printf(
+      "{\"n\": %d, \"variant\": {\"test\": [%s], \"forward_checking\": %s, "
+      "\"fewest_free_first\": %s, \"order\": \"%s\", \"fixed\": [%s]}, ",
+      arguments.n, parts.c_str(), variant.forward_checking ? "true" : "false",
+      variant.fewest_free_first ? "true" : "false", column_order_name(variant.order),
+      fixed.c_str());
+  std::printf(
+      "\"checked\": %llu, \"promising\": %llu, \"non_promising\": %llu, \"solutions\": %llu, "
+      "\"true_solutions\": %llu, \"checked_to_first_solution\": %llu, \"duration_s\": %.6f, ",
+      ull(figures.checked), ull(figures.promising), ull(figures.checked - figures.promising),
+      ull(figures.solutions), ull(figures.true_solutions), ull(figures.checked_to_first_solution),
+      seconds);
+  if (figures.solutions)
+    std::printf("\"solution\": {\"columns\": [%s]}",
+                columns_of(figures, arguments.n, ", ").c_str());
+  else
+    std::printf("\"solution\": null");
+  if (arguments.depths) {
+    std::printf(", \"depths\": [");
+    for (int32_t d = 0; d <= arguments.n; ++d)
+      std::printf("%s{\"depth\": %d, \"checked\": %llu, \"promising\": %llu}", d ? ", " : "", d,
+                  ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
+    std::printf("]");
+  }
+  std::printf("}\n");
+}
+
+}  // namespace
+
+int run_variant(const Arguments& arguments) {
+  if (const std::optional<std::string> refusal = variant_refusal(arguments.n, arguments.variant))
+    return fail(*refusal);
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  if (!arguments.anyway) {
+    const double nodes = estimate_variant_checked(arguments.n, arguments.variant, kProbes, 1);
+    const double seconds = nodes / (kNodesPerSecondPerCore * threads);
+    if (seconds > kLongestUnasked)
+      return fail("liczenie tego wariantu potrwa " + rough_duration(seconds) + " na " +
+                  std::to_string(threads) + " rdzeniach (oszacowanie Monte Carlo: około " +
+                  std::to_string(uint64_t(nodes / 1e9)) +
+                  " mld węzłów); aby liczyć mimo to, dodaj --mimo-to");
+  }
+  std::signal(SIGINT, on_stop);
+  const auto start = std::chrono::steady_clock::now();
+  const VariantFigures figures =
+      count_variant(arguments.n, arguments.variant, threads, &stop_asked);
+  const float seconds =
+      std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  if (figures.stopped) return 128 + SIGINT;
+  if (arguments.csv) {
+    std::fputs(depths_csv(figures.levels).c_str(), stdout);
+  } else if (arguments.json) {
+    print_variant_json(arguments, figures, seconds);
+  } else {
+    print_variant(arguments, figures, seconds);
+  }
+  return 0;
+}
