@@ -217,8 +217,11 @@ std::string combination_error(const Sorted& sorted) {
       return std::string(option.name) + " nie łączy się z " + std::string(command->name);
   }
   if (const GivenOption* variant = sorted.first_of(kVariantOptions)) {
-    if (command)
+    // A variant is counted, or walked to a node.
+    if (command && command->name != "--wezel")
       return std::string(variant->name) + " nie łączy się z " + std::string(command->name);
+    if (command && sorted.find("--metoda"))
+      return std::string(variant->name) + " nie łączy się z --metoda";
     for (std::string_view other : {"--podstawowe", "--porownaj"})
       if (sorted.find(other))
         return std::string(other) + " nie łączy się z " + std::string(variant->name);
@@ -255,6 +258,25 @@ uint64_t capped(BigCount count) {
   return uint64_t(std::min(count, BigCount(UINT64_MAX)));
 }
 
+// The variant's options into `arguments`; what is wrong with one, or "".
+std::string read_variant(Arguments& arguments, const Sorted& sorted) {
+  SearchVariant& variant = arguments.variant;
+  arguments.variant_given = sorted.first_of(kVariantOptions) != nullptr;
+  arguments.anyway = sorted.find("--mimo-to");
+  std::optional<std::string> refusal;
+  if (const GivenOption* test = sorted.find("--test"))
+    refusal = read_test_parts(test->values[0], variant);
+  if (const GivenOption* order = sorted.find("--kolejnosc"); order && !refusal)
+    refusal = read_column_order(order->values[0], variant);
+  if (const GivenOption* fixed = sorted.find("--ustaw"); fixed && !refusal)
+    refusal = read_fixed_queens(fixed->values[0], variant);
+  variant.forward_checking = sorted.find("--w-przod");
+  variant.fewest_free_first = sorted.find("--najmniej-wolnych");
+  if (!refusal && variant.fewest_free_first && !variant.forward_checking)
+    refusal = "--najmniej-wolnych łączy się tylko z --w-przod";
+  return refusal.value_or("");
+}
+
 ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
   const std::optional<uint64_t> probes =
       number_argument(sorted.find("--oszacuj")->values[0], 1, kMaxProbes);
@@ -275,6 +297,7 @@ ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
 }
 
 ParsedArguments node(Arguments arguments, const Sorted& sorted) {
+  if (std::string error = read_variant(arguments, sorted); !error.empty()) return failed(error);
   if (const GivenOption* method_option = sorted.find("--metoda")) {
     const std::optional<SearchMethod> method = method_of_option(method_option->values[0]);
     if (!method) return failed(unknown_method_text(method_option->values[0]));
@@ -306,25 +329,6 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
                   " od 1 do " + std::to_string(n));
   arguments.command = Command::Number;
   return {arguments, ""};
-}
-
-// The variant's options into `arguments`; what is wrong with one, or "".
-std::string read_variant(Arguments& arguments, const Sorted& sorted) {
-  SearchVariant& variant = arguments.variant;
-  arguments.variant_given = sorted.first_of(kVariantOptions) != nullptr;
-  arguments.anyway = sorted.find("--mimo-to");
-  std::optional<std::string> refusal;
-  if (const GivenOption* test = sorted.find("--test"))
-    refusal = read_test_parts(test->values[0], variant);
-  if (const GivenOption* order = sorted.find("--kolejnosc"); order && !refusal)
-    refusal = read_column_order(order->values[0], variant);
-  if (const GivenOption* fixed = sorted.find("--ustaw"); fixed && !refusal)
-    refusal = read_fixed_queens(fixed->values[0], variant);
-  variant.forward_checking = sorted.find("--w-przod");
-  variant.fewest_free_first = sorted.find("--najmniej-wolnych");
-  if (!refusal && variant.fewest_free_first && !variant.forward_checking)
-    refusal = "--najmniej-wolnych łączy się tylko z --w-przod";
-  return refusal.value_or("");
 }
 
 ParsedArguments exercise_key(Arguments arguments, const Sorted& sorted) {

@@ -100,6 +100,7 @@ int answer(const Arguments& arguments, int& write_error) {
     case Command::Class:
       return print_class(search, arguments.n, arguments.k, arguments.typed_k);
     case Command::Node:
+      if (arguments.variant_given) return print_variant_node(arguments);
       return print_node(search, arguments.n, arguments.method, arguments.check, arguments.typed_k);
     default:
       return arguments.variant_given ? run_variant(arguments) : run(search, arguments);

@@ -11,8 +11,10 @@
 #include "decimal_separator.h"
 #include "printers.h"
 #include "run_texts.h"
+#include "step_jump.h"
 #include "variant_arguments.h"
 #include "variant_count.h"
+#include "variant_step_walk.h"
 
 namespace {
 
@@ -108,21 +110,80 @@ void print_variant_json(const Arguments& arguments, const VariantFigures& figure
   std::printf("}\n");
 }
 
+// Why the variant is not counted: no search, or a count the estimate puts past a few minutes
+// where --mimo-to is not given; "" where it is counted.
+std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
+  if (const std::optional<std::string> refusal = variant_refusal(arguments.n, arguments.variant))
+    return *refusal;
+  if (arguments.anyway) return "";
+  const double nodes = estimate_variant_checked(arguments.n, arguments.variant, kProbes, 1);
+  const double seconds = nodes / (kNodesPerSecondPerCore * threads);
+  if (seconds <= kLongestUnasked) return "";
+  return "liczenie tego wariantu potrwa " + rough_duration(seconds) + " na " +
+         std::to_string(threads) + " rdzeniach (oszacowanie Monte Carlo: około " +
+         std::to_string(uint64_t(nodes / 1e9)) +
+         " mld węzłów); aby liczyć mimo to, dodaj --mimo-to";
+}
+
+unsigned all_threads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& variant) {
+  switch (walk.verdict()) {
+    case VariantStepWalk::Verdict::Root:
+      return "korzeń";
+    case VariantStepWalk::Verdict::Promising:
+      return "obiecujący";
+    case VariantStepWalk::Verdict::NonPromising:
+      return walk.emptied_row() ? "nieobiecujący: w wierszu " + std::to_string(walk.emptied_row()) +
+                                      " nie ma już wolnego pola"
+                                : "nieobiecujący";
+    case VariantStepWalk::Verdict::Solution:
+      break;
+  }
+  if (variant.full_test()) return "rozwiązanie";
+  return VariantRules(walk.n(), variant).true_solution(walk.place())
+             ? "rozwiązanie, prawdziwe"
+             : "rozwiązanie wariantu, w którym królowe się atakują";
+}
+
 }  // namespace
 
+int print_variant_node(const Arguments& arguments) {
+  const unsigned threads = all_threads();
+  if (std::string refusal = refusal_to_count(arguments, threads); !refusal.empty())
+    return fail(refusal);
+  std::signal(SIGINT, on_stop);
+  const VariantFigures figures =
+      count_variant(arguments.n, arguments.variant, threads, &stop_asked);
+  if (figures.stopped) return 128 + SIGINT;
+  if (arguments.check < 1 || arguments.check > figures.checked)
+    return fail(refused("K", arguments.typed_k,
+                        "numer węzła musi być liczbą od 1 do " + std::to_string(figures.checked)));
+  VariantStepWalk walk(arguments.n, arguments.variant);
+  while (walk.node() < uint64_t(arguments.check) && !stop_asked.load()) walk.Forward();
+  if (stop_asked.load()) return 128 + SIGINT;
+  std::printf("Wariant: %s\n", variant_words(arguments.variant).c_str());
+  std::printf("Węzeł %llu z %llu", ull(walk.node()), ull(figures.checked));
+  if (walk.row()) std::printf(": wiersz %d, kolumna %d", walk.row(), walk.column());
+  std::printf(", %s\n", verdict_words(walk, arguments.variant).c_str());
+  std::string queens;
+  for (int32_t row = 1; row <= arguments.n; ++row)
+    if (!(walk.place().unfilled >> row & 1))
+      queens += (queens.empty() ? "" : " ") + std::to_string(row) + ":" +
+                std::to_string(walk.place().at[size_t(row)]);
+  std::printf("Królowe (wiersz:kolumna): %s\n", queens.empty() ? "brak" : queens.c_str());
+  std::printf("Sprawdzone: %llu, obiecujące: %llu, nieobiecujące: %llu, rozwiązania: %llu\n",
+              ull(walk.checked()), ull(walk.promising()), ull(walk.checked() - walk.promising()),
+              ull(walk.solutions()));
+  return 0;
+}
+
 int run_variant(const Arguments& arguments) {
-  if (const std::optional<std::string> refusal = variant_refusal(arguments.n, arguments.variant))
-    return fail(*refusal);
-  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-  if (!arguments.anyway) {
-    const double nodes = estimate_variant_checked(arguments.n, arguments.variant, kProbes, 1);
-    const double seconds = nodes / (kNodesPerSecondPerCore * threads);
-    if (seconds > kLongestUnasked)
-      return fail("liczenie tego wariantu potrwa " + rough_duration(seconds) + " na " +
-                  std::to_string(threads) + " rdzeniach (oszacowanie Monte Carlo: około " +
-                  std::to_string(uint64_t(nodes / 1e9)) +
-                  " mld węzłów); aby liczyć mimo to, dodaj --mimo-to");
-  }
+  const unsigned threads = all_threads();
+  if (std::string refusal = refusal_to_count(arguments, threads); !refusal.empty())
+    return fail(refusal);
   std::signal(SIGINT, on_stop);
   const auto start = std::chrono::steady_clock::now();
   const VariantFigures figures =

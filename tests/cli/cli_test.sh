@@ -466,6 +466,16 @@ expect "a variant's depths as CSV" 0 "głębokość,sprawdzone,obiecujące
 *" "$cli" 8 --glebokosci --csv --kolejnosc od-prawej
 expect "a count estimated at hours is refused" 2 "krolowe-cli: liczenie tego wariantu potrwa około * (oszacowanie Monte Carlo: około * węzłów); aby liczyć mimo to, dodaj --mimo-to*" \
   "$cli" 16 --test kolumna
+expect "--wezel of forward checking at a dead end" 0 "Wariant: sprawdzanie w przód
+Węzeł 5 z 131: wiersz 4, kolumna 2, nieobiecujący: w wierszu 6 nie ma już wolnego pola
+Królowe (wiersz:kolumna): 1:1 2:3 3:5
+Sprawdzone: 5, obiecujące: 4, nieobiecujące: 1, rozwiązania: 0" "$cli" 6 --wezel 5 --w-przod
+expect "--wezel of a variant's false solution" 0 "Wariant: test: kolumna
+Węzeł 11 z 165: wiersz 4, kolumna 4, rozwiązanie wariantu, w którym królowe się atakują
+Królowe (wiersz:kolumna): 1:1 2:2 3:3 4:4
+*" "$cli" 4 --wezel 11 --test kolumna
+expect "--wezel past a variant's last node" 2 "krolowe-cli: K = 132: numer węzła musi być liczbą od 1 do 131*" \
+  "$cli" 6 --wezel 132 --w-przod
 while IFS='|' read -r args message; do
   # shellcheck disable=SC2086
   expect "variant: $args" 2 "krolowe-cli: $message (krolowe-cli --help)" "$cli" $args
@@ -481,7 +491,8 @@ done <<'CASES'
 8 --mimo-to|--mimo-to łączy się tylko z wariantem przeszukiwania (--test, --w-przod, --najmniej-wolnych, --kolejnosc, --ustaw)
 8 5 --w-przod|numer rozwiązania K nie łączy się z --w-przod: wariant podaje swoje pierwsze rozwiązanie
 8 --w-przod --porownaj|--porownaj nie łączy się z --w-przod
-8 --wezel 3 --w-przod|--w-przod nie łączy się z --wezel
+8 --wezel 3 --w-przod --metoda permutacje|--w-przod nie łączy się z --metoda
+8 --numer 1 5 8 6 3 7 2 4 --w-przod|--w-przod nie łączy się z --numer
 CASES
 fi
 

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "variant_step_walk.h"
+
 namespace {
 
 struct Reference {
@@ -194,5 +196,32 @@ TEST(VariantCount, TheEstimateIsNearTheCount) {
     const double counted = double(count_variant(9, variant, 2).checked);
     const double estimated = estimate_variant_checked(9, variant, 20000, 7);
     EXPECT_NEAR(estimated / counted, 1.0, 0.1) << variant_words(variant);
+  }
+}
+
+TEST(VariantStepWalk, WalksTheNodesTheCountCountsInItsOrder) {
+  for (const Case& one : cases()) {
+    for (const int n : {4, 6}) {
+      SCOPED_TRACE(std::string(one.name) + ", n = " + std::to_string(n));
+      const VariantFigures counted = count_variant(n, one.variant, 1);
+      VariantStepWalk walk(n, one.variant);
+      EXPECT_EQ(walk.verdict(), VariantStepWalk::Verdict::Root);
+      uint64_t first = 0;
+      while (walk.Forward()) {
+        if (!first && walk.verdict() == VariantStepWalk::Verdict::Solution) first = walk.node();
+        // A dead end of forward checking names a row with no free square left.
+        if (one.variant.forward_checking &&
+            walk.verdict() == VariantStepWalk::Verdict::NonPromising) {
+          EXPECT_NE(walk.emptied_row(), 0);
+        }
+      }
+      EXPECT_EQ(walk.node(), counted.checked);
+      EXPECT_EQ(walk.promising(), counted.promising);
+      EXPECT_EQ(walk.solutions(), counted.solutions);
+      EXPECT_EQ(first, counted.checked_to_first_solution);
+      const uint64_t last = walk.node();
+      EXPECT_FALSE(walk.Forward());
+      EXPECT_EQ(walk.node(), last) << "no move past the last";
+    }
   }
 }
