@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <random>
-#include <thread>
 
+#include "parallel_jobs.h"
 #include "variant_rules.h"
 
 namespace {
@@ -107,36 +107,65 @@ void add(VariantFigures& into, const VariantFigures& more) {
 
 }  // namespace
 
-VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned threads,
-                             const std::atomic<bool>* stop) {
-  // The walk's first two levels, in order, then the subtrees below them on every thread.
-  Walker top(n, variant, stop);
+struct VariantCount::Tasks {
+  Tasks(int32_t n, const SearchVariant& chosen, const std::atomic<bool>* stop)
+      : variant(chosen), top(n, variant, stop) {}
+  SearchVariant variant;
+  Walker top;
   std::vector<Task> tasks;
-  top.walk(top.root(), 2, [&](const Place& place, uint64_t checked) {
-    tasks.push_back({place, checked, {}});
-  });
-  std::atomic<size_t> next{0};
-  const auto work = [&] {
-    for (size_t k; (k = next.fetch_add(1)) < tasks.size();) {
-      Walker below(n, variant, stop);
-      below.walk(tasks[k].place, -1, [](const Place&, uint64_t) {});
-      tasks[k].figures = std::move(below.figures());
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned k = 1; k < std::max(1u, threads) && k < tasks.size(); ++k)
-    helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+};
 
-  VariantFigures figures = std::move(top.figures());
+VariantCount::VariantCount(int32_t n, const SearchVariant& variant,
+                           const std::atomic<bool>* also_stop)
+    : n_(n), also_stop_(also_stop) {
+  // A stop from either side ends the walks; the walkers look at one flag, set by both.
+  tasks_ = std::make_unique<Tasks>(n, variant, &stop_);
+  tasks_->top.walk(tasks_->top.root(), 2, [this](const Place& place, uint64_t checked) {
+    tasks_->tasks.push_back({place, checked, {}});
+  });
+  jobs_ = std::make_unique<ParallelJobs>(0, tasks_->tasks.size(), [this](size_t k) {
+    if (also_stop_ && also_stop_->load(std::memory_order_relaxed)) Stop();
+    Walker below(n_, tasks_->variant, &stop_);
+    below.walk(tasks_->tasks[k].place, -1, [](const Place&, uint64_t) {});
+    tasks_->tasks[k].figures = std::move(below.figures());
+  });
+}
+
+VariantCount::~VariantCount() {
+  Stop();
+  jobs_.reset();
+}
+
+void VariantCount::Start(unsigned threads) {
+  jobs_->Start(std::max(1u, threads));
+}
+
+double VariantCount::Fraction() const {
+  return jobs_->Fraction();
+}
+
+bool VariantCount::WaitFor(std::chrono::milliseconds timeout) {
+  if (also_stop_ && also_stop_->load(std::memory_order_relaxed)) Stop();
+  return jobs_->WaitFor(timeout);
+}
+
+void VariantCount::Stop() {
+  stop_.store(true, std::memory_order_relaxed);
+  jobs_->Stop();
+}
+
+VariantFigures VariantCount::Join() {
+  const size_t done = jobs_->Join();
+  VariantFigures figures = tasks_->top.figures();
+  figures.stopped |= done < tasks_->tasks.size();
   // The root is checked and promising, as in the standard search's figures.
   figures.checked += 1;
   figures.promising += 1;
   figures.levels[0] = {1, 1};
   if (figures.checked_to_first_solution) ++figures.checked_to_first_solution;
   uint64_t below = 0;  // nodes of the earlier tasks' subtrees
-  for (const Task& task : tasks) {
+  for (size_t k = 0; k < done; ++k) {
+    const Task& task = tasks_->tasks[k];
     if (!figures.checked_to_first_solution && task.figures.checked_to_first_solution) {
       figures.checked_to_first_solution =
           1 + task.checked_before + below + task.figures.checked_to_first_solution;
@@ -146,6 +175,15 @@ VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned t
     add(figures, task.figures);
   }
   return figures;
+}
+
+VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned threads,
+                             const std::atomic<bool>* stop) {
+  VariantCount count(n, variant, stop);
+  count.Start(threads);
+  while (!count.WaitFor(std::chrono::milliseconds(50))) {
+  }
+  return count.Join();
 }
 
 double estimate_variant_checked(int32_t n, const SearchVariant& variant, uint64_t probes,

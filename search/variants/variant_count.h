@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "background_work.h"
 #include "board_path.h"
 #include "depth_profile.h"
 #include "search_variant.h"
@@ -21,8 +24,36 @@ struct VariantFigures {
   bool stopped = false;                    // `stop` was set: the figures are partial
 };
 
-// Walks variant's whole tree of board n (a variant variant_refusal takes), on `threads` threads;
-// `stop`, where given, ends it early.
+class ParallelJobs;
+
+// A count of a variant's whole tree of board n (one variant_refusal takes) under way: its first
+// two levels walked as it is made, the subtrees below them shared out to worker threads; watched
+// and stopped as any long work, `also_stop` stopping it too.
+class VariantCount : public BackgroundWork {
+ public:
+  VariantCount(int32_t n, const SearchVariant& variant,
+               const std::atomic<bool>* also_stop = nullptr);
+  ~VariantCount() override;
+  VariantCount(const VariantCount&) = delete;
+  VariantCount& operator=(const VariantCount&) = delete;
+
+  void Start(unsigned threads);
+  double Fraction() const override;
+  bool WaitFor(std::chrono::milliseconds timeout) override;
+  void Stop() override;
+  // Waits for the workers; the figures, partial (and so marked) where stopped.
+  VariantFigures Join();
+
+ private:
+  struct Tasks;
+  int32_t n_;
+  const std::atomic<bool>* also_stop_;
+  std::atomic<bool> stop_{false};
+  std::unique_ptr<Tasks> tasks_;
+  std::unique_ptr<ParallelJobs> jobs_;
+};
+
+// The same from start to end, on `threads` threads; `stop`, where given, ends it early.
 VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned threads,
                              const std::atomic<bool>* stop = nullptr);
 

@@ -225,3 +225,18 @@ TEST(VariantStepWalk, WalksTheNodesTheCountCountsInItsOrder) {
     }
   }
 }
+
+// A count of hours, stopped as soon as it starts, ends with its figures marked partial.
+TEST(VariantCount, AStoppedCountEndsAndSaysSo) {
+  SearchVariant loose;
+  loose.same_column = loose.falling_diagonal = false;
+  VariantCount count(16, loose);
+  count.Start(4);
+  EXPECT_LT(count.Fraction(), 1.0);
+  count.Stop();
+  EXPECT_TRUE(count.WaitFor(std::chrono::minutes(1)));
+  EXPECT_TRUE(count.Join().stopped);
+  // Stopped from outside, as Ctrl-C does.
+  std::atomic<bool> asked{true};
+  EXPECT_TRUE(count_variant(16, loose, 2, &asked).stopped);
+}
