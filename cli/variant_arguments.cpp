@@ -58,17 +58,11 @@ std::optional<std::string> read_column_order(std::string_view name, SearchVarian
 }
 
 std::optional<std::string> read_fixed_queens(std::string_view list, SearchVariant& variant) {
-  for (const std::string_view square : comma_list(list)) {
-    const size_t colon = square.find(':');
-    const std::optional<uint64_t> row =
-        colon == std::string_view::npos ? std::nullopt : whole_number(square.substr(0, colon));
-    const std::optional<uint64_t> column =
-        colon == std::string_view::npos ? std::nullopt : whole_number(square.substr(colon + 1));
-    if (!row || !column || *row > 99 || *column > 99)
-      return refused("--ustaw", list,
-                     "podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
-                     "przykład 1:3,4:2");
-    variant.fixed.push_back({int32_t(*row), int32_t(*column)});
-  }
+  const std::optional<std::vector<FixedQueen>> queens = fixed_queens_of(list);
+  if (!queens || queens->empty())
+    return refused("--ustaw", list,
+                   "podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
+                   "przykład 1:3,4:2");
+  variant.fixed = *queens;
   return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -13,16 +12,11 @@
 #include "run_texts.h"
 #include "step_jump.h"
 #include "variant_arguments.h"
+#include "variant_comparison.h"
 #include "variant_count.h"
 #include "variant_step_walk.h"
 
 namespace {
-
-// Nodes a second on one core, on the slow side of what the benchmark measures, so that the
-// refusal errs towards asking.
-constexpr double kNodesPerSecondPerCore = 30e6;
-constexpr double kLongestUnasked = 180;  // seconds
-constexpr uint64_t kProbes = 4000;
 
 std::atomic<bool> stop_asked{false};
 void on_stop(int) {
@@ -38,14 +32,6 @@ std::string columns_of(const VariantFigures& figures, int32_t n, const char* sep
   for (int32_t row = 1; row <= n; ++row)
     text += (row > 1 ? separator : "") + std::to_string(figures.first_solution[size_t(row)]);
   return text;
-}
-
-// "około 25 min", "około 3 h", "około 40 dni".
-std::string rough_duration(double seconds) {
-  const auto rounded = [](double value) { return std::to_string(uint64_t(std::llround(value))); };
-  if (seconds < 3600) return "około " + rounded(seconds / 60) + " min";
-  if (seconds < 48 * 3600) return "około " + rounded(seconds / 3600) + " h";
-  return "około " + rounded(seconds / 86400) + " dni";
 }
 
 void print_variant(const Arguments& arguments, const VariantFigures& figures, float seconds) {
@@ -116,9 +102,9 @@ std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
   if (const std::optional<std::string> refusal = variant_refusal(arguments.n, arguments.variant))
     return *refusal;
   if (arguments.anyway) return "";
-  const double nodes = estimate_variant_checked(arguments.n, arguments.variant, kProbes, 1);
-  const double seconds = nodes / (kNodesPerSecondPerCore * threads);
-  if (seconds <= kLongestUnasked) return "";
+  const double seconds = estimated_count_seconds(arguments.n, arguments.variant, threads);
+  if (seconds <= kLongestUnaskedCount) return "";
+  const double nodes = seconds * kReckonedNodesPerSecond * threads;
   return "liczenie tego wariantu potrwa " + rough_duration(seconds) + " na " +
          std::to_string(threads) + " rdzeniach (oszacowanie Monte Carlo: około " +
          std::to_string(uint64_t(nodes / 1e9)) +

@@ -22,6 +22,7 @@
 #include "step_tree_view.h"
 #include "t_application.h"
 #include "tree_column.h"
+#include "variant_model.h"
 #include "vertical_scroller.h"
 
 StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
@@ -35,8 +36,19 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   base_point_size_ = font().pointSizeF();  // before the first layout, which reckons with it
   setWindowTitle("Przeszukiwanie krok po kroku");
   setWindowIcon(program_icon());
+  variants_ = new VariantModel(
+      n,
+      [this](BackgroundWork& count, const std::string& task) {
+        const ProgressWording wording{.caption = "Zmień algorytm",
+                                      .task = task,
+                                      .stop = "Przerwij",
+                                      .elapsed = elapsed_text,
+                                      .left = left_text};
+        WaitWithProgress(this, wording, count, progress_delay);
+      },
+      this);
   board_column_ = new BoardColumn(*model_, this);
-  tree_column_ = new TreeColumn(*model_, this);
+  tree_column_ = new TreeColumn(*model_, *variants_, this);
   side_ = new SideColumn(*model_, this);
   side_->TakeWalkSettings(board_column_->Settings());
   // The side scrolls up and down where it is too low for all of its panels.
@@ -151,6 +163,8 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
   connect(model_, &StepModel::placeChanged, this, &StepWindow::enable_quiz_keys);
   connect(model_, &StepModel::quizChanged, this, &StepWindow::enable_quiz_keys);
+  connect(model_, &StepModel::placeChanged, variants_,
+          [this] { variants_->SetBoardSize(model_->Session().n()); });
   // An exercise without aids shuts this window, which would give its answers, until it ends.
   connect(&ClosedBook::Instance(), &ClosedBook::changed, this, [this](bool closed) {
     if (closed && isVisible()) {

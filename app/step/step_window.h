@@ -19,6 +19,7 @@ class SideColumn;
 class StepBoardView;
 class StepTreeView;
 class TreeColumn;
+class VariantModel;
 class VerticalScroller;
 
 // The search's walk shown node by node, forwards and backwards: the board with its marks, the
@@ -121,6 +122,7 @@ class StepWindow : public QWidget {
 
   FastSearch& tables_;
   StepModel* model_ = nullptr;
+  VariantModel* variants_ = nullptr;
   double base_point_size_ = 0;
   double text_scale_ = 1;
   std::optional<WalkActions> actions_;

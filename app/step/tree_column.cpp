@@ -16,9 +16,11 @@
 #include "step_tree_view.h"
 #include "table_export.h"
 #include "tree_legend.h"
+#include "variant_panel.h"
 #include "vertical_scroller.h"
 
-TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent)
+    : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   // The zoom's buttons under the tree, so that a narrow column still holds the title whole.
@@ -97,6 +99,11 @@ TreeColumn::TreeColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   comparison_page_ = new VerticalScroller(with_export(comparison_, comparison_out), tabs_);
   comparison_page_->setObjectName("comparison_page");
   tabs_->AddSection(comparison_page_, "Porównani&e metod");
+  auto* variant = new VariantPanel(variants, tabs_);
+  variant->setObjectName("variant_panel");
+  auto* variant_page = new VerticalScroller(variant, tabs_);
+  variant_page->setObjectName("variant_page");
+  tabs_->AddSection(variant_page, "Zmień algorytm");
   tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   layout->addWidget(tabs_, 4);
 

@@ -14,15 +14,16 @@ class SectionStack;
 class EstimatePanel;
 class StepModel;
 class StepTreeView;
+class VariantModel;
 
 // Beside the board: the state-space tree with its zoom, and under it the nodes at each depth, the
-// estimate and the comparison of the methods, each a page of its own; all of them follow the
-// model.
+// estimate, the comparison of the methods and the variant of the algorithm, each a page of its
+// own; all of them follow the model, the variant its own.
 class TreeColumn : public QWidget {
   Q_OBJECT
 
  public:
-  TreeColumn(StepModel& model, QWidget* parent);
+  TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent);
 
   StepTreeView* Tree() const { return tree_; }
   // Whether the model's room for the tree is this column's: not while the presentation, whose

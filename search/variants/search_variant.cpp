@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "step_jump.h"
+
 std::vector<int32_t> column_order(int32_t n, ColumnOrder order) {
   std::vector<int32_t> columns;
   for (int32_t c = 1; c <= n; ++c) columns.push_back(c);
@@ -13,6 +15,28 @@ std::vector<int32_t> column_order(int32_t n, ColumnOrder order) {
       return std::abs(2 * a - n - 1) < std::abs(2 * b - n - 1);
     });
   return columns;
+}
+
+std::optional<std::vector<FixedQueen>> fixed_queens_of(std::string_view text) {
+  std::vector<FixedQueen> queens;
+  const auto trimmed = [](std::string_view part) {
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    return part;
+  };
+  if (trimmed(text).empty()) return queens;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    const std::string_view square = trimmed(text.substr(at, comma - at));
+    at = comma + 1;
+    const size_t colon = square.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::optional<uint64_t> row = whole_number(trimmed(square.substr(0, colon)));
+    const std::optional<uint64_t> column = whole_number(trimmed(square.substr(colon + 1)));
+    if (!row || !column || *row > 99 || *column > 99) return std::nullopt;
+    queens.push_back({int32_t(*row), int32_t(*column)});
+  }
+  return queens;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A change a student makes to the backtracking search: which parts of the promising test it
@@ -40,6 +41,10 @@ std::vector<int32_t> column_order(int32_t n, ColumnOrder order);
 // two fixed queens that attack each other under the test chosen, the fewest free squares without
 // forward checking; none where it is one.
 std::optional<std::string> variant_refusal(int32_t n, const SearchVariant& variant);
+
+// Queens written "W:K,W:K…" (rows and columns from 1, spaces allowed around each); none where
+// the text is not so written. An empty text is no queen.
+std::optional<std::vector<FixedQueen>> fixed_queens_of(std::string_view text);
 
 // The variant in words, for a report: "test: kolumna, przekątna; sprawdzanie w przód; …", or
 // "standardowe przeszukiwanie z powrotami".

@@ -194,3 +194,8 @@ double estimate_variant_checked(int32_t n, const SearchVariant& variant, uint64_
   for (uint64_t k = 0; k < probes; ++k) sum += walker.probe(random);
   return probes ? sum / double(probes) : 0;
 }
+
+double estimated_count_seconds(int32_t n, const SearchVariant& variant, unsigned threads) {
+  return estimate_variant_checked(n, variant, 4000, 1) /
+         (kReckonedNodesPerSecond * std::max(1u, threads));
+}

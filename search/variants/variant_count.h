@@ -62,3 +62,11 @@ VariantFigures count_variant(int32_t n, const SearchVariant& variant, unsigned t
 // Milliseconds, where the count may take hours.
 double estimate_variant_checked(int32_t n, const SearchVariant& variant, uint64_t probes,
                                 uint64_t seed);
+
+// A count the estimate puts past this many seconds is asked about first.
+inline constexpr double kLongestUnaskedCount = 180;
+// The nodes a second of one core the estimate reckons with: on the slow side of what the
+// benchmark measures, so that a count let go without asking is quick.
+inline constexpr double kReckonedNodesPerSecond = 30e6;
+// The seconds a count of the variant may take on `threads` threads, from the estimate.
+double estimated_count_seconds(int32_t n, const SearchVariant& variant, unsigned threads);

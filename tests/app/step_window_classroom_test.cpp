@@ -249,7 +249,7 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
     EXPECT_EQ(at(child<StepTreeView>("tree")), tree_at);
     EXPECT_EQ(at(child<QWidget>("side_scroll")), side_at);
   }
-  // On a wider screen the side has its column beside the tree again, the tree its three pages.
+  // On a wider screen the side has its column beside the tree again, the tree its four pages.
   window->resize(StepWindow::kPreferredSize);
   // Laid out at once: a picture saved now takes the parts' sizes as they are shown.
   const QRect tree_at_once = at(child<StepTreeView>("tree"));
@@ -257,7 +257,7 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   EXPECT_EQ(at(child<StepTreeView>("tree")), tree_at_once);
   EXPECT_EQ(child<QWidget>("side_scroll")->parentWidget(), window);
   EXPECT_TRUE(child<QWidget>("side_scroll")->isVisible());
-  EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 3);
+  EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 4);
   expect_uncut(window, "at 1360 x 780");
 }
 

@@ -1,0 +1,81 @@
+#include "variant_model.h"
+
+#include <thread>
+
+namespace {
+
+unsigned all_threads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+VariantModel::VariantModel(int32_t n, Wait wait, QObject* parent)
+    : QObject(parent), n_(n), wait_(std::move(wait)) {
+  show();
+}
+
+void VariantModel::show() {
+  view_ = variant_view(n_, variant_, standard_, counted_, stopped_);
+  emit changed();
+}
+
+void VariantModel::SetBoardSize(int32_t n) {
+  if (n == n_) return;
+  n_ = n;
+  standard_.reset();
+  counted_.reset();
+  stopped_ = false;
+  show();
+}
+
+void VariantModel::SetVariant(const SearchVariant& variant) {
+  if (variant == variant_) return;
+  variant_ = variant;
+  counted_.reset();
+  stopped_ = false;
+  show();
+}
+
+bool VariantModel::SetFixedText(const std::string& typed) {
+  const std::optional<std::vector<FixedQueen>> queens = fixed_queens_of(typed);
+  if (!queens) return false;
+  SearchVariant variant = variant_;
+  variant.fixed = *queens;
+  SetVariant(variant);
+  return true;
+}
+
+void VariantModel::Count(const Confirm& confirm) {
+  if (!view_.refusal.empty()) return;
+  const unsigned threads = all_threads();
+  const double seconds = estimated_count_seconds(n_, variant_, threads) +
+                         (standard_ ? 0 : estimated_count_seconds(n_, {}, threads));
+  if (seconds > kLongestUnaskedCount &&
+      !confirm("Według oszacowania metodą Monte Carlo liczenie potrwa " + rough_duration(seconds) +
+               " na " + std::to_string(threads) + " rdzeniach. Liczyć mimo to?"))
+    return;
+  const std::string size = std::to_string(n_) + " × " + std::to_string(n_);
+  const auto counted = [&](const SearchVariant& variant, const std::string& task) {
+    VariantCount count(n_, variant);
+    count.Start(threads);
+    wait_(count, task);
+    VariantFigures figures = count.Join();
+    return figures;
+  };
+  if (!standard_) {
+    VariantFigures figures =
+        counted({}, "Liczenie standardowego przeszukiwania szachownicy " + size);
+    if (figures.stopped) {
+      stopped_ = true;
+      show();
+      return;
+    }
+    standard_ = figures;
+  }
+  VariantFigures figures =
+      counted(variant_, "Liczenie wariantu przeszukiwania szachownicy " + size);
+  stopped_ = figures.stopped;
+  if (!stopped_) counted_ = figures;
+  show();
+}

@@ -1,0 +1,51 @@
+#include "variant_comparison.h"
+
+#include <cmath>
+
+#include "number_texts.h"
+
+namespace {
+
+std::string sentence(std::string text) {
+  if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+  return text + ".";
+}
+
+}  // namespace
+
+VariantView variant_view(int32_t n, const SearchVariant& variant,
+                         const std::optional<VariantFigures>& standard,
+                         const std::optional<VariantFigures>& counted, bool stopped) {
+  VariantView view;
+  view.n = n;
+  view.variant = variant;
+  if (const std::optional<std::string> refusal = variant_refusal(n, variant)) {
+    // Its first word may be a Polish letter's, which toupper leaves: none of them begins so.
+    view.refusal = sentence(*refusal);
+    view.note = "Popraw wariant, aby go policzyć.";
+    return view;
+  }
+  if (!standard || !counted) {
+    view.note = stopped ? "Liczenie przerwane: „Policz” zaczyna je od nowa."
+                        : "„Policz” przeszukuje całe drzewo wariantu i standardowego "
+                          "przeszukiwania, by porównać ich liczby.";
+    return view;
+  }
+  const auto row = [&](const char* figure, uint64_t VariantFigures::*field) {
+    view.rows.push_back({figure, grouped((*standard).*field), grouped((*counted).*field)});
+  };
+  row("Sprawdzone węzły", &VariantFigures::checked);
+  row("Węzły obiecujące", &VariantFigures::promising);
+  row("Rozwiązania", &VariantFigures::solutions);
+  if (!variant.full_test()) row("w tym prawdziwe", &VariantFigures::true_solutions);
+  row("Sprawdzone do pierwszego rozwiązania", &VariantFigures::checked_to_first_solution);
+  view.note = "Wariant: " + variant_words(variant) + ".";
+  return view;
+}
+
+std::string rough_duration(double seconds) {
+  const auto rounded = [](double value) { return std::to_string(uint64_t(std::llround(value))); };
+  if (seconds < 3600) return "około " + rounded(seconds / 60) + " min";
+  if (seconds < 48 * 3600) return "około " + rounded(seconds / 3600) + " h";
+  return "około " + rounded(seconds / 86400) + " dni";
+}

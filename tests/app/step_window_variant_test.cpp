@@ -1,0 +1,113 @@
+// "Zmień algorytm": the student sets a variant of the search and sees its figures beside the
+// standard search's.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "section_stack.h"
+#include "step_window_fixture.h"
+
+namespace {
+
+class StepWindowVariantTest : public StepWindowTest {
+ protected:
+  StepWindow* open_variant(int n) {
+    StepWindow* window = open(n);
+    auto* tabs = child<SectionStack>("tree_tabs");
+    tabs->SetCurrentWidget(child<QWidget>("variant_page"));
+    return window;
+  }
+  QString cell(int row, int column) {
+    QTableWidgetItem* item = child<QTableWidget>("variant_table")->item(row, column);
+    return item ? item->text() : QString();
+  }
+  QString heading(int row) {
+    QTableWidgetItem* item = child<QTableWidget>("variant_table")->verticalHeaderItem(row);
+    return item ? item->text() : QString();
+  }
+};
+
+TEST_F(StepWindowVariantTest, ForwardCheckingIsCountedBesideTheStandardSearch) {
+  open_variant(8);
+  EXPECT_FALSE(child<QTableWidget>("variant_table")->isVisibleTo(form->OpenedStepWindow()));
+  EXPECT_FALSE(child<QCheckBox>("variant_fewest")->isEnabled()) << "only with forward checking";
+  child<QCheckBox>("variant_forward")->click();
+  EXPECT_TRUE(child<QCheckBox>("variant_fewest")->isEnabled());
+  QTest::mouseClick(child<QPushButton>("variant_count"), Qt::LeftButton);
+  ASSERT_EQ(child<QTableWidget>("variant_table")->rowCount(), 4);
+  const std::vector<std::array<QString, 3>> rows = {
+      {"Sprawdzone węzły", "15 721", "1725"},
+      {"Węzły obiecujące", "2057", "1165"},
+      {"Rozwiązania", "92", "92"},
+      {"Sprawdzone do pierwszego rozwiązania", "877", "89"},
+  };
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(heading(row), rows[size_t(row)][0]);
+    // Grouped as the window groups counts, whatever the separator.
+    EXPECT_EQ(cell(row, 0).remove(QChar(0x2009)).remove(QChar(0xA0)).remove(' '),
+              QString(rows[size_t(row)][1]).remove(' '));
+    EXPECT_EQ(cell(row, 1).remove(QChar(0x2009)).remove(QChar(0xA0)).remove(' '),
+              rows[size_t(row)][2]);
+  }
+  EXPECT_FALSE(child<QPushButton>("variant_count")->isEnabled()) << "counted already";
+  EXPECT_EQ(child<QLabel>("variant_note")->text(), "Wariant: sprawdzanie w przód.");
+  // Another variant, or another board, waits for "Policz" again.
+  child<QComboBox>("variant_order")->setCurrentIndex(1);
+  EXPECT_EQ(child<QTableWidget>("variant_table")->rowCount(), 0);
+  EXPECT_TRUE(child<QPushButton>("variant_count")->isEnabled());
+}
+
+TEST_F(StepWindowVariantTest, ATestWithoutAPartNamesItsTrueSolutions) {
+  open_variant(6);
+  child<QCheckBox>("variant_rising")->click();
+  QTest::mouseClick(child<QPushButton>("variant_count"), Qt::LeftButton);
+  ASSERT_EQ(child<QTableWidget>("variant_table")->rowCount(), 5);
+  EXPECT_EQ(heading(3), "w tym prawdziwe");
+  EXPECT_EQ(cell(3, 0), "4");
+  EXPECT_EQ(cell(3, 1), "4");
+}
+
+TEST_F(StepWindowVariantTest, QueensPlacedBeforehandAreCheckedAsTyped) {
+  open_variant(8);
+  auto* fixed = child<QLineEdit>("variant_fixed");
+  const auto type = [&](const char* text) {
+    fixed->setFocus();
+    fixed->selectAll();
+    QTest::keyClicks(fixed, text);
+    QTest::keyClick(fixed, Qt::Key_Return);
+  };
+  type("1-3");
+  EXPECT_EQ(child<QLabel>("variant_refusal")->text(),
+            "Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2.");
+  type("1:1, 3:3");
+  EXPECT_EQ(child<QLabel>("variant_refusal")->text(),
+            "Ustawione królowe 1:1 i 3:3 atakują się na tej samej przekątnej.");
+  EXPECT_FALSE(child<QPushButton>("variant_count")->isEnabled());
+  type("1:1, 3:2");
+  EXPECT_TRUE(child<QLabel>("variant_refusal")->text().isEmpty());
+  QTest::mouseClick(child<QPushButton>("variant_count"), Qt::LeftButton);
+  EXPECT_EQ(child<QTableWidget>("variant_table")->rowCount(), 4);
+}
+
+TEST_F(StepWindowVariantTest, ALongCountIsAskedAboutFirst) {
+  open_variant(16);
+  child<QCheckBox>("variant_column")->click();
+  child<QCheckBox>("variant_falling")->click();
+  QString asked;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    asked = box->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  QTest::mouseClick(child<QPushButton>("variant_count"), Qt::LeftButton);
+  EXPECT_TRUE(asked.startsWith("Według oszacowania metodą Monte Carlo liczenie potrwa około "))
+      << asked.toStdString();
+  EXPECT_TRUE(asked.endsWith("Liczyć mimo to?"));
+  EXPECT_EQ(child<QTableWidget>("variant_table")->rowCount(), 0) << "nothing counted";
+}
+
+}  // namespace
