@@ -4,7 +4,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
 
 #include "csv_tables.h"
 #include "decimal_separator.h"
@@ -15,6 +14,7 @@
 #include "variant_comparison.h"
 #include "variant_count.h"
 #include "variant_step_walk.h"
+#include "worker_threads.h"
 
 namespace {
 
@@ -111,8 +111,9 @@ std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
          " mld węzłów); aby liczyć mimo to, dodaj --mimo-to";
 }
 
+// One a core, or as many as KROLOWE_THREADS says, as every count of the program.
 unsigned all_threads() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return worker_threads();
 }
 
 std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& variant) {

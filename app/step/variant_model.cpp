@@ -1,11 +1,12 @@
 #include "variant_model.h"
 
-#include <thread>
+#include "worker_threads.h"
 
 namespace {
 
+// One a core, or as many as KROLOWE_THREADS says, as every count of the program.
 unsigned all_threads() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return worker_threads();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -233,3 +235,28 @@ TEST_F(LongRun, ClosingTheMainWindowDuringACountOfTheStepWindowEndsTheProgram) {
 }
 
 }  // namespace
+
+// "Zmień algorytm": a count of hours, asked about first, runs behind the progress window, and
+// "Przerwij" leaves the variant uncounted and says so.
+TEST_F(LongRun, AVariantsCountIsAskedAboutAndStopped) {
+  StepWindow* window = form->OpenStepWindow(16);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->findChild<QCheckBox*>("variant_falling")->click();
+  window->findChild<QCheckBox*>("variant_rising")->click();
+  on_progress = [](ProgressWindow* progress) {
+    QTest::mouseClick(progress->StopButton(), Qt::LeftButton);
+  };
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Yes)->click();
+  });
+  watch.start();
+  QTest::mouseClick(window->findChild<QPushButton*>("variant_count"), Qt::LeftButton);
+  watch.stop();
+  ASSERT_GE(ticks, 10) << "no progress window";
+  EXPECT_EQ(caption, "Zmień algorytm");
+  EXPECT_EQ(window->findChild<QLabel*>("variant_note")->text(),
+            "Liczenie przerwane: „Policz” zaczyna je od nowa.");
+  EXPECT_EQ(window->findChild<QTableWidget*>("variant_table")->rowCount(), 0);
+}
