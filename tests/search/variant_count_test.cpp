@@ -13,6 +13,11 @@ namespace {
 struct Reference {
   uint64_t checked = 1, promising = 1, solutions = 0, true_solutions = 0, to_first = 0;
   std::vector<uint64_t> checked_at, promising_at;
+  struct Node {
+    int row, column;
+    bool promising;
+  };
+  std::vector<Node> nodes;  // every node after the root, in the walk's order
 };
 
 class ReferenceWalk {
@@ -69,6 +74,7 @@ class ReferenceWalk {
             after[size_t(r)].erase(c);
         if (after[size_t(r)].empty()) promising = false;
       }
+      figures_.nodes.push_back({row, column, promising});
       if (!promising) continue;
       ++figures_.promising;
       ++figures_.promising_at[size_t(level) + 1];
@@ -206,8 +212,16 @@ TEST(VariantStepWalk, WalksTheNodesTheCountCountsInItsOrder) {
       const VariantFigures counted = count_variant(n, one.variant, 1);
       VariantStepWalk walk(n, one.variant);
       EXPECT_EQ(walk.verdict(), VariantStepWalk::Verdict::Root);
+      const Reference expected = ReferenceWalk(n, one.variant).figures();
       uint64_t first = 0;
       while (walk.Forward()) {
+        // Each node the square and the verdict of the walk of the rules.
+        ASSERT_LE(walk.node() - 1, expected.nodes.size());
+        const Reference::Node& node = expected.nodes[walk.node() - 2];
+        EXPECT_EQ(walk.row(), node.row) << walk.node();
+        EXPECT_EQ(walk.column(), node.column) << walk.node();
+        EXPECT_EQ(walk.verdict() != VariantStepWalk::Verdict::NonPromising, node.promising)
+            << walk.node();
         if (!first && walk.verdict() == VariantStepWalk::Verdict::Solution) first = walk.node();
         // A dead end of forward checking names a row with no free square left.
         if (one.variant.forward_checking &&
