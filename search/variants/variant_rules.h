@@ -64,16 +64,18 @@ class VariantRules {
     place.at[size_t(row)] = column;
     ++place.level;
     if (variant_.forward_checking) {
+      // The queen's square as a bit shifted by the rows between: columns off the board fall
+      // outside the free masks' bits 1 to n, or out of the word.
+      const uint64_t bit = uint64_t(1) << (column + 32);
+      const uint64_t straight = variant_.same_column ? bit : 0;
       for (uint32_t rows = place.unfilled; rows; rows &= rows - 1) {
         const int32_t other = std::countr_zero(rows);
         const int32_t shift = other - row;
-        uint64_t attacked = 0;
-        if (variant_.same_column) attacked |= uint64_t(1) << column;
-        if (variant_.falling_diagonal && column + shift >= 1 && column + shift <= n_)
-          attacked |= uint64_t(1) << (column + shift);
-        if (variant_.rising_diagonal && column - shift >= 1 && column - shift <= n_)
-          attacked |= uint64_t(1) << (column - shift);
-        place.free[size_t(other)] &= ~uint32_t(attacked);
+        const uint64_t down = shift > 0 ? bit << shift : bit >> -shift;
+        const uint64_t up = shift > 0 ? bit >> shift : bit << -shift;
+        const uint64_t attacked =
+            straight | (variant_.falling_diagonal ? down : 0) | (variant_.rising_diagonal ? up : 0);
+        place.free[size_t(other)] &= ~uint32_t(attacked >> 32);
         if (!place.free[size_t(other)]) {
           if (emptied) *emptied = other;
           return false;
