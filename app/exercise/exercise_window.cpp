@@ -93,6 +93,8 @@ QWidget* ExerciseWindow::start_page() {
   student_->setPlaceholderText("wymagane: pytania są przypisane do ucznia");
   student_->setMaxLength(int(kLongestStudentName) / 2);
   form->addRow("&Imię i nazwisko:", student_);
+  student_refusal_ = message_line(page, "exercise_student_refusal", 1);
+  form->addRow(student_refusal_);
   attempt_ = sentence_label(page, "exercise_attempt");
   form->addRow("Próba:", attempt_);
   results_at_end_ = new QCheckBox("&Wyniki dopiero w podsumowaniu (sprawdzian)", page);
@@ -227,8 +229,9 @@ ExerciseSetup ExerciseWindow::typed_setup() const {
 
 void ExerciseWindow::show_next_attempt() {
   const ExerciseSetup setup = typed_setup();
+  if (!student_name_refusal(setup.student)) say(student_refusal_, {});
   say(attempt_, student_name_refusal(setup.student)
-                    ? QString("pierwsza po wpisaniu imienia i nazwiska")
+                    ? QString("znana po wpisaniu imienia i nazwiska")
                     : QString::number(NextAttempt(setup)));
 }
 
@@ -245,10 +248,11 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
 void ExerciseWindow::Begin() {
   ExerciseSetup setup = typed_setup();
   if (const std::optional<std::string> refusal = student_name_refusal(setup.student)) {
-    say(attempt_, QString::fromStdString(*refusal));
+    say(student_refusal_, QString::fromStdString(*refusal));
     student_->setFocus();
     return;
   }
+  say(student_refusal_, {});
   // Counted as it begins, so that leaving an attempt halfway does not give its questions again.
   setup.attempt = BeginAttempt(setup);
   saved_ok_ = false;

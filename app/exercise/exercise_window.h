@@ -72,6 +72,7 @@ class ExerciseWindow : public QWidget {
   QSpinBox* seed_ = nullptr;
   QSpinBox* count_ = nullptr;
   QLineEdit* student_ = nullptr;
+  QLabel* student_refusal_ = nullptr;  // why the name typed is none
   QLabel* attempt_ = nullptr;
   QCheckBox* results_at_end_ = nullptr;
   QCheckBox* with_aids_ = nullptr;

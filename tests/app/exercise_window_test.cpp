@@ -290,11 +290,13 @@ TEST_F(ExerciseWindowTest, EachAttemptAndEachStudentDrawsQuestionsOfItsOwn) {
   // No name, no questions: the field says why.
   ExerciseWindow* window = begin(6, 99, 5, "  ");
   EXPECT_EQ(window->Current(), nullptr);
-  EXPECT_EQ(text_of(window, "exercise_attempt"),
+  EXPECT_EQ(text_of(window, "exercise_student_refusal"),
             "Wpisz imię i nazwisko: podsumowanie i pytania są przypisane do ucznia.");
+  EXPECT_EQ(text_of(window, "exercise_attempt"), "znana po wpisaniu imienia i nazwiska");
   auto* name = in<QLineEdit>(window, "exercise_student");
   name->setText("Anna  Nowak ");
   EXPECT_EQ(text_of(window, "exercise_attempt"), "1");
+  EXPECT_TRUE(text_of(window, "exercise_student_refusal").isEmpty());
   QTest::mouseClick(in<QPushButton>(window, "exercise_begin"), Qt::LeftButton);
   ASSERT_NE(window->Current(), nullptr);
   ExerciseSetup setup = window->Current()->setup();
