@@ -24,6 +24,9 @@ struct ProgressWording {
 // The small window in front of a long task: what is done, how far it is, the time elapsed and
 // left, and a stop button. Rejecting it (the button, Escape, closing it) asks to stop the task.
 class ProgressWindow : public QDialog {
+  // Its own type, so that findChild<ProgressWindow*> tells it from the other dialogs.
+  Q_OBJECT
+
  public:
   ProgressWindow(QWidget* owner, ProgressWording wording);
   void ShowProgress(double fraction, double elapsed, std::optional<double> left);
