@@ -436,6 +436,25 @@ expect "--klucz with two numbers" 2 "krolowe-cli: po --klucz podaj rozmiar szach
 expect "--proba 0" 2 "krolowe-cli: A = 0: numer próby musi być liczbą od 1 do 999*" \
   "$cli" --klucz 5 12 3 --student A --proba 0
 expect "--proba without --klucz" 2 "krolowe-cli: --proba łączy się tylko z --klucz*" "$cli" 8 --proba 2
+# A summary as the window writes it (Anna Nowak's first attempt at 8 12345 8, results at the end).
+summary="$(dirname "$0")/fixtures/podsumowanie-anna-nowak.txt"
+expect "--sprawdz of a whole summary" 0 "$summary: cały — Anna Nowak, próba 1, 6 z 8 (75%), od 03.01.2027, 13:42:12 do 03.01.2027, 13:42:12" \
+  "$cli" --sprawdz "$summary"
+raised=$(mktemp)
+sed 's/^Wynik: 6 z 8 (75%)\./Wynik: 8 z 8 (100%)./' "$summary" > "$raised"
+expect "--sprawdz of a summary with its score raised" 1 "$raised: ZMIENIONY — Anna Nowak, próba 1: tekst albo kod kontrolny nie zgadza się z tym ćwiczeniem" \
+  "$cli" --sprawdz "$raised"
+expect "--sprawdz --csv of the class" 1 "plik,imię i nazwisko,próba,dobre,pytania,procent,początek,koniec,stan
+$summary,Anna Nowak,1,6,8,75,\"03.01.2027, 13:42:12\",\"03.01.2027, 13:42:12\",cały
+$raised,Anna Nowak,1,,,,\"03.01.2027, 13:42:12\",\"03.01.2027, 13:42:12\",zmieniony" \
+  "$cli" --sprawdz "$summary" "$raised" --csv
+rm -f "$raised"
+# The key of the same student and attempt asks the summary's questions.
+if [ "$("$cli" --klucz 8 12345 8 --student "Anna Nowak" | grep -E '^[0-9]+\. ')" = "$(grep -E '^[0-9]+\. ' "$summary")" ]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1)); echo "FAILED: --klucz asks the summary's questions"
+fi
 expect "--sprawdz of files that are no summaries" 1 "brak.txt: nie można odczytać pliku: nie ma takiego pliku
 $(dirname "$0"): to jest folder, a nie plik
 $0: to nie jest podsumowanie ćwiczenia albo jego nagłówek jest zmieniony" \
