@@ -111,11 +111,6 @@ std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
          " mld węzłów); aby liczyć mimo to, dodaj --mimo-to";
 }
 
-// One a core, or as many as KROLOWE_THREADS says, as every count of the program.
-unsigned all_threads() {
-  return worker_threads();
-}
-
 std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& variant) {
   switch (walk.verdict()) {
     case VariantStepWalk::Verdict::Root:
@@ -138,7 +133,7 @@ std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& vari
 }  // namespace
 
 int print_variant_node(const Arguments& arguments) {
-  const unsigned threads = all_threads();
+  const unsigned threads = worker_threads();
   if (std::string refusal = refusal_to_count(arguments, threads); !refusal.empty())
     return fail(refusal);
   std::signal(SIGINT, on_stop);
@@ -168,7 +163,7 @@ int print_variant_node(const Arguments& arguments) {
 }
 
 int run_variant(const Arguments& arguments) {
-  const unsigned threads = all_threads();
+  const unsigned threads = worker_threads();
   if (std::string refusal = refusal_to_count(arguments, threads); !refusal.empty())
     return fail(refusal);
   std::signal(SIGINT, on_stop);

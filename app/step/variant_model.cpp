@@ -2,15 +2,6 @@
 
 #include "worker_threads.h"
 
-namespace {
-
-// One a core, or as many as KROLOWE_THREADS says, as every count of the program.
-unsigned all_threads() {
-  return worker_threads();
-}
-
-}  // namespace
-
 VariantModel::VariantModel(int32_t n, Wait wait, QObject* parent)
     : QObject(parent), n_(n), wait_(std::move(wait)) {
   show();
@@ -49,7 +40,7 @@ bool VariantModel::SetFixedText(const std::string& typed) {
 
 void VariantModel::Count(const Confirm& confirm) {
   if (!view_.refusal.empty()) return;
-  const unsigned threads = all_threads();
+  const unsigned threads = worker_threads();
   const double seconds = estimated_count_seconds(n_, variant_, threads) +
                          (standard_ ? 0 : estimated_count_seconds(n_, {}, threads));
   if (seconds > kLongestUnaskedCount &&
@@ -61,8 +52,7 @@ void VariantModel::Count(const Confirm& confirm) {
     VariantCount count(n_, variant);
     count.Start(threads);
     wait_(count, task);
-    VariantFigures figures = count.Join();
-    return figures;
+    return count.Join();
   };
   if (!standard_) {
     VariantFigures figures =
