@@ -125,9 +125,8 @@ std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& vari
       break;
   }
   if (variant.full_test()) return "rozwiązanie";
-  return VariantRules(walk.n(), variant).true_solution(walk.place())
-             ? "rozwiązanie, prawdziwe"
-             : "rozwiązanie wariantu, w którym królowe się atakują";
+  return walk.true_solution() ? "rozwiązanie, prawdziwe"
+                              : "rozwiązanie wariantu, w którym królowe się atakują";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ struct VariantPlace {
 };
 
 // What a variant does at a place: the row it fills next, the squares of it that are nodes, and
-// whether a queen there is promising. Inline, for the count's inner loop.
+// whether a queen there is promising. Inline, for the count's inner loop; it keeps its own copy
+// of the variant, so that a walk holding it copies whole.
 class VariantRules {
  public:
   VariantRules(int32_t n, const SearchVariant& variant)
@@ -26,6 +27,7 @@ class VariantRules {
   }
 
   int32_t n() const { return n_; }
+  const SearchVariant& variant() const { return variant_; }
   const std::vector<int32_t>& order() const { return order_; }
 
   VariantPlace root() const {
@@ -108,7 +110,7 @@ class VariantRules {
 
  private:
   int32_t n_;
-  const SearchVariant& variant_;
+  SearchVariant variant_;
   std::vector<int32_t> order_;
   BoardPath fixed_{};
 };

@@ -236,6 +236,26 @@ TEST(VariantStepWalk, WalksTheNodesTheCountCountsInItsOrder) {
       const uint64_t last = walk.node();
       EXPECT_FALSE(walk.Forward());
       EXPECT_EQ(walk.node(), last) << "no move past the last";
+      EXPECT_EQ(walk.true_solutions(), counted.true_solutions);
+      // Back to the root, each node as it was on the way forward, its counters taken back.
+      uint64_t promising = walk.promising(), solutions = walk.solutions();
+      while (walk.node() > 1) {
+        const Reference::Node& left = expected.nodes[walk.node() - 2];
+        promising -= left.promising;
+        solutions -= walk.verdict() == VariantStepWalk::Verdict::Solution;
+        ASSERT_TRUE(walk.Back());
+        if (walk.node() > 1) {
+          const Reference::Node& node = expected.nodes[walk.node() - 2];
+          ASSERT_EQ(walk.row(), node.row) << walk.node();
+          ASSERT_EQ(walk.column(), node.column) << walk.node();
+        }
+        ASSERT_EQ(walk.promising(), promising) << walk.node();
+        ASSERT_EQ(walk.solutions(), solutions) << walk.node();
+      }
+      EXPECT_EQ(walk.verdict(), VariantStepWalk::Verdict::Root);
+      EXPECT_FALSE(walk.Back());
+      EXPECT_TRUE(walk.Forward()) << "forward again from the root";
+      EXPECT_EQ(walk.node(), 2u);
     }
   }
 }
