@@ -114,7 +114,7 @@ QRegion StepBoardView::ShowMarks(const BoardMarks& board, bool announce) {
 }
 
 QRegion StepBoardView::changed_since(const BoardMarks& before) const {
-  if (before.n() != board_.n()) return rect();
+  if (before.n() != board_.n() || before.crossed_off() != board_.crossed_off()) return rect();
   QRegion changed;
   for (int32_t r = 1; r <= board_.n(); ++r)
     for (int32_t c = 1; c <= board_.n(); ++c)
@@ -188,7 +188,9 @@ void StepBoardView::paintEvent(QPaintEvent* event) {
       if (!picture.Empty())
         painter.drawImage(drawn_in(cell, {picture.Width(), picture.Height()}), picture.Image());
       if (attacks_shown_ && board_.mark(r, c) == BoardMarks::Mark::None && board_.attacked(r, c))
-        painter.fillRect(cell, QBrush(QColor(200, 30, 30), Qt::BDiagPattern));
+        painter.fillRect(cell,
+                         QBrush(QColor(200, 30, 30),
+                                board_.crossed_off() ? Qt::DiagCrossPattern : Qt::BDiagPattern));
     }
   }
   painter.setRenderHint(QPainter::Antialiasing);

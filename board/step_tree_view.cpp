@@ -125,7 +125,8 @@ QRectF StepTreeView::MarkRect(size_t index) const {
   const double r = NodeRadius();
   double reach = r;
   if (node.mark == TreeMark::NonPromising) reach = r * 0.9 + cross_pen(r) / 2;
-  if (node.mark == TreeMark::Solution) reach = solution_radius(r);
+  if (node.mark == TreeMark::Solution || node.mark == TreeMark::FalseSolution)
+    reach = solution_radius(r);
   if (node.on_path && node.mark != TreeMark::NonPromising)
     reach = std::max(reach, r + kRingGap + kPathPen / 2);
   if (node.current) reach = std::max(reach, r + kRingGap + kCurrentPen / 2);
@@ -254,6 +255,11 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
     painter.drawText(text, (fold.walked ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                      QString::fromStdString(short_count(*fold.nodes)));
   }
+  // Where a variant chooses the rows, each depth of the path says which row it fills.
+  for (size_t d = 1; d < scene_.path_rows.size(); ++d)
+    painter.drawText(QRectF(4, y_of(int32_t(d)) - line, width() / 4.0, line),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QString("wiersz %1").arg(scene_.path_rows[d]));
   if (!scene_.probe) return;
   painter.setFont(probe_label_font());
   for (const auto& [rect, text] : ProbeLabels()) painter.drawText(rect, Qt::AlignCenter, text);
@@ -308,7 +314,8 @@ void StepTreeView::paintEvent(QPaintEvent*) {
   // Refused nodes lowest, solutions above the rest, the path on top.
   const auto layer = [](const TreeNode& node) {
     if (node.on_path) return 3;
-    return node.mark == TreeMark::Solution ? 2 : node.mark == TreeMark::NonPromising ? 0 : 1;
+    if (node.mark == TreeMark::Solution || node.mark == TreeMark::FalseSolution) return 2;
+    return node.mark == TreeMark::NonPromising ? 0 : 1;
   };
   for (int level = 0; level <= 3; ++level)
     for (size_t i = 0; i < scene_.nodes.size(); ++i)

@@ -17,6 +17,7 @@ QColor colour_of(TreeMark mark) {
     case TreeMark::Promising:
       return kPromising;
     case TreeMark::NonPromising:
+    case TreeMark::FalseSolution:
       return kNonPromising;
     case TreeMark::Solution:
       return kSolution;
@@ -68,6 +69,17 @@ void paint_tree_mark(QPainter& painter, const TreeNode& node, QPointF centre, do
               << centre + QPointF(-r, 0);
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour);
+      painter.drawPolygon(diamond);
+      break;
+    }
+    case TreeMark::FalseSolution: {
+      // A solution's diamond, hollow and red: a full board whose queens attack each other.
+      const double r = solution_radius(radius);
+      QPolygonF diamond;
+      diamond << centre + QPointF(0, -r) << centre + QPointF(r, 0) << centre + QPointF(0, r)
+              << centre + QPointF(-r, 0);
+      painter.setPen(QPen(colour, cross_pen(radius) * 0.8));
+      painter.setBrush(Qt::white);
       painter.drawPolygon(diamond);
       break;
     }

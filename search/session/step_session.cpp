@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "solution_classes.h"
-#include "step_jump.h"
 #include "symmetric_solutions.h"
+#include "variant_walk.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ StepSession::StepSession(FastSearch& tables, CountTable count, int32_t n)
 StepSession::StepSession(const StepSession& from)
     : tables_(from.tables_),
       count_(from.count_),
+      variant_(from.variant_),
       walk_(from.walk_->Clone()),
       step_size_(from.step_size_),
       quiz_(from.quiz_),
@@ -65,14 +66,27 @@ StepSession::Outcome StepSession::run(const std::function<std::string(SizesOnDem
   return {walk_->place() != before, std::move(message)};
 }
 
+std::unique_ptr<MethodWalk> StepSession::first_walk(SearchMethod method, int32_t n) const {
+  if (method == SearchMethod::Backtracking && variant_ && !variant_refusal(n, *variant_))
+    return std::make_unique<VariantWalk>(n, *variant_);
+  return new_walk(method, n);
+}
+
 StepSession::Outcome StepSession::SetSize(int32_t n) {
-  walk_ = new_walk(method(), n);
+  walk_ = first_walk(method(), n);
   if (n <= kCountedAtOnce && !table()) return CountTree();
   return {};
 }
 
+StepSession::Outcome StepSession::SetVariant(const std::optional<SearchVariant>& variant) {
+  if (variant == variant_) return {};
+  variant_ = variant && !variant->standard() ? variant : std::nullopt;
+  if (method() != SearchMethod::Backtracking) return {};
+  return SetMethod(method());
+}
+
 StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
-  walk_ = new_walk(method, n());
+  walk_ = first_walk(method, n());
   // The quiz asks what its method does next: a method without questions switches it off.
   if (quiz_on_ && !walk_->Asks()) SetQuiz(false);
   return {true, ""};
@@ -137,7 +151,7 @@ QuizView StepSession::quiz_view() const {
 
 StepSession::Outcome StepSession::ToStart() {
   return run([this](SizesOnDemand&) {
-    walk_ = new_walk(method(), n());
+    walk_ = first_walk(method(), n());
     return "";
   });
 }
@@ -166,15 +180,7 @@ StepSession::Outcome StepSession::WalkToTypedNode(std::string_view typed) {
 }
 
 StepSession::Outcome StepSession::GoToTypedSolution(std::string_view typed) {
-  return run([&](SizesOnDemand& sizes) -> std::string {
-    const SubtreeSizes* counted = sizes.counted();
-    if (!counted) return "";
-    const BoardPath root{};
-    const JumpRequest request = solution_request(typed, n(), counted->of(root.data(), 0).solutions);
-    if (!request.number) return request.error;
-    walk_->GoToSolution(*request.number, sizes);
-    return "";
-  });
+  return run([&](SizesOnDemand& sizes) { return walk_->GoToTypedSolution(typed, sizes); });
 }
 
 StepSession::Outcome StepSession::GoToPath(const std::vector<int32_t>& columns) {
@@ -231,7 +237,7 @@ const std::vector<DepthFigures>* StepSession::whole_depths() {
 
 std::optional<uint64_t> StepSession::fundamental() {
   const SubtreeTable* counted = table();
-  if (!counted) return std::nullopt;
+  if (!counted || !walk_->board_tree()) return std::nullopt;
   auto found = fundamental_.find(n());
   if (found == fundamental_.end()) {
     // A search of half or a quarter of the rows: a small fraction of the count just done.
@@ -245,7 +251,7 @@ std::optional<uint64_t> StepSession::fundamental() {
 
 const std::vector<uint64_t>& StepSession::image_numbers() {
   const std::optional<SubtreeSizes> known = sizes();
-  if (!known || !at_solution()) {
+  if (!known || !at_solution() || !walk_->board_tree()) {
     images_.clear();
     images_of_.clear();
     return images_;
@@ -267,7 +273,8 @@ PlaceView StepSession::Present(TreeScenes& scenes, double room) {
   view.kind = &kind();
   view.ends = EndsView{at_start(), at_end()};
   if (std::optional<std::vector<DepthFigures>> walked = walk_->walked_depths())
-    view.depths = DepthsView{std::move(*walked), whole_depths()};
+    view.depths =
+        DepthsView{std::move(*walked), walk_->board_tree() ? whole_depths() : walk_->own_depths()};
   view.quiz = quiz_view();
   if (!quiz_.waiting()) return view;
   // Nothing shown tells the answer: not the attacked squares, nor the numbers of the nodes to

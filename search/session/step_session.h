@@ -12,6 +12,7 @@
 #include "depth_profile.h"
 #include "fast_search.h"
 #include "method_walk.h"
+#include "search_variant.h"
 #include "step_quiz.h"
 #include "subtree_sizes.h"
 
@@ -52,6 +53,10 @@ class StepSession {
   const WalkKind& kind() const { return walk_->kind(); }
   // The same size by another method, at its first check.
   Outcome SetMethod(SearchMethod method);
+  // Backtracking as the student changed it, from its first node; none for the standard search.
+  // A variant the board size refuses leaves the standard walk.
+  Outcome SetVariant(const std::optional<SearchVariant>& variant);
+  const std::optional<SearchVariant>& variant() const { return variant_; }
   StepSize step_size() const { return step_size_; }
   void set_step_size(StepSize size) { step_size_ = size; }
 
@@ -120,9 +125,12 @@ class StepSession {
   // Runs a command of the walk with the board's sizes, counted where it asks for them; a
   // stopped count leaves the place as it was.
   Outcome run(const std::function<std::string(SizesOnDemand&)>& command);
+  // At the first check of the method, by the variant where it is backtracking's.
+  std::unique_ptr<MethodWalk> first_walk(SearchMethod method, int32_t n) const;
 
   FastSearch& tables_;
   CountTable count_;
+  std::optional<SearchVariant> variant_;
   std::unique_ptr<MethodWalk> walk_;
   StepSize step_size_ = StepSize::Node;
   StepQuiz quiz_;

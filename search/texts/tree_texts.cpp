@@ -8,9 +8,10 @@
 
 std::string tree_node_text(const TreeNode& node) {
   std::string text = node.number ? "Węzeł " + decimal_text(node.number) + ": " : "";
-  std::string place = node.depth == 0 ? "korzeń"
-                                      : "wiersz " + std::to_string(node.depth) + ", kolumna " +
-                                            std::to_string(node.column);
+  std::string place = node.depth == 0
+                          ? "korzeń"
+                          : "wiersz " + std::to_string(node.row ? node.row : node.depth) +
+                                ", kolumna " + std::to_string(node.column);
   if (text.empty()) place[0] = char(std::toupper(place[0]));
   text += place;
   switch (node.mark) {
@@ -28,6 +29,9 @@ std::string tree_node_text(const TreeNode& node) {
       break;
     case TreeMark::Visited:
       text += ", węzeł wewnętrzny, odwiedzony bez testu";
+      break;
+    case TreeMark::FalseSolution:
+      text += ", rozwiązanie wariantu, w którym królowe się atakują";
       break;
   }
   if (node.current) text += " (bieżący)";

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+// Rows 1 to `rows`, as bits.
+uint32_t top_rows(int32_t rows) {
+  return (uint32_t(1) << (rows + 1)) - 2;
+}
+
+}  // namespace
+
 BoardMarks::BoardMarks(const StepWalk& walk)
     : n_(walk.n()),
       depth_(walk.depth()),
-      standing_(walk.queens_standing()),
+      standing_(top_rows(walk.queens_standing())),
       attacker_(walk.attacker()),
       marked_row_(walk.depth()),
       verdict_(walk.verdict()) {
@@ -16,7 +25,7 @@ BoardMarks::BoardMarks(const StepWalk& walk)
 BoardMarks::BoardMarks(const TreeProbe& probe)
     : n_(probe.n()),
       depth_(probe.depth()),
-      standing_(probe.depth()),
+      standing_(top_rows(probe.depth())),
       attacker_(0),
       marked_row_(probe.depth()),
       verdict_(probe.depth() == probe.n() ? StepWalk::Verdict::Solution
@@ -33,7 +42,8 @@ BoardMarks::BoardMarks(const TreeProbe& probe)
 BoardMarks BoardMarks::Placed(int32_t n, const int32_t* columns, int32_t depth) {
   StepWalk root(n);
   BoardMarks board(root);
-  board.depth_ = board.standing_ = depth;
+  board.depth_ = depth;
+  board.standing_ = top_rows(depth);
   for (int32_t r = 1; r <= depth; ++r) board.columns_[r] = columns[r];
   board.marks_tested_ = false;
   for (int32_t r = 2; r <= depth && !board.marks_tested_; ++r) {
@@ -59,8 +69,27 @@ BoardMarks BoardMarks::QueensOnly(int32_t n, const int32_t* columns, int32_t dep
   return board;
 }
 
+BoardMarks BoardMarks::Of(const Scattered& scattered) {
+  BoardMarks board(StepWalk(scattered.n));
+  board.standing_ = 0;
+  for (int32_t r = 1; r <= scattered.n; ++r) {
+    board.columns_[r] = scattered.queens[r];
+    if (scattered.queens[r]) board.standing_ |= uint32_t(1) << r;
+  }
+  board.depth_ = scattered.n;
+  board.blocked_ = scattered.blocked;
+  board.crossed_off_ = scattered.crossed_off;
+  board.marks_tested_ = scattered.tested.row > 0;
+  board.marked_row_ = scattered.tested.row;
+  if (board.marks_tested_) board.columns_[scattered.tested.row] = scattered.tested.column;
+  board.verdict_ = scattered.verdict;
+  board.attacker_ = scattered.attacker;
+  board.refusal_ = scattered.refusal;
+  return board;
+}
+
 bool BoardMarks::queen(int32_t row, int32_t column) const {
-  return row <= standing_ && columns_[row] == column;
+  return (standing_ >> row & 1) && columns_[row] == column;
 }
 
 BoardMarks::Mark BoardMarks::mark(int32_t row, int32_t column) const {
@@ -80,7 +109,9 @@ BoardMarks::Mark BoardMarks::mark(int32_t row, int32_t column) const {
 
 bool BoardMarks::attacked(int32_t row, int32_t column) const {
   if (attacks_hidden_ || queen(row, column)) return false;
-  for (int32_t r = 1; r <= standing_; ++r) {
+  if (blocked_) return (*blocked_)[row] >> column & 1;
+  for (int32_t r = 1; r <= n_; ++r) {
+    if (!(standing_ >> r & 1)) continue;
     const int32_t d = column - columns_[r];
     if (r == row || d == 0 || d == row - r || d == r - row) return true;
   }
@@ -109,13 +140,16 @@ std::string BoardMarks::square_text(int32_t row, int32_t column, bool attacks) c
       text += ", sprawdzane pole: obiecujące";
       break;
     case Mark::Cross:
-      text += ", sprawdzane pole: atakuje je królowa z wiersza " +
-              std::to_string(attacker_of(row, column));
+      text += ", sprawdzane pole: " +
+              (refusal_.empty()
+                   ? "atakuje je królowa z wiersza " + std::to_string(attacker_of(row, column))
+                   : refusal_);
       break;
     case Mark::Star:
       text += ", sprawdzane pole: rozwiązanie";
       break;
   }
-  if (attacks && mark(row, column) == Mark::None && attacked(row, column)) text += ", atakowane";
+  if (attacks && mark(row, column) == Mark::None && attacked(row, column))
+    text += crossed_off_ ? ", skreślone" : ", atakowane";
   return text;
 }

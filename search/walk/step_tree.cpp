@@ -76,8 +76,9 @@ Contour place(size_t i, const std::vector<std::vector<size_t>>& children,
   return contour;
 }
 
-// The whole tree drawn tidily: no two nodes of a depth closer than a unit, sibling groups apart.
-void lay_out(std::vector<TreeNode>& nodes, double& width) {
+}  // namespace
+
+void lay_out_tree(std::vector<TreeNode>& nodes, double& width) {
   std::vector<std::vector<size_t>> children(nodes.size());
   for (size_t i = 1; i < nodes.size(); ++i) children[size_t(nodes[i].parent)].push_back(i);
   std::vector<double> offset(nodes.size(), 0);
@@ -91,8 +92,6 @@ void lay_out(std::vector<TreeNode>& nodes, double& width) {
   for (TreeNode& node : nodes) node.x += 0.5 - low;
   width = high - low + 1;
 }
-
-}  // namespace
 
 std::vector<int32_t> TreeScene::path_of(size_t index) const {
   std::vector<int32_t> path;
@@ -122,7 +121,7 @@ const TreeScenes::WholeTree* TreeScenes::whole(int32_t n, double room) {
     path[d] = int32_t(tree.nodes.size());
     tree.nodes.push_back(node);
   } while (walk.Forward());
-  lay_out(tree.nodes, tree.width);
+  lay_out_tree(tree.nodes, tree.width);
   whole_ = std::move(tree);
   return whole_->width <= room ? &*whole_ : nullptr;
 }

@@ -17,12 +17,14 @@
 // of each of its nodes, their subtrees folded into counts.
 
 // Visited: a node of the whole tree walked without backtracking, passed without a test.
-enum class TreeMark { Promising, NonPromising, Solution, ToCome, Visited };
+// FalseSolution: a full board a variant's test let through, whose queens attack each other.
+enum class TreeMark { Promising, NonPromising, Solution, ToCome, Visited, FalseSolution };
 
 struct TreeNode {
   double x = 0;        // across, in units of the scene's width
   int32_t depth = 0;   // down, one row a depth
   int32_t column = 0;  // the column of the node's queen in row `depth`; 0 for the root
+  int32_t row = 0;     // its row where that is not its depth, as a variant may fill them
   TreeMark mark = TreeMark::Promising;
   int32_t parent = -1;   // its index among the scene's nodes; -1 for the root
   bool on_path = false;  // the current node or one above it
@@ -51,6 +53,9 @@ struct TreeScene {
   std::vector<TreeFold> folds;
   // For a probe, the promising children found at each depth (m), -1 where not looked at yet.
   std::vector<int32_t> promising_children;
+  // The row the path fills at each depth, named beside it, where a variant chooses the rows;
+  // empty where each depth is its row.
+  std::vector<int32_t> path_rows;
 
   // The path of node `index` from the root: its columns row by row.
   std::vector<int32_t> path_of(size_t index) const;
@@ -59,6 +64,10 @@ struct TreeScene {
 
 // The folded tree's margins on either side of the n columns, for the counts of its folds.
 constexpr double kFoldMargin = 3;
+
+// Places a whole tree's nodes (each after its parent, the root first) tidily: no two of a depth
+// closer than a unit, sibling groups apart; `width` takes the units across.
+void lay_out_tree(std::vector<TreeNode>& nodes, double& width);
 
 // Makes the scenes of the walk's nodes and of a probe, keeping the counts of the rows of the
 // path that it has asked for, so that a step recounts only the rows it changes.

@@ -60,6 +60,12 @@ class MethodWalk {
   virtual uint64_t solutions() const = 0;
   // The checks of the whole walk: counted, or known from walking it; none where neither.
   virtual std::optional<BigCount> total(const SubtreeSizes* sizes) const = 0;
+  // Whether the board's counted table describes the walk's tree, its solutions, their images
+  // and its depths. A variant of the search walks a tree of its own, which may tell its
+  // solutions and depths itself, once known.
+  virtual bool board_tree() const { return true; }
+  virtual std::optional<uint64_t> own_solutions() const { return std::nullopt; }
+  virtual const std::vector<DepthFigures>* own_depths() const { return nullptr; }
 
   // To the next and the previous check; false, and no move, past either end.
   virtual bool Forward() = 0;
@@ -71,6 +77,8 @@ class MethodWalk {
   virtual std::string ToSolution(bool forward, SizesOnDemand& sizes) = 0;
   // To solution s, one of the board's (from 1).
   virtual void GoToSolution(uint64_t s, SizesOnDemand& sizes) = 0;
+  // To the solution whose number is typed; the message that says why the text is none.
+  virtual std::string GoToTypedSolution(std::string_view typed, SizesOnDemand& sizes);
   // To check k (from 1) of the counted board; false, and no move, for a number past the last.
   virtual bool GoToNumber(BigCount k, const SubtreeSizes& sizes) = 0;
   // To the check whose number is typed; the message that says why the text is none.
