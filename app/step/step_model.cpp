@@ -116,6 +116,11 @@ void StepModel::SetMethod(SearchMethod method) {
   Run([&] { return session_.SetMethod(method); });
 }
 
+void StepModel::SetVariant(const std::optional<SearchVariant>& variant) {
+  if (variant == session_.variant()) return;
+  Run([&] { return session_.SetVariant(variant); });
+}
+
 void StepModel::SetQuiz(bool on) {
   Pause();
   session_.SetQuiz(on);
@@ -232,6 +237,8 @@ void StepModel::ClickSquare(int32_t row, int32_t column) {
     Answer({StepQuiz::Answer::Kind::Square, row, column});
   else if (ProbeWaitsForHand())
     SetMessage(ChooseProbeSquare(row, column));
+  else
+    emit squareOffered(row, column);
 }
 
 // A digit changes only the answer typed: the place stays as presented.

@@ -58,6 +58,8 @@ class StepModel : public QObject {
 
   void SetBoardSize(int32_t n);
   void SetMethod(SearchMethod method);
+  // Backtracking as the student changed it; none for the standard search.
+  void SetVariant(const std::optional<SearchVariant>& variant);
   void SetStepSize(StepSize size) { session_.set_step_size(size); }
   void SetQuiz(bool on);
   void Step(bool forward);
@@ -108,6 +110,8 @@ class StepModel : public QObject {
  signals:
   // View() shows a new place, or the same place anew.
   void placeChanged();
+  // A square clicked that neither a question nor a probe takes.
+  void squareOffered(int32_t row, int32_t column);
   void playingChanged();
   void messageChanged();
   // The answer typed so far.

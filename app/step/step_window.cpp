@@ -163,8 +163,14 @@ void StepWindow::connect_panels() {
   connect(side_, &SideColumn::closeWindow, this, &QWidget::close);
   connect(model_, &StepModel::placeChanged, this, &StepWindow::enable_quiz_keys);
   connect(model_, &StepModel::quizChanged, this, &StepWindow::enable_quiz_keys);
-  connect(model_, &StepModel::placeChanged, variants_,
-          [this] { variants_->SetBoardSize(model_->Session().n()); });
+  connect(model_, &StepModel::placeChanged, variants_, [this] {
+    variants_->SetBoardSize(model_->Session().n());
+    variants_->SetBacktracking(model_->Session().method() == SearchMethod::Backtracking);
+  });
+  // The variant set is the one walked; a square clicked may place a queen of it beforehand.
+  connect(variants_, &VariantModel::changed, model_,
+          [this] { model_->SetVariant(variants_->Walked()); });
+  connect(model_, &StepModel::squareOffered, variants_, &VariantModel::ClickSquare);
   // An exercise without aids shuts this window, which would give its answers, until it ends.
   connect(&ClosedBook::Instance(), &ClosedBook::changed, this, [this](bool closed) {
     if (closed && isVisible()) {

@@ -8,7 +8,7 @@ VariantModel::VariantModel(int32_t n, Wait wait, QObject* parent)
 }
 
 void VariantModel::show() {
-  view_ = variant_view(n_, variant_, standard_, counted_, stopped_);
+  view_ = variant_view(n_, variant_, standard_, counted_, stopped_, backtracking_);
   emit changed();
 }
 
@@ -69,4 +69,26 @@ void VariantModel::Count(const Confirm& confirm) {
   stopped_ = figures.stopped;
   if (!stopped_) counted_ = figures;
   show();
+}
+
+void VariantModel::SetBacktracking(bool backtracking) {
+  if (backtracking == backtracking_) return;
+  backtracking_ = backtracking;
+  show();
+}
+
+void VariantModel::SetPlacing(bool placing) {
+  placing_ = placing;
+}
+
+void VariantModel::ClickSquare(int32_t row, int32_t column) {
+  if (!placing_) return;
+  SearchVariant variant = variant_;
+  variant.fixed = toggled_queen(variant.fixed, {row, column});
+  SetVariant(variant);
+}
+
+std::optional<SearchVariant> VariantModel::Walked() const {
+  if (!view_.refusal.empty() || variant_.standard()) return std::nullopt;
+  return variant_;
 }

@@ -30,6 +30,15 @@ class VariantModel : public QObject {
   bool SetFixedText(const std::string& typed);
   // Counts the standard search and the variant, asking first where that may take long.
   void Count(const Confirm& confirm);
+  // The step window's method: the variant changes backtracking alone.
+  void SetBacktracking(bool backtracking);
+  // Squares clicked on the board place queens beforehand, or take them off.
+  void SetPlacing(bool placing);
+  bool placing() const { return placing_; }
+  void ClickSquare(int32_t row, int32_t column);
+  // What the step window walks: the variant, where it is one of this board; none for the
+  // standard search.
+  std::optional<SearchVariant> Walked() const;
 
  signals:
   void changed();
@@ -42,5 +51,7 @@ class VariantModel : public QObject {
   SearchVariant variant_;
   std::optional<VariantFigures> standard_, counted_;
   bool stopped_ = false;
+  bool backtracking_ = true;
+  bool placing_ = false;
   VariantView view_;
 };

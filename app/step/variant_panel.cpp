@@ -31,9 +31,12 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   auto* layout = new QVBoxLayout(this);
   auto* intro = sentence_label(this, "variant_intro");
   say(intro,
-      "Zmień algorytm i zobacz, co zmiana robi z drzewem: „Policz” przeszukuje całe drzewo "
-      "wariantu i porównuje je ze standardowym przeszukiwaniem z powrotami.");
+      "Zmień algorytm i zobacz, co zmiana robi z drzewem: okno przechodzi wariant krok po kroku, "
+      "a „Policz” przeszukuje całe jego drzewo i porównuje je ze standardowym przeszukiwaniem z "
+      "powrotami.");
   layout->addWidget(intro);
+  walk_ = sentence_label(this, "variant_walk");
+  layout->addWidget(walk_);
   // The boxes' words are short, since a box does not wrap them; the sentences under them do.
   auto* test = sentence_label(this, "variant_test");
   say(test,
@@ -71,6 +74,10 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   fixed_->setAccessibleName("Królowe ustawione z góry, jako wiersz:kolumna");
   form->addRow("Ustawione z góry:", fixed_);
   layout->addLayout(form);
+  placing_ = option(this, "variant_placing", "Ustawiaj je, klikając pola planszy");
+  placing_->setAccessibleDescription(
+      "Kliknięte pole stawia królową z góry, przestawia ją w tym wierszu albo ją zdejmuje.");
+  layout->addWidget(placing_);
   refusal_ = sentence_label(this, "variant_refusal");
   layout->addWidget(refusal_);
   count_ = new QPushButton("Policz", this);
@@ -86,7 +93,7 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   note_ = sentence_label(this, "variant_note");
   layout->addWidget(note_);
   layout->addStretch(1);
-  sentences_ = {intro, test, forward_words, refusal_, note_};
+  sentences_ = {intro, walk_, test, forward_words, refusal_, note_};
 
   for (QCheckBox* box : {same_column_, falling_, rising_, forward_, fewest_})
     connect(box, &QCheckBox::toggled, this, &VariantPanel::changed_by_hand);
@@ -96,6 +103,7 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
       say(refusal_,
           "Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2.");
   });
+  connect(placing_, &QCheckBox::toggled, &model_, &VariantModel::SetPlacing);
   connect(count_, &QPushButton::clicked, this, &VariantPanel::count);
   connect(&model_, &VariantModel::changed, this, [this] { follow(model_.View()); });
   follow(model_.View());
@@ -133,6 +141,12 @@ void VariantPanel::follow(const VariantView& view) {
   fewest_->setChecked(variant.fewest_free_first);
   fewest_->setEnabled(variant.forward_checking);
   order_->setCurrentIndex(int(variant.order));
+  // The queens as the model has them, clicked or typed; a text that reads as they are stays.
+  const std::optional<std::vector<FixedQueen>> typed =
+      fixed_queens_of(fixed_->text().toStdString());
+  if (!typed || *typed != variant.fixed)
+    fixed_->setText(QString::fromStdString(fixed_queens_text(variant.fixed)));
+  say(walk_, QString::fromStdString(view.walk_note));
   say(refusal_, QString::fromStdString(view.refusal));
   count_->setEnabled(view.refusal.empty() && view.rows.empty());
   table_->setRowCount(int(view.rows.size()));

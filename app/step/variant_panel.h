@@ -43,6 +43,8 @@ class VariantPanel : public QWidget {
   QCheckBox* fewest_ = nullptr;
   QComboBox* order_ = nullptr;
   QLineEdit* fixed_ = nullptr;
+  QCheckBox* placing_ = nullptr;
+  QLabel* walk_ = nullptr;
   QLabel* refusal_ = nullptr;
   QPushButton* count_ = nullptr;
   QTableWidget* table_ = nullptr;

@@ -88,13 +88,32 @@ std::string variant_words(const SearchVariant& variant) {
     parts.emplace_back("najpierw wiersz o najmniejszej liczbie wolnych pól");
   if (variant.order == ColumnOrder::FromMiddle) parts.emplace_back("kolumny od środka");
   if (variant.order == ColumnOrder::FromRight) parts.emplace_back("kolumny od prawej");
-  if (!variant.fixed.empty()) {
-    std::string fixed;
-    for (const FixedQueen& queen : variant.fixed)
-      fixed += (fixed.empty() ? "" : ", ") + square(queen);
-    parts.push_back("ustawione królowe " + fixed);
-  }
+  if (!variant.fixed.empty())
+    parts.push_back("ustawione królowe " + fixed_queens_text(variant.fixed));
   std::string words;
   for (const std::string& part : parts) words += (words.empty() ? "" : "; ") + part;
   return words;
+}
+
+std::string fixed_queens_text(const std::vector<FixedQueen>& queens) {
+  std::string text;
+  for (const FixedQueen& queen : queens)
+    text +=
+        (text.empty() ? "" : ", ") + std::to_string(queen.row) + ":" + std::to_string(queen.column);
+  return text;
+}
+
+std::vector<FixedQueen> toggled_queen(std::vector<FixedQueen> queens, FixedQueen queen) {
+  const auto same_row = std::find_if(queens.begin(), queens.end(),
+                                     [&](const FixedQueen& q) { return q.row == queen.row; });
+  if (same_row == queens.end()) {
+    queens.push_back(queen);
+  } else if (same_row->column == queen.column) {
+    queens.erase(same_row);
+  } else {
+    same_row->column = queen.column;
+  }
+  std::sort(queens.begin(), queens.end(),
+            [](const FixedQueen& a, const FixedQueen& b) { return a.row < b.row; });
+  return queens;
 }

@@ -46,6 +46,12 @@ std::optional<std::string> variant_refusal(int32_t n, const SearchVariant& varia
 // the text is not so written. An empty text is no queen.
 std::optional<std::vector<FixedQueen>> fixed_queens_of(std::string_view text);
 
+// The queens as fixed_queens_of reads them: "1:3, 4:2".
+std::string fixed_queens_text(const std::vector<FixedQueen>& queens);
+// The queens with one clicked: put in its row, moved there in it, or taken off where it stood;
+// in the order of the rows.
+std::vector<FixedQueen> toggled_queen(std::vector<FixedQueen> queens, FixedQueen queen);
+
 // The variant in words, for a report: "test: kolumna, przekątna; sprawdzanie w przód; …", or
 // "standardowe przeszukiwanie z powrotami".
 std::string variant_words(const SearchVariant& variant);

@@ -15,14 +15,24 @@ std::string sentence(std::string text) {
 
 VariantView variant_view(int32_t n, const SearchVariant& variant,
                          const std::optional<VariantFigures>& standard,
-                         const std::optional<VariantFigures>& counted, bool stopped) {
+                         const std::optional<VariantFigures>& counted, bool stopped,
+                         bool backtracking) {
   VariantView view;
   view.n = n;
   view.variant = variant;
+  view.walk_note =
+      !backtracking        ? "Zmiany dotyczą metody z powrotami: wybierz ją, a okno przejdzie "
+                             "zmieniony algorytm krok po kroku."
+      : variant.standard() ? "Okno przechodzi standardowy algorytm. Każda zmiana poniżej od razu "
+                             "zmienia przejście: planszę, drzewo, liczniki i pseudokod."
+                           : "Okno przechodzi teraz zmieniony algorytm: plansza, drzewo, liczniki "
+                             "i pseudokod pokazują wariant.";
   if (const std::optional<std::string> refusal = variant_refusal(n, variant)) {
     // Its first word may be a Polish letter's, which toupper leaves: none of them begins so.
     view.refusal = sentence(*refusal);
     view.note = "Popraw wariant, aby go policzyć.";
+    if (backtracking)
+      view.walk_note = "Dopóki wariant jest błędny, okno przechodzi standardowy algorytm.";
     return view;
   }
   if (!standard || !counted) {

@@ -107,7 +107,7 @@ Listing forward_listing(int32_t n, const SearchVariant& variant) {
              "    rozwiązania := rozwiązania + 1; wróć"};
   l.next_row = l.lines.size();
   l.lines.emplace_back(variant.fewest_free_first ? "  i := wolny wiersz z najmniej wolnymi polami"
-                                              : "  i := pierwszy wolny wiersz");
+                                                 : "  i := pierwszy wolny wiersz");
   l.loop = l.lines.size();
   l.lines.emplace_back(order_line(n, variant.order));
   l.skip = l.lines.size();

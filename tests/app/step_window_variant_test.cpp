@@ -2,12 +2,14 @@
 // standard search's.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "section_stack.h"
+#include "step_tree_view.h"
 #include "step_window_fixture.h"
 
 namespace {
@@ -108,6 +110,84 @@ TEST_F(StepWindowVariantTest, ALongCountIsAskedAboutFirst) {
       << asked.toStdString();
   EXPECT_TRUE(asked.endsWith("Liczyć mimo to?"));
   EXPECT_EQ(child<QTableWidget>("variant_table")->rowCount(), 0) << "nothing counted";
+}
+
+// The window walks the variant set: the status, the listing, the board and the tree follow
+// each setting, and the standard walk comes back with the standard search.
+TEST_F(StepWindowVariantTest, EachSettingChangesTheWalkBesideIt) {
+  open_variant(4);
+  auto* listing = child<QListWidget>("pseudocode");
+  const auto step = [&] { child<QPushButton>("forward")->click(); };
+  EXPECT_EQ(status(), "Węzeł 1 z 61: korzeń");
+  EXPECT_EQ(listing->item(0)->text(), "królowe(i):");
+  child<QCheckBox>("variant_forward")->click();
+  EXPECT_EQ(status(), "Węzeł 1 z 17: korzeń");
+  EXPECT_EQ(listing->item(0)->text(), "królowe():");
+  EXPECT_EQ(child<QLabel>("variant_walk")->text(),
+            "Okno przechodzi teraz zmieniony algorytm: plansza, drzewo, liczniki i pseudokod "
+            "pokazują wariant.");
+  step();
+  step();
+  EXPECT_EQ(status(), "Węzeł 3 z 17: wiersz 2, kolumna 3, nieobiecujący");
+  const BoardMarks& board = child<StepBoardView>("board")->Board();
+  EXPECT_EQ(board.square_text(3, 1, true), "Wiersz 3, kolumna 1, skreślone");
+  EXPECT_EQ(board.mark(2, 3), BoardMarks::Mark::Cross);
+  const TreeScene& tree = child<StepTreeView>("tree")->Scene();
+  ASSERT_FALSE(tree.nodes.empty());
+  EXPECT_EQ(tree.nodes.back().mark, TreeMark::NonPromising);
+  EXPECT_EQ(tree.nodes.size(), 3u) << "the whole tree as walked: the root and two nodes";
+  // Off the diagonals, the first arrangement passes and is marked false.
+  child<QCheckBox>("variant_forward")->click();
+  child<QCheckBox>("variant_falling")->click();
+  child<QCheckBox>("variant_rising")->click();
+  child<StepBoardView>("board")->setFocus();
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(status(),
+            "Węzeł 11 z 165: wiersz 4, kolumna 4, rozwiązanie wariantu nr 1, w którym "
+            "królowe się atakują");
+  EXPECT_EQ(child<StepTreeView>("tree")->Scene().nodes.back().mark, TreeMark::FalseSolution);
+  child<QCheckBox>("variant_falling")->click();
+  child<QCheckBox>("variant_rising")->click();
+  EXPECT_EQ(status(), "Węzeł 1 z 61: korzeń");
+  EXPECT_EQ(listing->item(0)->text(), "królowe(i):");
+}
+
+TEST_F(StepWindowVariantTest, SquaresClickedPlaceQueensBeforehand) {
+  open_variant(6);
+  child<QCheckBox>("variant_placing")->click();
+  auto* board = child<StepBoardView>("board");
+  const auto click = [&](int row, int column) {
+    QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(row, column).center());
+  };
+  click(2, 3);
+  EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "2:3");
+  EXPECT_EQ(status(), "Węzeł 1 z 145: korzeń") << "row 2 has one square to try";
+  click(2, 4);
+  click(5, 1);
+  EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "2:4, 5:1");
+  click(2, 4);
+  EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "5:1");
+  // Unticked, a click is the board's again, and places nothing.
+  child<QCheckBox>("variant_placing")->click();
+  click(3, 3);
+  EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "5:1");
+}
+
+TEST_F(StepWindowVariantTest, AnotherMethodWalksAsEver) {
+  open_variant(5);
+  child<QCheckBox>("variant_forward")->click();
+  const auto choose = [&](int index) {
+    auto* chooser = child<QComboBox>("method");
+    chooser->setFocus();
+    QTest::keyClick(chooser, index ? Qt::Key_Down : Qt::Key_Up);
+  };
+  choose(1);
+  EXPECT_EQ(child<QLabel>("variant_walk")->text(),
+            "Zmiany dotyczą metody z powrotami: wybierz ją, a okno przejdzie zmieniony algorytm "
+            "krok po kroku.");
+  EXPECT_TRUE(form->OpenedStepWindow()->Walk().board_tree());
+  choose(0);
+  EXPECT_FALSE(form->OpenedStepWindow()->Walk().board_tree());
 }
 
 }  // namespace
