@@ -119,7 +119,7 @@ QRegion StepBoardView::changed_since(const BoardMarks& before) const {
   for (int32_t r = 1; r <= board_.n(); ++r)
     for (int32_t c = 1; c <= board_.n(); ++c)
       if (before.queen(r, c) != board_.queen(r, c) || before.mark(r, c) != board_.mark(r, c) ||
-          (attacks_shown_ && before.attacked(r, c) != board_.attacked(r, c)))
+          (shows_blocked(board_) && before.attacked(r, c) != board_.attacked(r, c)))
         changed += CellRect(r, c);
   // A line of attack runs from the centre of one square to another's, inside their rectangle.
   const auto line_area = [this](const BoardMarks& shown) {
@@ -157,7 +157,7 @@ void StepBoardView::announce_changes() {
   const BoardMarks before = announced_;
   const bool attacks_before = attacks_announced_;
   announced_ = board_;
-  attacks_announced_ = attacks_shown_;
+  attacks_announced_ = shows_blocked(board_);
   if (!QAccessible::isActive() || before.n() != board_.n()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
@@ -187,7 +187,8 @@ void StepBoardView::paintEvent(QPaintEvent* event) {
                                                             : (white ? kWhiteSquare : kGreySquare)];
       if (!picture.Empty())
         painter.drawImage(drawn_in(cell, {picture.Width(), picture.Height()}), picture.Image());
-      if (attacks_shown_ && board_.mark(r, c) == BoardMarks::Mark::None && board_.attacked(r, c))
+      if (shows_blocked(board_) && board_.mark(r, c) == BoardMarks::Mark::None &&
+          board_.attacked(r, c))
         painter.fillRect(cell,
                          QBrush(QColor(200, 30, 30),
                                 board_.crossed_off() ? Qt::DiagCrossPattern : Qt::BDiagPattern));

@@ -47,7 +47,7 @@ class StepBoardView : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return width; }
   std::string SquareText(int32_t row, int32_t column) const {
-    return board_.square_text(row, column, attacks_shown_);
+    return board_.square_text(row, column, shows_blocked(board_));
   }
 
   // The board's side where there is room, and the least it takes.
@@ -78,6 +78,11 @@ class StepBoardView : public QWidget {
   bool attacks_announced_ = false;
   int32_t side_ = 0;
   bool attacks_shown_ = false;
+  // Squares crossed off by forward checking are the search's own state, shown whatever the
+  // choice of attacked squares.
+  bool shows_blocked(const BoardMarks& board) const {
+    return attacks_shown_ || board.crossed_off();
+  }
   std::pair<int32_t, int32_t> asked_{0, 0};
   std::array<TBitmap, 4> pictures_;
 };

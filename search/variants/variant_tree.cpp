@@ -113,8 +113,10 @@ TreeScene VariantTree::folded(const VariantStepWalk& walk) const {
       scene.nodes.push_back(node);
     }
     // The nodes below the walked siblings follow from the numbers of the path, where known.
-    if (!below && left > 0 && parent_number && walk.level(d).number)
-      scene.folds.push_back({d, true, walk.level(d).number - parent_number - 1 - uint64_t(left)});
+    if (!below && left > 0 && parent_number && walk.level(d).number) {
+      const uint64_t walked = walk.level(d).number - parent_number - 1 - uint64_t(left);
+      if (walked > 0) scene.folds.push_back({d, true, walked});
+    }
     if (!below) parent_number = walk.level(d).number;
     parent = next_parent;
   }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "section_stack.h"
@@ -190,4 +191,33 @@ TEST_F(StepWindowVariantTest, AnotherMethodWalksAsEver) {
   EXPECT_FALSE(form->OpenedStepWindow()->Walk().board_tree());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(StepWindowVariantTest, DISABLED_Shots) {
+  StepWindow* window = open_variant(8);
+  window->resize(1024, 768);
+  child<QCheckBox>("variant_forward")->click();
+  child<QCheckBox>("variant_fewest")->click();
+  for (int k = 0; k < 9; ++k) child<QPushButton>("forward")->click();
+  QApplication::processEvents();
+  window->grab().save("/tmp/shot-fc.png");
+  child<QCheckBox>("variant_fewest")->click();
+  child<QCheckBox>("variant_forward")->click();
+  child<QCheckBox>("variant_falling")->click();
+  child<QCheckBox>("variant_rising")->click();
+  child<QComboBox>("variant_order")->setCurrentIndex(1);
+  child<StepBoardView>("board")->setFocus();
+  press(Qt::Key_PageDown);
+  QApplication::processEvents();
+  window->grab().save("/tmp/shot-false.png");
+  form->OpenedStepWindow()->findChild<QSpinBox*>("size")->setValue(5);
+  child<QCheckBox>("variant_falling")->click();
+  child<QCheckBox>("variant_rising")->click();
+  child<QComboBox>("variant_order")->setCurrentIndex(0);
+  child<QCheckBox>("variant_forward")->click();
+  for (int k = 0; k < 7; ++k) child<QPushButton>("forward")->click();
+  QApplication::processEvents();
+  form->OpenedStepWindow()->grab().save("/tmp/shot-5.png");
+}
 }  // namespace
