@@ -121,6 +121,11 @@ void StepModel::SetVariant(const std::optional<SearchVariant>& variant) {
   Run([&] { return session_.SetVariant(variant); });
 }
 
+void StepModel::SetBeside(StepSession::Beside beside) {
+  session_.SetBeside(beside);
+  present();
+}
+
 void StepModel::SetQuiz(bool on) {
   Pause();
   session_.SetQuiz(on);

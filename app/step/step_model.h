@@ -60,6 +60,7 @@ class StepModel : public QObject {
   void SetMethod(SearchMethod method);
   // Backtracking as the student changed it; none for the standard search.
   void SetVariant(const std::optional<SearchVariant>& variant);
+  void SetBeside(StepSession::Beside beside);
   void SetStepSize(StepSize size) { session_.set_step_size(size); }
   void SetQuiz(bool on);
   void Step(bool forward);

@@ -171,6 +171,8 @@ void StepWindow::connect_panels() {
   connect(variants_, &VariantModel::changed, model_,
           [this] { model_->SetVariant(variants_->Walked()); });
   connect(model_, &StepModel::squareOffered, variants_, &VariantModel::ClickSquare);
+  connect(variants_, &VariantModel::besideChanged, model_,
+          [this] { model_->SetBeside(variants_->beside()); });
   // An exercise without aids shuts this window, which would give its answers, until it ends.
   connect(&ClosedBook::Instance(), &ClosedBook::changed, this, [this](bool closed) {
     if (closed && isVisible()) {

@@ -57,8 +57,44 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
   present_button->setToolTip("Przeszukiwanie na cały ekran, dla sali (F5; Escape wraca)");
   connect(present_button, &QToolButton::clicked, this, &TreeColumn::present);
   zoom_row->insertWidget(0, present_button);
+  // Beside a variant's tree, the standard search's, as large, with where it stands.
+  standard_ = new QWidget(this);
+  standard_->setObjectName("standard_beside");
+  auto* standard_column = new QVBoxLayout(standard_);
+  standard_column->setContentsMargins(0, 0, 0, 0);
+  standard_status_ = new QLabel(standard_);
+  standard_status_->setObjectName("standard_status");
+  standard_status_->setWordWrap(true);
+  standard_tree_ = new StepTreeView(standard_);
+  standard_tree_->setObjectName("standard_tree");
+  standard_tree_->setAccessibleName("Drzewo standardowego przeszukiwania");
+  standard_tree_->setMinimumSize(150, 150);
+  standard_tree_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  standard_counters_ = new QLabel(standard_);
+  standard_counters_->setObjectName("standard_counters");
+  standard_counters_->setWordWrap(true);
+  standard_column->addWidget(standard_status_);
+  standard_column->addWidget(standard_tree_, 1);
+  standard_column->addWidget(standard_counters_);
+  standard_->hide();
+  // The variant's tree the same way, its words shown only beside the standard one.
+  auto* variant_column = new QVBoxLayout;
+  variant_status_ = new QLabel(this);
+  variant_status_->setObjectName("variant_status");
+  variant_status_->setWordWrap(true);
+  variant_counters_ = new QLabel(this);
+  variant_counters_->setObjectName("variant_counters");
+  variant_counters_->setWordWrap(true);
+  variant_column->addWidget(variant_status_);
+  variant_column->addWidget(tree_, 1);
+  variant_column->addWidget(variant_counters_);
+  variant_status_->hide();
+  variant_counters_->hide();
+  auto* trees = new QHBoxLayout;
+  trees->addWidget(standard_, 1);
+  trees->addLayout(variant_column, 1);
   layout->addWidget(title_);
-  layout->addWidget(tree_, 4);
+  layout->addLayout(trees, 4);
   layout->addWidget(new TreeLegend(this));
   layout->addLayout(zoom_row);
 
@@ -132,6 +168,7 @@ void TreeColumn::follow() {
   }
   if (kind_ != view.kind) show_method(*view.kind, view.depths.has_value());
   if (view.comparison) show_comparison(*view.comparison);
+  show_beside(view);
   tree_->follow(view);
   if (view.depths) depths_shown_ = view.depths;
   if (view.announce && view.depths) depths_->follow(*view.depths);
@@ -149,6 +186,20 @@ void TreeColumn::show_method(const WalkKind& kind, bool depths) {
   // comparison with the walk takes the depths' place.
   if (!depths && tabs_->CurrentWidget() == depths_page_) tabs_->SetCurrentWidget(comparison_page_);
   tabs_->SetSectionEnabled(tabs_->IndexOf(depths_page_), depths);
+}
+
+void TreeColumn::show_beside(const PlaceView& view) {
+  for (QWidget* part : {standard_, static_cast<QWidget*>(variant_status_),
+                        static_cast<QWidget*>(variant_counters_)})
+    part->setVisible(view.beside.has_value());
+  title_->setText(view.beside ? "Drzewa obok siebie: standardowe (z lewej) i wariant (z prawej)"
+                              : kind_->tree_title);
+  if (!view.beside) return;
+  standard_status_->setText("Standardowe. " + QString::fromStdString(view.beside->status));
+  standard_counters_->setText(QString::fromStdString(view.beside->counters));
+  standard_tree_->ShowScene(view.beside->tree, false);
+  variant_status_->setText("Wariant. " + QString::fromStdString(view.status));
+  variant_counters_->setText(QString::fromStdString(counters_line(*view.counters)));
 }
 
 void TreeColumn::show_comparison(const ComparisonView& comparison) {

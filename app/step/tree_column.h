@@ -47,6 +47,8 @@ class TreeColumn : public QWidget {
   void follow();
   // The tree's title and key for the method shown; the depths are the walk's alone.
   void show_method(const WalkKind& kind, bool depths);
+  // The standard search's tree beside a variant's, where the student asked for it.
+  void show_beside(const PlaceView& view);
   // Made again only when the size or its count changes: the table does not follow the steps.
   void show_comparison(const ComparisonView& comparison);
 
@@ -61,6 +63,12 @@ class TreeColumn : public QWidget {
   QWidget* comparison_page_ = nullptr;
   QWidget* side_ = nullptr;  // the window's side, while it is a page here
   StepTreeView* tree_ = nullptr;
+  QWidget* standard_ = nullptr;
+  QLabel* standard_status_ = nullptr;
+  StepTreeView* standard_tree_ = nullptr;
+  QLabel* standard_counters_ = nullptr;
+  QLabel* variant_status_ = nullptr;
+  QLabel* variant_counters_ = nullptr;
   DepthTable* depths_ = nullptr;
   EstimatePanel* estimate_ = nullptr;
   ComparisonPanel* comparison_ = nullptr;

@@ -92,3 +92,9 @@ std::optional<SearchVariant> VariantModel::Walked() const {
   if (!view_.refusal.empty() || variant_.standard()) return std::nullopt;
   return variant_;
 }
+
+void VariantModel::SetBeside(StepSession::Beside beside) {
+  if (beside == beside_) return;
+  beside_ = beside;
+  emit besideChanged();
+}

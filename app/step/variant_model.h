@@ -6,6 +6,7 @@
 #include <string>
 
 #include "background_work.h"
+#include "step_session.h"
 #include "variant_comparison.h"
 
 // "Zmień algorytm": the variant a student sets for the board shown, and its figures beside the
@@ -36,12 +37,16 @@ class VariantModel : public QObject {
   void SetPlacing(bool placing);
   bool placing() const { return placing_; }
   void ClickSquare(int32_t row, int32_t column);
+  // Where the standard search stands beside the variant walked.
+  void SetBeside(StepSession::Beside beside);
+  StepSession::Beside beside() const { return beside_; }
   // What the step window walks: the variant, where it is one of this board; none for the
   // standard search.
   std::optional<SearchVariant> Walked() const;
 
  signals:
   void changed();
+  void besideChanged();
 
  private:
   void show();
@@ -53,5 +58,6 @@ class VariantModel : public QObject {
   bool stopped_ = false;
   bool backtracking_ = true;
   bool placing_ = false;
+  StepSession::Beside beside_ = StepSession::Beside::None;
   VariantView view_;
 };

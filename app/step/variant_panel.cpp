@@ -72,12 +72,21 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   fixed_->setObjectName("variant_fixed");
   fixed_->setPlaceholderText("np. 1:3, 4:2");
   fixed_->setAccessibleName("Królowe ustawione z góry, jako wiersz:kolumna");
+  beside_ = new QComboBox(this);
+  beside_->setObjectName("variant_beside");
+  beside_->addItems({"nie", "w tym samym węźle", "w tym samym rozwiązaniu"});
+  beside_->setAccessibleDescription(
+      "Drzewo standardowego przeszukiwania obok drzewa wariantu: w węźle o tym samym numerze "
+      "albo w rozwiązaniu o tym samym numerze.");
   form->addRow("Ustawione z góry:", fixed_);
   layout->addLayout(form);
   placing_ = option(this, "variant_placing", "Ustawiaj je, klikając pola planszy");
   placing_->setAccessibleDescription(
       "Kliknięte pole stawia królową z góry, przestawia ją w tym wierszu albo ją zdejmuje.");
   layout->addWidget(placing_);
+  auto* beside_form = new QFormLayout;
+  beside_form->addRow("Standardowe obok:", beside_);
+  layout->addLayout(beside_form);
   refusal_ = sentence_label(this, "variant_refusal");
   layout->addWidget(refusal_);
   count_ = new QPushButton("Policz", this);
@@ -104,6 +113,8 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
           "Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2.");
   });
   connect(placing_, &QCheckBox::toggled, &model_, &VariantModel::SetPlacing);
+  connect(beside_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { model_.SetBeside(StepSession::Beside(index)); });
   connect(count_, &QPushButton::clicked, this, &VariantPanel::count);
   connect(&model_, &VariantModel::changed, this, [this] { follow(model_.View()); });
   follow(model_.View());

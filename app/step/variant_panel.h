@@ -44,6 +44,7 @@ class VariantPanel : public QWidget {
   QComboBox* order_ = nullptr;
   QLineEdit* fixed_ = nullptr;
   QCheckBox* placing_ = nullptr;
+  QComboBox* beside_ = nullptr;
   QLabel* walk_ = nullptr;
   QLabel* refusal_ = nullptr;
   QPushButton* count_ = nullptr;

@@ -1,5 +1,6 @@
 #include "step_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "solution_classes.h"
@@ -9,6 +10,17 @@
 namespace {
 
 const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił.";
+
+// Sizes counted already, for a command that must not count.
+class KnownSizes : public SizesOnDemand {
+ public:
+  explicit KnownSizes(const SubtreeSizes& sizes) : sizes_(sizes) {}
+  const SubtreeSizes* known() const override { return &sizes_; }
+  const SubtreeSizes* counted() override { return &sizes_; }
+
+ private:
+  const SubtreeSizes& sizes_;
+};
 
 }  // namespace
 
@@ -42,6 +54,7 @@ StepSession::StepSession(const StepSession& from)
     : tables_(from.tables_),
       count_(from.count_),
       variant_(from.variant_),
+      beside_(from.beside_),
       walk_(from.walk_->Clone()),
       step_size_(from.step_size_),
       quiz_(from.quiz_),
@@ -276,6 +289,7 @@ PlaceView StepSession::Present(TreeScenes& scenes, double room) {
     view.depths =
         DepthsView{std::move(*walked), walk_->board_tree() ? whole_depths() : walk_->own_depths()};
   view.quiz = quiz_view();
+  if (beside_ != Beside::None && !walk_->board_tree()) view.beside = beside_view(known, room);
   if (!quiz_.waiting()) return view;
   // Nothing shown tells the answer: not the attacked squares, nor the numbers of the nodes to
   // come, whose gaps are the sizes of their subtrees. (The tree is folded meanwhile, and its
@@ -288,4 +302,24 @@ PlaceView StepSession::Present(TreeScenes& scenes, double room) {
   view.asked_row = question.row;
   view.asked_column = question.column;
   return view;
+}
+
+BesideView StepSession::beside_view(const std::optional<SubtreeSizes>& known, double room) {
+  if (!known)
+    return {{},
+            "Standardowe drzewo tej szachownicy nie jest jeszcze policzone: policz je w "
+            "„Porównaniu metod”, a stanie obok wariantu.",
+            {}};
+  if (!standard_ || standard_->n() != n()) standard_ = new_walk(SearchMethod::Backtracking, n());
+  KnownSizes sizes(*known);
+  const BoardPath root{};
+  const uint64_t solutions = known->of(root.data(), 0).solutions;
+  if (beside_ == Beside::SameSolution && walk_->solutions() > 0) {
+    standard_->GoToSolution(std::min(walk_->solutions(), solutions), sizes);
+  } else {
+    const BigCount last = *standard_->total(&*known);
+    standard_->GoToNumber(std::min(walk_->place(), last), *known);
+  }
+  const PlaceView standard = standard_->Present({&*known, standard_scenes_, room, false});
+  return {standard.tree, standard.status, counters_line(*standard.counters)};
 }

@@ -53,6 +53,10 @@ class StepSession {
   const WalkKind& kind() const { return walk_->kind(); }
   // The same size by another method, at its first check.
   Outcome SetMethod(SearchMethod method);
+  // Where the standard search stands beside a variant's walk: nowhere, at the node of the same
+  // number, or at the solution of the same number (at its first node before the first).
+  enum class Beside { None, SameNode, SameSolution };
+  void SetBeside(Beside beside) { beside_ = beside; }
   // Backtracking as the student changed it, from its first node; none for the standard search.
   // A variant the board size refuses leaves the standard walk.
   Outcome SetVariant(const std::optional<SearchVariant>& variant);
@@ -125,12 +129,17 @@ class StepSession {
   // Runs a command of the walk with the board's sizes, counted where it asks for them; a
   // stopped count leaves the place as it was.
   Outcome run(const std::function<std::string(SizesOnDemand&)>& command);
+  // The standard walk moved beside the variant's, as Present shows it.
+  BesideView beside_view(const std::optional<SubtreeSizes>& known, double room);
   // At the first check of the method, by the variant where it is backtracking's.
   std::unique_ptr<MethodWalk> first_walk(SearchMethod method, int32_t n) const;
 
   FastSearch& tables_;
   CountTable count_;
   std::optional<SearchVariant> variant_;
+  Beside beside_ = Beside::None;
+  std::unique_ptr<MethodWalk> standard_;  // beside the variant's
+  TreeScenes standard_scenes_;
   std::unique_ptr<MethodWalk> walk_;
   StepSize step_size_ = StepSize::Node;
   StepQuiz quiz_;

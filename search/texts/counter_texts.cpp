@@ -37,3 +37,8 @@ CounterTexts counter_texts(const ExhaustiveWalk& walk) {
   }
   return texts;
 }
+
+std::string counters_line(const CounterTexts& texts) {
+  return "Sprawdzone: " + texts.checked + ", obiecujące: " + texts.promising +
+         ", rozwiązania: " + texts.solutions;
+}

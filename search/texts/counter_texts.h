@@ -15,4 +15,7 @@ struct CounterTexts {
 };
 
 CounterTexts counter_texts(const StepWalk& walk);
+// The three counters that tell walks apart, on one line: "Sprawdzone: 10, obiecujące: 9,
+// rozwiązania: 0".
+std::string counters_line(const CounterTexts& texts);
 CounterTexts counter_texts(const ExhaustiveWalk& walk);

@@ -104,7 +104,7 @@ TreeScene VariantTree::folded(const VariantStepWalk& walk) const {
       node.row = row;
       node.parent = parent;
       node.on_path = i == at;
-      node.mark = i <= at ? checked_mark(rules, before, row, order[i]) : TreeMark::ToCome;
+      node.mark = !below && i <= at ? checked_mark(rules, before, row, order[i]) : TreeMark::ToCome;
       left += i < at;
       if (node.on_path) {
         node.number = walk.level(d).number;

@@ -65,6 +65,14 @@ struct ComparisonView {
   double rate = 0;
 };
 
+// The standard search beside a variant's walk, at the same node number or the same solution:
+// its tree, where it stands and its counters; or, where the board is not counted yet, why not.
+struct BesideView {
+  TreeScene tree;
+  std::string status;
+  std::string counters;
+};
+
 // Everything the step window shows at one place of a walk, free of the toolkit: made by the walk
 // of its method and the session, followed by every panel, and painted into pictures and frames,
 // so that each shows the same place the same way.
@@ -84,6 +92,7 @@ struct PlaceView {
   std::optional<DepthsView> depths;      // none for a probe, and a method that refuses none
   QuizView quiz;
   std::optional<ComparisonView> comparison;  // none for a probe
+  std::optional<BesideView> beside;          // none but for a variant walked beside the standard
   // The square that the question waiting asks about, outlined on the board: row 0 for none.
   int32_t asked_row = 0;
   int32_t asked_column = 0;

@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "section_stack.h"
@@ -174,6 +174,22 @@ TEST_F(StepWindowVariantTest, SquaresClickedPlaceQueensBeforehand) {
   EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "5:1");
 }
 
+TEST_F(StepWindowVariantTest, TheStandardTreeStandsBesideTheVariantsWhenAsked) {
+  open_variant(6);
+  auto* standard = child<QWidget>("standard_beside");
+  child<QCheckBox>("variant_forward")->click();
+  EXPECT_FALSE(standard->isVisibleTo(form->OpenedStepWindow()));
+  child<QComboBox>("variant_beside")->setCurrentIndex(1);
+  EXPECT_TRUE(standard->isVisibleTo(form->OpenedStepWindow()));
+  child<QPushButton>("forward")->click();
+  EXPECT_EQ(child<QLabel>("standard_status")->text(),
+            "Standardowe. Węzeł 2 z 895: wiersz 1, kolumna 1, obiecujący");
+  EXPECT_EQ(child<QLabel>("variant_status")->text().left(19), "Wariant. Węzeł 2 z ");
+  EXPECT_FALSE(child<StepTreeView>("standard_tree")->Scene().nodes.empty());
+  child<QComboBox>("variant_beside")->setCurrentIndex(0);
+  EXPECT_FALSE(standard->isVisibleTo(form->OpenedStepWindow()));
+}
+
 TEST_F(StepWindowVariantTest, AnotherMethodWalksAsEver) {
   open_variant(5);
   child<QCheckBox>("variant_forward")->click();
@@ -191,33 +207,4 @@ TEST_F(StepWindowVariantTest, AnotherMethodWalksAsEver) {
   EXPECT_FALSE(form->OpenedStepWindow()->Walk().board_tree());
 }
 
-}  // namespace
-
-namespace {
-TEST_F(StepWindowVariantTest, DISABLED_Shots) {
-  StepWindow* window = open_variant(8);
-  window->resize(1024, 768);
-  child<QCheckBox>("variant_forward")->click();
-  child<QCheckBox>("variant_fewest")->click();
-  for (int k = 0; k < 9; ++k) child<QPushButton>("forward")->click();
-  QApplication::processEvents();
-  window->grab().save("/tmp/shot-fc.png");
-  child<QCheckBox>("variant_fewest")->click();
-  child<QCheckBox>("variant_forward")->click();
-  child<QCheckBox>("variant_falling")->click();
-  child<QCheckBox>("variant_rising")->click();
-  child<QComboBox>("variant_order")->setCurrentIndex(1);
-  child<StepBoardView>("board")->setFocus();
-  press(Qt::Key_PageDown);
-  QApplication::processEvents();
-  window->grab().save("/tmp/shot-false.png");
-  form->OpenedStepWindow()->findChild<QSpinBox*>("size")->setValue(5);
-  child<QCheckBox>("variant_falling")->click();
-  child<QCheckBox>("variant_rising")->click();
-  child<QComboBox>("variant_order")->setCurrentIndex(0);
-  child<QCheckBox>("variant_forward")->click();
-  for (int k = 0; k < 7; ++k) child<QPushButton>("forward")->click();
-  QApplication::processEvents();
-  form->OpenedStepWindow()->grab().save("/tmp/shot-5.png");
-}
 }  // namespace

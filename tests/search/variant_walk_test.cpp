@@ -173,6 +173,13 @@ TEST(VariantWalk, TheListingIsTheVariantsAndLightsItsStep) {
   session.ToStart();
   session.Step(true);
   const TreeScene tree = present(session).tree;
+  // Folded, as a larger tree is: below the promising node its children, none checked yet.
+  const TreeScene folded = VariantTree(4, forward(true)).Of(steps(session), 0);
+  ASSERT_FALSE(folded.whole);
+  const auto below = std::count_if(folded.nodes.begin(), folded.nodes.end(), [](const TreeNode& n) {
+    return n.depth == 2 && n.mark == TreeMark::ToCome;
+  });
+  EXPECT_EQ(below, 2) << "row 2's two free squares";
   ASSERT_EQ(tree.path_rows.size(), 3u);
   EXPECT_EQ(tree.path_rows[1], 1);
   EXPECT_EQ(tree.path_rows[2], 2) << "rows 2 and 3 have two free squares each: the upper one";
@@ -199,4 +206,34 @@ TEST(VariantWalk, TheSessionWalksTheVariantOnlyWhereItApplies) {
   session.SetVariant(std::nullopt);
   EXPECT_TRUE(session.walk().board_tree());
   EXPECT_EQ(harness.status(), "Węzeł 1 z 15721: korzeń");
+}
+
+// Beside the variant, the standard search at the node of the same number, its last where it has
+// fewer, or at the solution of the same number.
+TEST(VariantWalk, TheStandardSearchStandsBesideAtTheSameNodeOrSolution) {
+  Session harness(8);
+  StepSession& session = harness.session;
+  session.SetVariant(forward());
+  EXPECT_FALSE(present(session).beside) << "not asked for";
+  session.SetBeside(StepSession::Beside::SameNode);
+  for (int k = 0; k < 9; ++k) session.Step(true);
+  std::optional<BesideView> beside = present(session).beside;
+  ASSERT_TRUE(beside);
+  EXPECT_EQ(beside->status.substr(0, beside->status.find(" z ")), "Węzeł 10");
+  EXPECT_EQ(beside->counters, "Sprawdzone: 10, obiecujące: 4, rozwiązania: 0");
+  EXPECT_FALSE(beside->tree.nodes.empty());
+  session.SetBeside(StepSession::Beside::SameSolution);
+  session.NextSolution();
+  session.NextSolution();
+  beside = present(session).beside;
+  EXPECT_NE(beside->status.find("rozwiązanie nr 2"), std::string::npos) << beside->status;
+  // A variant of more nodes than the standard search: past its end, the standard stays at it.
+  session.SetVariant(columns_only());
+  session.SetBeside(StepSession::Beside::SameNode);
+  session.GoToTypedNode("20000");
+  beside = present(session).beside;
+  EXPECT_EQ(beside->status.substr(0, beside->status.find(':')).find("Węzeł 15"), 0u);
+  EXPECT_EQ(beside->counters.substr(0, 12), "Sprawdzone: ");
+  session.SetVariant(std::nullopt);
+  EXPECT_FALSE(present(session).beside) << "the standard walk is beside nothing";
 }
