@@ -16,6 +16,7 @@
 #include "step_jump.h"
 #include "step_picture.h"
 #include "step_session.h"
+#include "variant_arguments.h"
 #include "walk_frames.h"
 #include "write_target.h"
 
@@ -41,19 +42,23 @@ class QuietSearch : public FastSearch {
 // To the place typed: for the walk, a node near the root walked to, rather than counting a large
 // board's tree first; for another method, its check, which follows from K. The exit code where
 // the number is none of the method's.
-std::optional<int> reach(StepSession& session, SearchMethod method, const char* typed) {
+std::optional<int> reach(StepSession& session, SearchMethod method,
+                         const SearchVariant& variant, const char* typed) {
   session.SetMethod(method);
+  session.SetVariant(variant);
   const StepSession::Outcome reached = session.WalkToTypedNode(typed);
   if (!reached.message.empty()) return fail(refused("K", typed, reached.message), 2);
   return std::nullopt;
 }
 
 // What both commands take: N, then `others` arguments, then options in any order: --metoda M,
-// --opis (the step's words under the picture), --rozmiar SZERxWYS and, for an animation, --krok
+// --opis (the step's words under the picture), --rozmiar SZERxWYS, the variant's --test LISTA,
+// --w-przod, --najmniej-wolnych, --kolejnosc K and --ustaw W:K,… and, for an animation, --krok
 // jeden|krolowa|rozwiazanie. The exit code where they are wrong.
 struct Common {
   int32_t n = 0;
   SearchMethod method = kDefaultMethod;
+  SearchVariant variant;
   bool words = false;
   StepSession::StepSize step = StepSession::StepSize::Node;
   QSize size;  // empty: the views' usual size
@@ -64,21 +69,36 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
   if (argc < plain) return fail(usage, 2);
   for (int k = plain; k < argc; ++k) {
     const std::string_view option = argv[k];
-    const bool valued =
-        option == "--metoda" || option == "--rozmiar" || (steps && option == "--krok");
+    const bool variant_valued =
+        option == "--test" || option == "--kolejnosc" || option == "--ustaw";
+    const bool valued = option == "--metoda" || option == "--rozmiar" ||
+                        (steps && option == "--krok") || variant_valued;
+    const bool flag = option == "--opis" || option == "--w-przod" || option == "--najmniej-wolnych";
     // Given twice, which one was meant is not known.
     for (int before = plain; before < k; ++before)
-      if ((valued || option == "--opis") && option == argv[before])
+      if ((valued || flag) && option == argv[before])
         return fail("opcja " + std::string(option) + " podana dwa razy", 2);
     if (option == "--opis") {
       common.words = true;
+    } else if (option == "--w-przod") {
+      common.variant.forward_checking = true;
+    } else if (option == "--najmniej-wolnych") {
+      common.variant.fewest_free_first = true;
+    } else if (variant_valued && k + 1 < argc) {
+      const std::string_view value = argv[++k];
+      const std::optional<std::string> wrong =
+          option == "--test"        ? read_test_parts(value, common.variant)
+          : option == "--kolejnosc" ? read_column_order(value, common.variant)
+                                    : read_fixed_queens(value, common.variant);
+      if (wrong) return fail(*wrong, 2);
     } else if (!valued) {
       return fail("nieznana opcja „" + std::string(option) + "”; " + usage, 2);
     } else if (k + 1 == argc) {
       return fail(option == "--metoda"
                       ? "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"
                   : option == "--rozmiar" ? "po --rozmiar podaj SZERxWYS, na przykład 1920x1080"
-                                          : "po --krok podaj jeden, krolowa lub rozwiazanie",
+                  : option == "--krok"    ? "po --krok podaj jeden, krolowa lub rozwiazanie"
+                                          : "po " + std::string(option) + " podaj jej wartość",
                   2);
     } else if (option == "--rozmiar") {
       const std::optional<SlideSize> size = slide_size_of(argv[++k]);
@@ -106,6 +126,12 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
   if (!n || *n < 4 || *n > 19)
     return fail(refused("N", argv[2], "rozmiar szachownicy musi być liczbą od 4 do 19"), 2);
   common.n = int32_t(*n);
+  if (common.variant.standard()) return std::nullopt;
+  // A variant changes backtracking, and must be a search of this board.
+  if (common.method != SearchMethod::Backtracking)
+    return fail("wariant przeszukiwania zmienia tylko metodę z-powrotami: pomiń --metoda", 2);
+  if (const std::optional<std::string> refusal = variant_refusal(common.n, common.variant))
+    return fail(*refusal, 2);
   return std::nullopt;
 }
 
@@ -180,7 +206,7 @@ std::optional<int> animation_command(int argc, char** argv) {
   if (const std::optional<int> code = refuse_file(argv[5])) return *code;
 
   Offscreen run(argc, argv, common.n);
-  if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
+  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3])) return *code;
   WalkFrames frames({.tree = true, .status = common.words, .size = common.size});
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   QRect changed;
@@ -218,7 +244,7 @@ std::optional<int> picture_command(int argc, char** argv) {
   if (const std::optional<int> code = refuse_file(argv[4])) return *code;
 
   Offscreen run(argc, argv, common.n);
-  if (const std::optional<int> code = reach(run.session, common.method, argv[3])) return *code;
+  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3])) return *code;
   WalkFrames frames;
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   const PlaceView shown = frames.Show(run.session);

@@ -131,6 +131,24 @@ done <<'CASES'
 CASES
 expect "an unknown step" 2 "krolowe: nieznany krok „x”: podaj jeden, krolowa lub rozwiazanie" \
   "$krolowe" --animacja 4 1 5 "$out/x.gif" --krok x
+# A variant of the search, pictured and animated as the step window walks it.
+expect "a variant's dead end found by forward checking, with its words" 0 "" \
+  "$krolowe" --obraz 4 3 "$out/wariant.pdf" --w-przod --opis
+check "the PDF names the row left without a free square" bash -c \
+  "pdftotext '$out/wariant.pdf' - | tr '\n' ' ' | grep -q 'Węzeł 3 z 17: wiersz 2, kolumna 3, nieobiecujący.*ostatnie wolne pole wiersza 3'"
+expect "a variant's whole walk of 4 × 4, forward checking the fewest free first" 0 \
+  "krolowe: Przeszukiwanie kończy się po 16 krokach: zapisano 17 klatek." \
+  "$krolowe" --animacja 4 1 100 "$out/wariant.gif" --w-przod --najmniej-wolnych --kolejnosc od-srodka
+check "its 17 frames" test "$(frames "$out/wariant.gif")" = 17
+while IFS='|' read -r args message; do
+  # shellcheck disable=SC2086
+  expect "a variant refused: $args" 2 "krolowe: $message" "$krolowe" --obraz 8 2 "$out/x.png" $args
+done <<'CASES'
+--ustaw 9:1|królowa 9:1 stoi poza szachownicą 8 × 8
+--test kolumna,ukos|--test = kolumna,ukos: podaj po przecinku części testu: kolumna, przekatna, antyprzekatna
+--w-przod --metoda permutacje|wariant przeszukiwania zmienia tylko metodę z-powrotami: pomiń --metoda
+--w-przod --w-przod|opcja --w-przod podana dwa razy
+CASES
 # --rozmiar: the picture is of the size asked for, in every format, the words on it.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 gif_size() { od -An -tu1 -j6 -N4 "$1" | awk '{print $1+$2*256 "x" $3+$4*256}'; }
