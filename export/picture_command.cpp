@@ -42,8 +42,8 @@ class QuietSearch : public FastSearch {
 // To the place typed: for the walk, a node near the root walked to, rather than counting a large
 // board's tree first; for another method, its check, which follows from K. The exit code where
 // the number is none of the method's.
-std::optional<int> reach(StepSession& session, SearchMethod method,
-                         const SearchVariant& variant, const char* typed) {
+std::optional<int> reach(StepSession& session, SearchMethod method, const SearchVariant& variant,
+                         const char* typed) {
   session.SetMethod(method);
   session.SetVariant(variant);
   const StepSession::Outcome reached = session.WalkToTypedNode(typed);
@@ -206,7 +206,8 @@ std::optional<int> animation_command(int argc, char** argv) {
   if (const std::optional<int> code = refuse_file(argv[5])) return *code;
 
   Offscreen run(argc, argv, common.n);
-  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3])) return *code;
+  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3]))
+    return *code;
   WalkFrames frames({.tree = true, .status = common.words, .size = common.size});
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   QRect changed;
@@ -244,7 +245,8 @@ std::optional<int> picture_command(int argc, char** argv) {
   if (const std::optional<int> code = refuse_file(argv[4])) return *code;
 
   Offscreen run(argc, argv, common.n);
-  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3])) return *code;
+  if (const std::optional<int> code = reach(run.session, common.method, common.variant, argv[3]))
+    return *code;
   WalkFrames frames;
   if (const std::optional<int> code = load(frames, common.n)) return *code;
   const PlaceView shown = frames.Show(run.session);
