@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "presentation_view.h"
 #include "section_stack.h"
 #include "step_tree_view.h"
 #include "step_window_fixture.h"
@@ -205,6 +206,29 @@ TEST_F(StepWindowVariantTest, AnotherMethodWalksAsEver) {
   EXPECT_TRUE(form->OpenedStepWindow()->Walk().board_tree());
   choose(0);
   EXPECT_FALSE(form->OpenedStepWindow()->Walk().board_tree());
+}
+
+// The presentation walks the variant as the window does, its listing the variant's, and its
+// board places queens beforehand where the page asks for it.
+TEST_F(StepWindowVariantTest, ThePresentationWalksTheVariant) {
+  StepWindow* window = open_variant(6);
+  child<QCheckBox>("variant_forward")->click();
+  child<QCheckBox>("variant_placing")->click();
+  child<StepBoardView>("board")->setFocus();
+  press(Qt::Key_F5);
+  PresentationView* presentation = window->Presentation();
+  ASSERT_NE(presentation, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(presentation));
+  const auto* status = presentation->findChild<QLabel*>("presentation_status");
+  presentation->findChild<QPushButton*>("presentation_forward")->click();
+  EXPECT_EQ(status->text().toStdString(), this->status());
+  EXPECT_EQ(status->text().left(11), "Węzeł 2 z 1");
+  presentation->findChild<QCheckBox*>("presentation_code")->click();
+  EXPECT_EQ(presentation->findChild<QListWidget*>("pseudocode")->item(0)->text(), "królowe():");
+  auto* board = presentation->findChild<StepBoardView*>("presentation_board");
+  QTest::mouseClick(board, Qt::LeftButton, {}, board->CellRect(1, 2).center());
+  EXPECT_EQ(child<QLineEdit>("variant_fixed")->text(), "1:2");
+  EXPECT_EQ(status->text().left(10), "Węzeł 1 z ") << "the new variant from its first node";
 }
 
 }  // namespace
