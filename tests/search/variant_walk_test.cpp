@@ -88,6 +88,9 @@ TEST(VariantWalk, JumpsLandWhereStepsDo) {
     session.ToStart();
     session.GoToPath(path);
     EXPECT_EQ(steps(session).node(), 9u);
+    session.ToEnd();
+    session.GoToPath(path);
+    EXPECT_EQ(steps(session).node(), 9u) << "back from the end";
   }
 }
 
