@@ -80,7 +80,11 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   });
   row->addSpacing(16);
   row->addWidget(code_);
-  row->addStretch(1);
+  variant_ = new QLabel(controls_);
+  variant_->setObjectName("presentation_variant");
+  variant_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  row->addSpacing(16);
+  row->addWidget(variant_, 1);
   auto* leave_button = new QPushButton("Zakończ prezentację (Esc)", controls_);
   leave_button->setObjectName("presentation_leave");
   leave_button->setFocusPolicy(Qt::NoFocus);
@@ -171,6 +175,15 @@ void PresentationView::lay_out() {
   status_->setGeometry(words.left(), words.top(), words.width(), status);
   explanation_->setGeometry(words.left(), words.top() + status, words.width(), explanation);
   controls_->setGeometry(margin, height() - margin - controls, width() - 2 * margin, controls);
+  controls_->layout()->activate();
+  show_variant();
+}
+
+void PresentationView::show_variant() {
+  variant_->setText(variant_->fontMetrics().elidedText(variant_words_, Qt::ElideRight,
+                                                       std::max(0, variant_->width())));
+  variant_->setToolTip(variant_words_);
+  variant_->setAccessibleName(variant_words_);
 }
 
 // The listing in the explanation's type, smaller only where the column would not hold it.
@@ -208,6 +221,15 @@ void PresentationView::follow() {
     lay_out();
   }
   const PlaceView& view = model_.View();
+  const std::optional<SearchVariant>& variant = model_.Session().variant();
+  const QString words =
+      variant && !model_.Session().walk().board_tree()
+          ? "Zmieniony algorytm: " + QString::fromStdString(variant_words(*variant))
+          : QString();
+  if (words != variant_words_) {
+    variant_words_ = words;
+    show_variant();
+  }
   board_->follow(view);
   tree_->follow(view);
   pseudocode_->follow(view);

@@ -56,6 +56,8 @@ class PresentationView : public QWidget {
   int column_width() const;
   int quiz_height() const;
   void fit_pseudocode(int width, int height);
+  // The variant's words, cut to the room the controls leave them.
+  void show_variant();
 
   StepModel& model_;
   StepBoardView* board_ = nullptr;
@@ -67,6 +69,9 @@ class PresentationView : public QWidget {
   QWidget* controls_ = nullptr;
   PlayerButtons player_;
   QCheckBox* code_ = nullptr;
+  // Which variant of the search the class sees walked; empty for the standard one.
+  QLabel* variant_ = nullptr;
+  QString variant_words_;
   TreeScenes measure_;  // keeps the whole tree's width of the last size asked about
   int32_t shown_n_ = 0;
   bool variables_shown_ = false;  // under the listing

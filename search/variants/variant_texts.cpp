@@ -17,10 +17,9 @@ std::string square_words(int32_t row, int32_t column) {
 std::string next_row_words(const VariantStepWalk& walk) {
   const int32_t next = walk.rules().next_row(walk.place());
   std::string text = "wiersza " + std::to_string(next);
-  if (walk.variant().fewest_free_first) {
-    const int free = std::popcount(walk.place().free[size_t(next)]);
-    text += ", który ma najmniej wolnych pól (" + std::to_string(free) + ")";
-  }
+  if (walk.variant().fewest_free_first)
+    text += " (najmniej wolnych pól: " +
+            std::to_string(std::popcount(walk.place().free[size_t(next)])) + ")";
   return text;
 }
 
@@ -29,8 +28,7 @@ std::string refusal_words(const VariantStepWalk& walk) {
   if (const int32_t emptied = walk.emptied_row())
     return "Królowa na polu w wierszu " + std::to_string(walk.row()) + " i kolumnie " +
            std::to_string(walk.column()) + " skreśliłaby ostatnie wolne pole wiersza " +
-           std::to_string(emptied) +
-           ", więc węzeł jest nieobiecujący: sprawdzanie w przód wykrywa ślepy zaułek od razu.";
+           std::to_string(emptied) + ": ślepy zaułek.";
   const int32_t by = variant_attacker(walk.variant(), walk.place(), walk.row(), walk.column());
   const bool column = walk.variant().same_column && walk.place().at[size_t(by)] == walk.column();
   return square_words(walk.row(), walk.column()) +
@@ -38,19 +36,34 @@ std::string refusal_words(const VariantStepWalk& walk) {
          " co królowa z wiersza " + std::to_string(by) + ", więc węzeł jest nieobiecujący.";
 }
 
+// The rows of the levels that end, as a range where they follow one another.
+std::string rows_words(const VariantStepWalk& walk, int32_t from, int32_t to) {
+  bool consecutive = true;
+  for (int32_t d = from + 1; d <= to; ++d)
+    consecutive &= walk.level(d).row == walk.level(d - 1).row + 1;
+  if (from == to) return "W wierszu " + std::to_string(walk.level(from).row);
+  if (consecutive)
+    return "W wierszach " + std::to_string(walk.level(from).row) + "–" +
+           std::to_string(walk.level(to).row);
+  // Rows filled out of order, a few named, more counted: the sentence keeps to its lines.
+  if (to - from >= 3)
+    return "W " + std::to_string(to - from + 1) + " ostatnio wypełnionych wierszach";
+  std::string rows;
+  for (int32_t d = from; d <= to; ++d)
+    rows += (rows.empty() ? "" : ", ") + std::to_string(walk.level(d).row);
+  return "W wierszach " + rows;
+}
+
 // Where the loops end after a leaf: the rows with no square left, and the row the walk goes
 // back to.
 std::string return_words(const VariantStepWalk& walk) {
   const int32_t done = variant_levels_done(walk);
   if (done == 0) return "";
-  std::string rows;
-  for (int32_t d = walk.depth() - done + 1; d <= walk.depth(); ++d)
-    rows += (rows.empty() ? "" : ", ") + std::to_string(walk.level(d).row);
+  const int32_t from = walk.depth() - done + 1;
   const std::string left =
-      (done == 1 ? " W wierszu " : " W wierszach ") + rows + " nie zostało już pól do sprawdzenia";
-  if (done == walk.depth()) return left + ": drzewo zostało przeszukane w całości.";
-  return left + ", więc wracamy do wiersza " + std::to_string(walk.level(walk.depth() - done).row) +
-         ".";
+      " " + rows_words(walk, from, walk.depth()) + " nie ma już pól do sprawdzenia";
+  if (from == 1) return left + ": drzewo przeszukane w całości.";
+  return left + ": wracamy do wiersza " + std::to_string(walk.level(from - 1).row) + ".";
 }
 
 }  // namespace
@@ -89,27 +102,21 @@ std::string variant_explanation(const VariantStepWalk& walk) {
     case Verdict::Root:
     case Verdict::Promising:
       return square + free +
-             (variant.forward_checking ? ", a po skreśleniu pól, które atakuje królowa, w każdym "
-                                         "wolnym wierszu zostaje wolne pole"
+             (variant.forward_checking ? ", a po skreśleniach każdy wolny wiersz ma jeszcze pole"
                                        : "") +
-             ", więc węzeł jest obiecujący: stawiamy tu królową i przechodzimy do " +
-             next_row_words(walk) + ".";
+             ": stawiamy tu królową i przechodzimy do " + next_row_words(walk) + ".";
     case Verdict::NonPromising:
       return refusal_words(walk) + return_words(walk);
     case Verdict::Solution:
       break;
   }
-  std::string text = square + free + ": stawiamy tu ostatnią królową. ";
-  if (walk.true_solution()) {
-    text += "Znaleźliśmy rozwiązanie nr " + grouped(walk.solutions()) + ".";
-  } else {
-    const auto [upper, lower] = first_attacking_pair(walk.n(), walk.place());
-    text += "Test wariantu przepuścił to ustawienie, ale królowe z wierszy " +
-            std::to_string(upper) + " i " + std::to_string(lower) +
-            " się atakują: to rozwiązanie wariantu nr " + grouped(walk.solutions()) +
-            ", a nie zagadki.";
-  }
-  return text + return_words(walk);
+  if (walk.true_solution())
+    return square + free + ": stawiamy tu ostatnią królową. Znaleźliśmy rozwiązanie nr " +
+           grouped(walk.solutions()) + "." + return_words(walk);
+  const auto [upper, lower] = first_attacking_pair(walk.n(), walk.place());
+  return square + " przechodzi test: to rozwiązanie wariantu nr " + grouped(walk.solutions()) +
+         ", ale nie zagadki: królowe z wierszy " + std::to_string(upper) + " i " +
+         std::to_string(lower) + " się atakują." + return_words(walk);
 }
 
 std::string variant_queens_text(const VariantStepWalk& walk) {

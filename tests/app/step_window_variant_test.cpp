@@ -223,6 +223,8 @@ TEST_F(StepWindowVariantTest, ThePresentationWalksTheVariant) {
   presentation->findChild<QPushButton*>("presentation_forward")->click();
   EXPECT_EQ(status->text().toStdString(), this->status());
   EXPECT_EQ(status->text().left(11), "Węzeł 2 z 1");
+  EXPECT_EQ(presentation->findChild<QLabel*>("presentation_variant")->accessibleName(),
+            "Zmieniony algorytm: sprawdzanie w przód");
   presentation->findChild<QCheckBox*>("presentation_code")->click();
   EXPECT_EQ(presentation->findChild<QListWidget*>("pseudocode")->item(0)->text(), "królowe():");
   auto* board = presentation->findChild<StepBoardView*>("presentation_board");

@@ -9,6 +9,7 @@
 #include "board_marks.h"
 #include "session_harness.h"
 #include "variant_count.h"
+#include "variant_texts.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ TEST(VariantWalk, TheBoardShowsCrossedSquaresDeadEndsAndFalseSolutions) {
   EXPECT_EQ(board.square_text(2, 3, true),
             "Wiersz 2, kolumna 3, sprawdzane pole: po niej w wierszu 3 nie zostaje wolne pole");
   EXPECT_EQ(present(session).explanation,
-            "Królowa na polu w wierszu 2 i kolumnie 3 skreśliłaby ostatnie wolne pole wiersza 3, "
-            "więc węzeł jest nieobiecujący: sprawdzanie w przód wykrywa ślepy zaułek od razu.");
+            "Królowa na polu w wierszu 2 i kolumnie 3 skreśliłaby ostatnie wolne pole wiersza 3: "
+            "ślepy zaułek.");
 
   // With the diagonals off, 1 2 3 4 passes the test: the board crosses the queen attacked.
   session.SetVariant(columns_only());
@@ -239,4 +240,28 @@ TEST(VariantWalk, TheStandardSearchStandsBesideAtTheSameNodeOrSolution) {
   EXPECT_EQ(beside->counters.substr(0, 12), "Sprawdzone: ");
   session.SetVariant(std::nullopt);
   EXPECT_FALSE(present(session).beside) << "the standard walk is beside nothing";
+}
+
+// The presentation gives the explanation three lines, some 75 characters each at 1024 × 768:
+// every node of a variant says what it did within them, as the standard walk does.
+TEST(VariantWalk, EveryExplanationFitsThePresentationsThreeLines) {
+  SearchVariant fewest = forward(true);
+  fewest.order = ColumnOrder::FromMiddle;
+  SearchVariant loose = columns_only();
+  loose.fixed = {{3, 1}};
+  for (const auto& [n, variant] :
+       {std::pair{12, fewest}, std::pair{12, loose}, std::pair{19, forward()}}) {
+    VariantStepWalk walk(n, variant);
+    size_t longest = 0;
+    std::string said;
+    for (int k = 0; k < 100000 && walk.Forward(); ++k) {
+      const std::string text = variant_explanation(walk);
+      // Code points: a Polish letter is two bytes of one.
+      const auto length = size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      }));
+      if (length > longest) longest = length, said = text;
+    }
+    EXPECT_LE(longest, 210u) << said;
+  }
 }
