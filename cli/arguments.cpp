@@ -43,6 +43,7 @@ constexpr OptionRow kOptions[] = {
     {"--student", Takes::Value, "po --student podaj imię i nazwisko ucznia"},
     {"--proba", Takes::Value, "po --proba podaj numer próby A"},
     {"--sprawdz", Takes::Columns, nullptr},
+    {"--lekcja", Takes::Value, "po --lekcja podaj plik lekcji"},
     {"--help", Takes::Nothing, nullptr},
     {"-h", Takes::Nothing, nullptr},
     {"--version", Takes::Nothing, nullptr},
@@ -52,8 +53,8 @@ constexpr OptionRow kOptions[] = {
 constexpr std::string_view kAlone[] = {"--help", "-h", "--version"};
 
 // The options that each make a command of their own, and those that only go with one of them.
-constexpr std::string_view kCommands[] = {"--wezel",     "--oszacuj", "--numer",  "--klasa",
-                                          "--wszystkie", "--klucz",   "--sprawdz"};
+constexpr std::string_view kCommands[] = {"--wezel",     "--oszacuj", "--numer",   "--klasa",
+                                          "--wszystkie", "--klucz",   "--sprawdz", "--lekcja"};
 constexpr std::string_view kRunFlags[] = {"--podstawowe", "--glebokosci", "--porownaj", "--json"};
 // A variant's options, which go with the run alone.
 constexpr std::string_view kVariantOptions[] = {"--test",      "--w-przod", "--najmniej-wolnych",
@@ -315,8 +316,14 @@ ParsedArguments parse_command(const Sorted& sorted) {
   Arguments arguments;
   const GivenOption* command = sorted.first_of(kCommands);
   // The exercise's commands take no board of the solver's.
-  if (command && (command->name == "--klucz" || command->name == "--sprawdz")) {
+  if (command &&
+      (command->name == "--klucz" || command->name == "--sprawdz" || command->name == "--lekcja")) {
     if (!sorted.plain.empty()) return failed("nadmiarowy argument " + quoted(sorted.plain[0]));
+    if (command->name == "--lekcja") {
+      arguments.command = Command::Lesson;
+      arguments.files.emplace_back(command->values[0]);
+      return {arguments, ""};
+    }
     return command->name == "--klucz" ? exercise_key(arguments, sorted)
                                       : check_summaries(arguments, sorted);
   }

@@ -27,7 +27,8 @@ enum class Command {
   Class,
   AllSolutions,
   ExerciseKey,
-  CheckSummaries
+  CheckSummaries,
+  Lesson
 };
 
 struct Arguments {

@@ -1,53 +1,16 @@
 #include "exercise_commands.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "csv_tables.h"
+#include "read_file.h"
 #include "summary_check.h"
-#include "write_error_text.h"
 
 namespace {
 
 // A summary is a few kilobytes, its PDF some tens: a file larger than this is none.
 constexpr off_t kLargestSummary = 16 << 20;
-
-struct ReadFile {
-  std::string bytes;
-  std::string problem;  // why it was not read, in Polish
-};
-
-std::string read_error_text(int error) {
-  switch (error) {
-    case ENOENT:
-      return "nie ma takiego pliku";
-    case EACCES:
-      return "brak uprawnień do odczytu";
-    default:
-      return write_error_text(error);
-  }
-}
-
-ReadFile read_file(const std::string& name) {
-  // Asked first, so that a named pipe or a device in a summary's place is not waited on.
-  struct stat status {};
-  if (stat(name.c_str(), &status) != 0)
-    return {"", "nie można odczytać pliku: " + read_error_text(errno)};
-  if (S_ISDIR(status.st_mode)) return {"", "to jest folder, a nie plik"};
-  if (!S_ISREG(status.st_mode)) return {"", "to nie jest zwykły plik"};
-  if (status.st_size > kLargestSummary)
-    return {"", "plik jest za duży jak na podsumowanie ćwiczenia"};
-  errno = 0;
-  std::ifstream file(name, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad())
-    return {"", "nie można odczytać pliku: " + read_error_text(errno ? errno : EIO)};
-  return {std::move(bytes), ""};
-}
 
 uint64_t percent(const SummaryCheck& check) {
   return check.answered ? (check.right * 100 + check.answered / 2) / check.answered : 0;
@@ -87,7 +50,8 @@ int print_summary_checks(const std::vector<std::string>& files, bool csv) {
                stdout);
   bool all_whole = true;
   for (const std::string& file : files) {
-    const ReadFile read = read_file(file);
+    const ReadFile read =
+        read_file(file, kLargestSummary, "plik jest za duży jak na podsumowanie ćwiczenia");
     const SummaryCheck check = read.problem.empty() ? check_summary(read.bytes) : SummaryCheck{};
     const bool whole = read.problem.empty() && check.state == SummaryCheck::State::Whole;
     all_whole &= whole;

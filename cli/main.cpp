@@ -11,6 +11,7 @@
 #include "exceptions.h"
 #include "exercise_commands.h"
 #include "exercise_key.h"
+#include "lesson_command.h"
 #include "performance_counter.h"
 #include "printers.h"
 #include "run_timing.h"
@@ -82,6 +83,8 @@ int answer(const Arguments& arguments, int& write_error) {
       return 0;
     case Command::CheckSummaries:
       return print_summary_checks(arguments.files, arguments.csv);
+    case Command::Lesson:
+      return print_lesson(arguments.files[0]);
     case Command::AllSolutions:
       // Stopped, it ends after a whole line, with the signal's code.
       std::signal(SIGINT, on_stop_signal);

@@ -14,6 +14,7 @@ const char* const kUsage =
     "       krolowe-cli N --wszystkie\n"
     "       krolowe-cli --klucz N S Q --student \"IMIĘ NAZWISKO\" [--proba A]\n"
     "       krolowe-cli --sprawdz PLIK... [--csv]\n"
+    "       krolowe-cli --lekcja PLIK\n"
     "Rozwiązuje problem N królowych (N od 4 do 19) algorytmem z powrotami i wypisuje liczby\n"
     "węzłów drzewa, liczbę rozwiązań, czas trwania oraz kolumny królowych rozwiązania K\n"
     "(od 1 do liczby rozwiązań, domyślnie 1) w wierszach od 1 do N. Numer spoza tego zakresu\n"
@@ -68,6 +69,9 @@ const char* const kUsage =
     "  --sprawdz PLIK...  sprawdza podsumowania ćwiczeń (PDF lub tekst): czy każde jest całe,\n"
     "             czy zmienione, z imieniem, próbą, wynikiem i czasem; z --csv tabela klasy.\n"
     "             Kod wyjścia 1, jeśli któryś plik nie jest całym podsumowaniem\n"
+    "  --lekcja PLIK  wypisuje, co zawiera plik lekcji (.krolowe): szachownicę, metodę,\n"
+    "             wariant, węzeł i przystanki z notatkami; kod wyjścia 2, jeśli plik nie jest\n"
+    "             lekcją, którą ten program czyta\n"
     "  --help     ten opis\n"
     "  --version  wersja programu\n"
     "Wynik, którego nie można zapisać (na przykład na pełny dysk), kończy program z kodem 1.\n";

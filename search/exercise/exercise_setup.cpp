@@ -1,5 +1,6 @@
 #include "exercise_setup.h"
 
+#include "printable_utf8.h"
 #include "sha256.h"
 
 std::string tidy_student_name(std::string_view typed) {
@@ -16,25 +17,6 @@ std::string tidy_student_name(std::string_view typed) {
   }
   return name;
 }
-
-namespace {
-
-// Whether the bytes are well-formed UTF-8 with no control character.
-bool printable_utf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x20 || lead == 0x7f) return false;
-    if ((lead >= 0x80 && lead < 0xc2) || lead > 0xf4) return false;
-    const size_t more = lead < 0x80 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-    if (text.size() - at <= more) return false;
-    for (size_t k = 1; k <= more; ++k)
-      if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return false;
-    at += more + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::optional<std::string> student_name_refusal(std::string_view name) {
   if (name.empty()) return "Wpisz imię i nazwisko: podsumowanie i pytania są przypisane do ucznia.";

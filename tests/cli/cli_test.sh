@@ -515,4 +515,33 @@ done <<'CASES'
 CASES
 fi
 
+if section lekcja; then
+project=$(cd "$(dirname "$0")/../.." && pwd)
+example=$project/docs/examples/lekcja-4x4.krolowe
+expect "the example lesson" 0 "Lekcja: $example
+Szachownica: 4 × 4
+Metoda: z powrotami
+Wariant: standardowe przeszukiwanie z powrotami
+Węzeł: 1
+Sprawdź się: nie, pseudokod: tak, skala tekstu: 1.00
+Przystanki: 2
+1. węzeł 3
+   Pierwszy ślepy zaułek:*
+2. węzeł 27
+   Pierwsze rozwiązanie: 2 4 1 3, w węźle 27 z 61.*" "$cli" --lekcja "$example"
+lesson_dir=$(mktemp -d)
+printf 'krolowe-lekcja 1\nrozmiar 25\n' >"$lesson_dir/zla.krolowe"
+while IFS='|' read -r file message; do
+  expect "a lesson refused: $file" 2 "krolowe-cli: „$file”: $message" "$cli" --lekcja "$file"
+done <<CASES
+$lesson_dir/brak.krolowe|nie można odczytać pliku: nie ma takiego pliku
+$lesson_dir|to jest folder, a nie plik
+$project/README.md|to nie jest plik lekcji: pierwszy wiersz to „krolowe-lekcja 1”
+$lesson_dir/zla.krolowe|wiersz 2: rozmiar: rozmiar szachownicy musi być liczbą od 4 do 19
+CASES
+expect "a lesson with a board" 2 "krolowe-cli: nadmiarowy argument „8” (krolowe-cli --help)" \
+  "$cli" 8 --lekcja "$example"
+rm -rf "$lesson_dir"
+fi
+
 finish

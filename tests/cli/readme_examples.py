@@ -20,7 +20,9 @@ checked = 0
 
 
 def output_of(arguments):
-    run = subprocess.run([cli] + arguments, capture_output=True, text=True, env=environment)
+    # From the project's folder, as the README's paths are written.
+    run = subprocess.run([cli] + arguments, capture_output=True, text=True, env=environment,
+                         cwd=os.path.dirname(os.path.abspath(readme_path)))
     return run.returncode, run.stdout
 
 
