@@ -34,6 +34,7 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/search/tree_estimate_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/variant_count_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/variant_walk_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_editor_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lesson/lesson_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/export/slide_layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/app/step_columns_test.cpp
