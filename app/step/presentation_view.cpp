@@ -60,6 +60,8 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   quiz_->SetCompact();
   status_ = large_text(this, "presentation_status");
   explanation_ = large_text(this, "presentation_explanation");
+  note_ = large_text(this, "presentation_note");
+  note_->hide();
 
   controls_ = new QWidget(this);
   auto* row = new QHBoxLayout(controls_);
@@ -174,9 +176,38 @@ void PresentationView::lay_out() {
   const QRect words = rect_of(places.words);
   status_->setGeometry(words.left(), words.top(), words.width(), status);
   explanation_->setGeometry(words.left(), words.top() + status, words.width(), explanation);
+  note_->setGeometry(explanation_->geometry());
+  fit_note(words.width(), explanation);
   controls_->setGeometry(margin, height() - margin - controls, width() - 2 * margin, controls);
   controls_->layout()->activate();
   show_variant();
+}
+
+void PresentationView::SetPseudocodeShown(bool shown) {
+  code_->setChecked(shown);
+}
+
+bool PresentationView::PseudocodeShown() const {
+  return code_->isChecked();
+}
+
+void PresentationView::SetNote(const QString& note) {
+  if (note == note_->text() && note_->isVisible() == !note.isEmpty()) return;
+  note_->setText(note);
+  note_->setAccessibleName(note);
+  note_->setVisible(!note.isEmpty());
+  explanation_->setVisible(note.isEmpty());
+  fit_note(note_->width(), note_->height());
+}
+
+void PresentationView::fit_note(int width, int height) {
+  if (note_->text().isEmpty() || width <= 0) return;
+  QFont font = explanation_->font();
+  for (;;) {
+    note_->setFont(font);
+    if (note_->heightForWidth(width) <= height || font.pointSizeF() < 6) return;
+    font.setPointSizeF(font.pointSizeF() * 0.92);
+  }
 }
 
 void PresentationView::show_variant() {

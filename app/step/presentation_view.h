@@ -39,6 +39,12 @@ class PresentationView : public QWidget {
   // The least a tree's mark takes, seen from the back of a hall.
   static constexpr double kLeastMark = 12;
 
+  // The listing beside the board, as its box sets it.
+  void SetPseudocodeShown(bool shown);
+  bool PseudocodeShown() const;
+  // A lesson's note at its stop, in the explanation's place; empty for none.
+  void SetNote(const QString& note);
+
  signals:
   // Escape, F5 or "Zakończ".
   void leave();
@@ -58,6 +64,8 @@ class PresentationView : public QWidget {
   void fit_pseudocode(int width, int height);
   // The variant's words, cut to the room the controls leave them.
   void show_variant();
+  // The note in the explanation's type, smaller only where its lines would not fit.
+  void fit_note(int width, int height);
 
   StepModel& model_;
   StepBoardView* board_ = nullptr;
@@ -66,6 +74,7 @@ class PresentationView : public QWidget {
   QuizPanel* quiz_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* explanation_ = nullptr;
+  QLabel* note_ = nullptr;
   QWidget* controls_ = nullptr;
   PlayerButtons player_;
   QCheckBox* code_ = nullptr;

@@ -91,6 +91,7 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   layout->addWidget(figures_);
   // One of them at a time, so that the side is not higher than a small screen.
   auto* sections = new SectionStack(this);
+  sections_ = sections;
   sections->setObjectName("side_sections");
   pseudocode_ = new PseudocodePanel(sections);
   pseudocode_->setObjectName("pseudocode_page");
@@ -120,6 +121,11 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   connect(&model_, &StepModel::placeChanged, this, &SideColumn::follow);
   connect(&model_, &StepModel::messageChanged, this, &SideColumn::show_message);
   follow();
+}
+
+void SideColumn::AddPage(QWidget* page, const QString& title) {
+  page->setParent(sections_);
+  sections_->AddSection(page, title);
 }
 
 void SideColumn::TakeWalkSettings(QWidget* settings) {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class SectionStack;
 class StepModel;
 struct CounterTexts;
 struct SymmetryView;
@@ -33,6 +34,8 @@ class SideColumn : public QWidget {
 
   // The player's settings, under the size and the method.
   void TakeWalkSettings(QWidget* settings);
+  // A page of its own among the listing's, the symmetry's and the jumps'.
+  void AddPage(QWidget* page, const QString& title);
 
  signals:
   void sizeChosen(int n);
@@ -85,4 +88,5 @@ class SideColumn : public QWidget {
   PseudocodePanel* pseudocode_ = nullptr;
   QLabel* message_ = nullptr;
   QLabel* node_label_ = nullptr;
+  SectionStack* sections_ = nullptr;
 };

@@ -61,6 +61,7 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   columns->addWidget(tree_column_, 1);
   columns->addWidget(side_scroll_, 0);
   connect_panels();
+  connect_lesson();
   add_keys();
 
   // A frame at most at the screen's rate; the steps due in between are taken at once.

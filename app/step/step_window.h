@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "animation_export.h"
@@ -15,6 +16,8 @@
 class BoardColumn;
 class PresentationView;
 class ExerciseWindow;
+class LessonModel;
+struct Lesson;
 class SideColumn;
 class StepBoardView;
 class StepTreeView;
@@ -73,6 +76,14 @@ class StepWindow : public QWidget {
   // "Ćwiczenie…": its window, at the start page with this board where an exercise takes it;
   // the one open already comes to the front.
   ExerciseWindow* OpenExercise();
+  // "Otwórz lekcję…" (Ctrl+O): its board, method, variant, node and settings, its stops in the
+  // "Lekcja" page; why not, naming the file and what is wrong, where it is no lesson, and
+  // nothing changed then.
+  std::optional<std::string> OpenLesson(const QString& file_name);
+  // "Zapisz lekcję" (Ctrl+S): the place shown and the stops, written whole or not at all; why
+  // not, where that fails.
+  std::optional<std::string> SaveLesson(const QString& file_name);
+  LessonModel& OpenedLesson() { return *lesson_; }
   // The window's text and marks at `scale` times their size, as Ctrl + and Ctrl − step it and
   // Ctrl 0 puts it back.
   void SetTextScale(double scale);
@@ -89,9 +100,13 @@ class StepWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  // Stops changed since the lesson was saved are asked about first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void connect_panels();
+  // The lesson's model, its page in the side, its keys and its notes in the presentation.
+  void connect_lesson();
   void add_keys();
   // The walk's and the quiz's keys, one set for this window and the presentation.
   void make_actions();
@@ -106,6 +121,17 @@ class StepWindow : public QWidget {
   // Counts the table of board n behind the progress window; none when stopped.
   const SubtreeTable* count_with_progress(int32_t n);
   void ask_for_image();
+  void ask_open_lesson();
+  // False where nothing was saved: the dialog left, or the write failed.
+  bool ask_save_lesson(bool as);
+  // Unsaved stops saved, or let go, as the teacher answers; false where the answer is to wait.
+  bool settle_lesson();
+  Lesson lesson_place() const;
+  void go_to_stop(size_t index);
+  // Ctrl+Page Down and Ctrl+Page Up: the next and the previous stop.
+  void step_stop(bool forward);
+  // The stop's note in the presentation, while the walk stands at the stop.
+  void show_stop_note();
   void ask_for_animation();
   // The file name a save dialog suggests for the place shown.
   QString suggested_name(const char* suffix) const;
@@ -123,6 +149,8 @@ class StepWindow : public QWidget {
   FastSearch& tables_;
   StepModel* model_ = nullptr;
   VariantModel* variants_ = nullptr;
+  LessonModel* lesson_ = nullptr;
+  bool lesson_pseudocode_ = false;  // the presentation's listing, as the lesson opened has it
   double base_point_size_ = 0;
   double text_scale_ = 1;
   std::optional<WalkActions> actions_;

@@ -46,6 +46,14 @@ void StepWindow::make_actions() {
     }
   });
   actions_->walk.push_back(presentation);
+  // From stop to stop of the lesson, here and in the presentation.
+  for (const bool forward : {true, false}) {
+    auto* stop = new QAction(this);
+    stop->setShortcut(forward ? QKeySequence("Ctrl+PgDown") : QKeySequence("Ctrl+PgUp"));
+    stop->setShortcutContext(Qt::WindowShortcut);
+    connect(stop, &QAction::triggered, this, [this, forward] { step_stop(forward); });
+    actions_->walk.push_back(stop);
+  }
 }
 
 void StepWindow::add_keys() {
@@ -111,6 +119,7 @@ void StepWindow::EnterPresentation() {
   if (!presentation_) {
     // A window of its own, not this one's child: this one's layout stays as it was.
     presentation_ = new PresentationView(*model_, nullptr);
+    presentation_->SetPseudocodeShown(lesson_pseudocode_);
     actions_->AttachTo(presentation_);
     connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
     share_access_keys();
@@ -128,6 +137,7 @@ void StepWindow::EnterPresentation() {
   presentation_->raise();
   presentation_->activateWindow();
   model_->SetTreeRoom(presentation_->Tree()->ReadableUnits());
+  show_stop_note();
 }
 
 // The access keys of the walk's controls work in the presentation as here, on this window's own
