@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QTimer>
 #include <charconv>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "exceptions.h"
 #include "exercise_window.h"
 #include "picture_command.h"
+#include "step_window.h"
 #include "t_application.h"
 #include "toolkit_start.h"
 #include "toolkit_words.h"
@@ -86,6 +88,39 @@ const char* misplaced_option(int argc, char** argv) {
   return nullptr;
 }
 
+// The lesson to open, `krolowe PLIK.krolowe`, and whether in the presentation,
+// `krolowe --prezentacja PLIK.krolowe`; false where --prezentacja names no file.
+struct LessonStart {
+  QString file;
+  bool present = false;
+};
+bool lesson_option(int argc, char** argv, std::optional<LessonStart>& start) {
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--prezentacja") {
+      if (k + 1 == argc || argv[k + 1][0] == '-') return false;
+      start = LessonStart{QString::fromLocal8Bit(argv[++k]), true};
+    } else if (argument.size() > 8 && argument.substr(argument.size() - 8) == ".krolowe" &&
+               !start) {
+      start = LessonStart{QString::fromLocal8Bit(argv[k]), false};
+    }
+  }
+  return true;
+}
+
+// Once the main window is on the screen: the step window with the lesson, or an error box
+// naming what is wrong with the file; in the presentation, at the lesson's first stop.
+void open_lesson(const LessonStart& start) {
+  StepWindow* window = Form1->OpenStepWindow(Form1->suwak->Position());
+  if (const std::optional<std::string> problem = window->OpenLesson(start.file)) {
+    QMessageBox::warning(window, "Otwórz lekcję", QString::fromStdString(*problem));
+    return;
+  }
+  if (!start.present) return;
+  window->EnterPresentation();
+  window->NextStop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +142,11 @@ int main(int argc, char** argv) {
   std::optional<int> step_size;
   if (!step_window_option(argc, argv, step_size)) {
     std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");
+    return 2;
+  }
+  std::optional<LessonStart> lesson;
+  if (!lesson_option(argc, argv, lesson)) {
+    std::fprintf(stderr, "krolowe: po --prezentacja podaj plik lekcji (.krolowe)\n");
     return 2;
   }
   std::optional<ExerciseWindow::Start> exercise;
@@ -137,6 +177,7 @@ int main(int argc, char** argv) {
         Form1->OpenStepWindow(size ? size : Form1->suwak->Position());
       });
     }
+    if (lesson) QTimer::singleShot(0, [start = *lesson] { open_lesson(start); });
     if (exercise) {
       // In front of the main window, the teacher's numbers filled in, waiting for the name.
       QTimer::singleShot(0, [start = *exercise] {

@@ -1,7 +1,8 @@
 #include "usage_text.h"
 
 const char* usage_text() {
-  return "Użycie: krolowe\n"
+  return "Użycie: krolowe [PLIK.krolowe]\n"
+         "       krolowe --prezentacja PLIK.krolowe\n"
          "       krolowe --krok-po-kroku [N]\n"
          "       krolowe --cwiczenie N S Q [--wyniki-na-koncu] [--z-pomocami]\n"
          "       krolowe --obraz N K PLIK [--metoda M] [--opis] [--rozmiar SZERxWYS]\n"
@@ -13,6 +14,8 @@ const char* usage_text() {
          "       krolowe --version | --help\n"
          "Otwiera okno, w którym problem N królowych (N od 4 do 19) rozwiązuje się algorytmem\n"
          "z powrotami. Obrazy z --obraz i --animacja powstają bez okna i bez ekranu.\n"
+         "  PLIK.krolowe  także okno krok po kroku z lekcją z tego pliku\n"
+         "  --prezentacja PLIK.krolowe  lekcja od razu w prezentacji, na pierwszym przystanku\n"
          "  --krok-po-kroku [N]  także okno przeszukiwania krok po kroku, dla szachownicy\n"
          "             N × N (domyślnie o rozmiarze z suwaka)\n"
          "  --cwiczenie N S Q  także ćwiczenie: Q pytań (od 1 do 50) o szachownicę N × N\n"

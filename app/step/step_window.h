@@ -84,6 +84,8 @@ class StepWindow : public QWidget {
   // not, where that fails.
   std::optional<std::string> SaveLesson(const QString& file_name);
   LessonModel& OpenedLesson() { return *lesson_; }
+  // The lesson's next stop, as Ctrl+Page Down goes to it.
+  void NextStop() { step_stop(true); }
   // The window's text and marks at `scale` times their size, as Ctrl + and Ctrl − step it and
   // Ctrl 0 puts it back.
   void SetTextScale(double scale);

@@ -47,7 +47,7 @@ Uruchom program na pulpicie albo na ekranie wirtualnym: xvfb-run -a krolowe*" \
 done
 for help in --help -h; do
   env -u DISPLAY -u WAYLAND_DISPLAY "$krolowe" "$help" >"$out/help" 2>&1
-  check "$help prints the usage and exits 0" bash -c "[ $? = 0 ] && head -1 '$out/help' | grep -qx 'Użycie: krolowe'"
+  check "$help prints the usage and exits 0" bash -c "[ $? = 0 ] && head -1 '$out/help' | grep -qx 'Użycie: krolowe \[PLIK.krolowe\]'"
 done
 # Started from cron or a script: nothing of the toolkit's own on standard error.
 expect "a picture with an empty environment says nothing but its own" 0 "" \

@@ -250,5 +250,29 @@ int main(int argc, char** argv) {
   check(patches_of(image, tree, kPromising) >= 15, "and the promising nodes of every row");
   check(patches_of(image, tree, kRefused) >= 20, "and the refused ones");
   check(close_and_wait(four, main_window, 20), "closing the main window ends the program");
+
+  // A lesson opened from the command line in the presentation, at its first stop: the status
+  // line and the stop's note as a screen reader reads them.
+  QProcess lesson;
+  lesson.setProcessChannelMode(QProcess::ForwardedChannels);
+  main_window = start_and_find_window(lesson, program, folder.path(), kMainTitle, 30,
+                                      {"--prezentacja", EXAMPLE_LESSON});
+  const QString lesson_shown =
+      wait_for_window(lesson, QString::fromUtf8("Prezentacja — przeszukiwanie krok po kroku"), 30);
+  check(!lesson_shown.isEmpty(), "krolowe --prezentacja opens the lesson in the presentation");
+  const QString stop = QString::fromUtf8("Węzeł 3 z 61: wiersz 2, kolumna 1, nieobiecujący");
+  check(wait_until([&] { return labels_of(lesson.processId()).count(stop) > 0; }, 30),
+        "at the lesson's first stop, node 3");
+  const bool noted = wait_until(
+      [&] {
+        for (const QString& label : labels_of(lesson.processId()))
+          if (label.startsWith(QString::fromUtf8("Przystanek 1 z 2. Pierwszy ślepy zaułek")))
+            return true;
+        return false;
+      },
+      30);
+  check(noted, "with the stop's note under the status line");
+  screen().save(shots + "/e2e-lesson-presentation.png");
+  check(close_and_wait(lesson, main_window, 20), "closing the main window ends the program");
   return tally();
 }
