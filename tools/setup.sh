@@ -9,6 +9,7 @@ program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2 fo
   qt6-translations-l10n)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian
+  shared-mime-info
   man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils weston qt6-wayland
   poppler-utils clang-format clang-tidy)
 # Elsewhere than on 64-bit ARM, the toolkit-free parts are also built for it and run emulated.

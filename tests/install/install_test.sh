@@ -29,6 +29,16 @@ check_tree() {
     check "$where: $picture.bmp" test -s "$usr/share/krolowe/$picture.bmp"
   done
   check "$where: desktop-file-validate" desktop-file-validate "$usr/share/applications/$id.desktop"
+  # The lesson's type in a database of its own, made as the system makes its own: the glob of a
+  # lesson's name and the first bytes of one both name it.
+  local database
+  database=$(mktemp -d -p "$scratch")
+  cp -r "$usr/share/mime/." "$database"
+  check "$where: the lesson's MIME type builds into a database" update-mime-database "$database"
+  check "$where: a lesson is known by its name" grep -q '^50:application/x-krolowe-lekcja:\*\.krolowe$' "$database/globs2"
+  check "$where: and by its first bytes" grep -aq 'krolowe-lekcja ' "$database/magic"
+  check "$where: the menu entry takes a lesson" \
+    grep -qx 'MimeType=application/x-krolowe-lekcja;' "$usr/share/applications/$id.desktop"
   check "$where: appstreamcli validate" appstreamcli validate --no-net \
     "$usr/share/metainfo/$id.metainfo.xml"
   # One domain of the project's own, a valid host name, for the addresses and the maintainer.
@@ -56,6 +66,7 @@ run_entry() {
   local root=$1 where=$2 desktop=$1/usr/share/applications/$id.desktop
   local exec path
   exec=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
+  exec=${exec% %f}  # started with no file, as from the menu
   path=$(sed -n 's/^Path=//p' "$desktop")
   check "$where: the entry's program in the entry's folder paints its pictures" \
     "$xvfb" "$driver" "${root%/}${exec#"$3"}" "${root%/}${path#"$3"}"
@@ -65,7 +76,7 @@ run_entry() {
 cmake --install "$build" --prefix "$scratch/prefix/usr" >/dev/null
 check_tree "$scratch/prefix" "cmake --install --prefix"
 run_entry "$scratch/prefix" "cmake --install --prefix" "$scratch/prefix"
-grep -q "^Exec=$scratch/prefix/usr/bin/krolowe$" "$scratch/prefix/usr/share/applications/$id.desktop" &&
+grep -q "^Exec=$scratch/prefix/usr/bin/krolowe %f$" "$scratch/prefix/usr/share/applications/$id.desktop" &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the entry's Exec"; }
 check "cmake --install --prefix: the entry's action opens the step-by-step window" \
   grep -qx "Exec=$scratch/prefix/usr/bin/krolowe --krok-po-kroku" \
