@@ -11,7 +11,7 @@ tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-de
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian
   shared-mime-info
   man-db at-spi2-core python3-pyatspi dbus-daemon dbus-bin bsdutils weston qt6-wayland
-  poppler-utils clang-format clang-tidy)
+  poppler-utils clang-format clang-tidy clang libclang-rt-dev)
 # Elsewhere than on 64-bit ARM, the toolkit-free parts are also built for it and run emulated.
 if [ "$(dpkg --print-architecture)" != arm64 ]; then
   tests+=(g++-aarch64-linux-gnu qemu-user)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exercise_questions.h"
+#include "number_reading.h"
 #include "printable_utf8.h"
-#include "step_jump.h"
 #include "variant_arguments.h"
 
 namespace {
@@ -159,7 +159,8 @@ const std::vector<Key>& keys() {
          if (text.empty() || *end || !std::isfinite(scale) || scale < kSmallestLessonScale ||
              scale > kLargestLessonScale)
            return "skala tekstu musi być liczbą od 0.50 do 3.00, z kropką";
-         lesson.text_scale = scale;
+         // In hundredths, as the file writes it.
+         lesson.text_scale = std::round(scale * 100) / 100;
          return "";
        }},
   };
@@ -225,9 +226,12 @@ std::string lesson_text(const Lesson& lesson) {
             (exercise->with_aids ? " z-pomocami" : "") + "\n";
   for (const LessonStop& stop : lesson.stops) {
     text += "przystanek " + decimal_text(stop.node) + "\n";
-    for (size_t at = 0; at < stop.note.size();) {
-      const size_t end = std::min(stop.note.find('\n', at), stop.note.size());
+    if (stop.note.empty()) continue;
+    // Every line, an empty last one too, so that the note reads back as it was.
+    for (size_t at = 0;;) {
+      const size_t end = stop.note.find('\n', at);
       text += "notatka " + stop.note.substr(at, end - at) + "\n";
+      if (end == std::string::npos) break;
       at = end + 1;
     }
   }
@@ -280,17 +284,16 @@ LessonRead read_lesson(std::string_view bytes) {
     if (std::string wrong = read_exercise(line.value, lesson); !wrong.empty())
       return {std::nullopt, at_line(line.number, "cwiczenie: " + wrong)};
   }
+  size_t note_lines = 0;  // of the last stop's note
   for (; at < lines->size(); ++at) {
     const Line& line = (*lines)[at];
     if (line.key == "notatka" && !lesson.stops.empty()) {
       std::string& note = lesson.stops.back().note;
-      const size_t note_lines =
-          note.empty() ? 0 : size_t(std::count(note.begin(), note.end(), '\n')) + 1;
       if (note_lines == kMostStopNoteLines)
         return {std::nullopt,
                 at_line(line.number, "notatka przystanku ma najwyżej " +
                                          std::to_string(kMostStopNoteLines) + " wierszy")};
-      note += (note_lines ? "\n" : "") + std::string(line.value);
+      note += (note_lines++ ? "\n" : "") + std::string(line.value);
       if (note.size() > kLongestStopNote)
         return {std::nullopt,
                 at_line(line.number, "notatka przystanku ma najwyżej " +
@@ -314,6 +317,7 @@ LessonRead read_lesson(std::string_view bytes) {
       return {std::nullopt,
               at_line(line.number, "przystanek: numer węzła musi być liczbą całkowitą od 1")};
     lesson.stops.push_back({*node, {}});
+    note_lines = 0;
   }
   // The variant is backtracking's, and must be a search of the board.
   if (const std::optional<std::string> refusal = variant_refusal(lesson.n, lesson.variant))

@@ -1,7 +1,5 @@
 #include "step_jump.h"
 
-#include <charconv>
-
 #include "polish_plural.h"
 
 namespace {
@@ -11,13 +9,6 @@ std::string_view trimmed(std::string_view text) {
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-bool all_digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
 }
 
 // "-5": a whole number, below every number asked for.
@@ -53,29 +44,6 @@ JumpRequest narrowed(const CheckRequest& request) {
 }
 
 }  // namespace
-
-std::optional<uint64_t> whole_number(std::string_view digits) {
-  if (!all_digits(digits)) return std::nullopt;
-  uint64_t number = 0;
-  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (parsed.ec != std::errc()) return std::nullopt;
-  return number;
-}
-
-std::optional<BigCount> big_number(std::string_view digits) {
-  if (!all_digits(digits)) return std::nullopt;
-  BigCount number = 0;
-  for (char c : digits) {
-    const auto digit = unsigned(c - '0');
-    if (number > (~BigCount(0) - digit) / 10) return std::nullopt;
-    number = number * 10 + digit;
-  }
-  return number;
-}
-
-std::string refused(std::string_view name, std::string_view value, const std::string& why) {
-  return std::string(name) + " = " + std::string(value) + ": " + why;
-}
 
 JumpRequest node_request(std::string_view typed, uint64_t nodes) {
   return narrowed(request(typed, nodes, "węzła",

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "step_jump.h"
+#include "number_reading.h"
 
 std::vector<int32_t> column_order(int32_t n, ColumnOrder order) {
   std::vector<int32_t> columns;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "step_jump.h"
+#include "number_reading.h"
 
 namespace {
 

@@ -45,6 +45,10 @@ TEST(LessonFile, EveryFieldComesBackAsWritten) {
     lesson.variant.same_column = lesson.variant.falling_diagonal = false;
     lessons.push_back(lesson);
   }
+  // A note whose last line is empty, as the fuzzer found one.
+  Lesson blank_line;
+  blank_line.stops = {{9, "Pusty wiersz na końcu\n"}, {10, "\n"}};
+  lessons.push_back(blank_line);
   Lesson none;
   none.variant.same_column = none.variant.falling_diagonal = none.variant.rising_diagonal = false;
   lessons.push_back(none);
