@@ -9,13 +9,13 @@
 #include <utility>
 
 #include "animation_export.h"
+#include "exercise_window.h"
 #include "step_model.h"
 #include "step_picture.h"
 #include "walk_shortcuts.h"
 
 class BoardColumn;
 class PresentationView;
-class ExerciseWindow;
 class LessonModel;
 struct Lesson;
 class SideColumn;
@@ -76,6 +76,8 @@ class StepWindow : public QWidget {
   // "Ćwiczenie…": its window, at the start page with this board where an exercise takes it;
   // the one open already comes to the front.
   ExerciseWindow* OpenExercise();
+  // The same with the teacher's numbers filled in, as a lesson gives them.
+  ExerciseWindow* OpenExerciseAt(const ExerciseWindow::Start& start);
   // "Otwórz lekcję…" (Ctrl+O): its board, method, variant, node and settings, its stops in the
   // "Lekcja" page; why not, naming the file and what is wrong, where it is no lesson, and
   // nothing changed then.

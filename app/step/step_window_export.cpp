@@ -173,13 +173,15 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
 }
 
 ExerciseWindow* StepWindow::OpenExercise() {
+  const int32_t n =
+      std::clamp(model_->Session().n(), kSmallestExerciseBoard, kLargestExerciseBoard);
+  return OpenExerciseAt({.n = n});
+}
+
+ExerciseWindow* StepWindow::OpenExerciseAt(const ExerciseWindow::Start& start) {
   model_->Pause();
-  if (!exercise_) {
-    const int32_t n =
-        std::clamp(model_->Session().n(), kSmallestExerciseBoard, kLargestExerciseBoard);
-    // Of the main window, so that closing this one loses no answer.
-    exercise_ = new ExerciseWindow(parentWidget() ? parentWidget() : this, {.n = n});
-  }
+  // Of the main window, so that closing this one loses no answer; one open already is kept.
+  if (!exercise_) exercise_ = new ExerciseWindow(parentWidget() ? parentWidget() : this, start);
   exercise_->show();
   exercise_->raise();
   exercise_->activateWindow();

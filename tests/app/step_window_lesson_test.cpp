@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "exercise_window.h"
 #include "lesson_file.h"
 #include "lesson_model.h"
 #include "presentation_view.h"
@@ -99,6 +101,23 @@ TEST_F(StepWindowLessonTest, ThePresentationGoesFromStopToStopWithTheirNotes) {
   EXPECT_FALSE(note->isVisible()) << "past the stop, the explanation again";
   QTest::keyClick(presentation, Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(status().rfind("Węzeł 3 z", 0), 0u) << status();
+}
+
+// Students open one file and find the exercise it holds, the teacher's numbers filled in.
+TEST_F(StepWindowLessonTest, ALessonWithAnExerciseOpensItsStartPage) {
+  StepWindow* window = open(4);
+  Lesson lesson;
+  lesson.exercise = LessonExercise{6, 4711, 12, true, false};
+  write(file("cwiczenie.krolowe"), lesson_text(lesson));
+  ASSERT_EQ(window->OpenLesson(file("cwiczenie.krolowe")), std::nullopt);
+  auto* exercise = form->Widget()->findChild<ExerciseWindow*>("exercise_window");
+  ASSERT_NE(exercise, nullptr);
+  EXPECT_TRUE(exercise->isVisible());
+  EXPECT_EQ(exercise->findChild<QSpinBox*>("exercise_size")->value(), 6);
+  EXPECT_EQ(exercise->findChild<QSpinBox*>("exercise_seed")->value(), 4711);
+  EXPECT_EQ(exercise->findChild<QSpinBox*>("exercise_count")->value(), 12);
+  EXPECT_TRUE(exercise->findChild<QCheckBox*>("exercise_results_at_end")->isChecked());
+  exercise->close();
 }
 
 TEST_F(StepWindowLessonTest, ClosingWithUnsavedStopsAsksFirst) {
