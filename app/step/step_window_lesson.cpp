@@ -159,11 +159,18 @@ void StepWindow::show_stop_note() {
   const std::vector<LessonStop>& stops = lesson_->Current().stops;
   const bool here = current && *current < stops.size() &&
                     stops[*current].node == model_->Session().walk().place();
-  presentation_->SetNote(here ? QString("Przystanek %1 z %2. %3")
-                                    .arg(*current + 1)
-                                    .arg(stops.size())
-                                    .arg(QString::fromStdString(stops[*current].note))
-                              : QString());
+  if (!here) {
+    presentation_->SetNote({});
+    return;
+  }
+  // The note's lines flow as one paragraph in the presentation's large type, an empty line
+  // beginning the next.
+  QString note;
+  for (const QString& line : QString::fromStdString(stops[*current].note).split('\n'))
+    note +=
+        line.isEmpty() ? QString("\n") : (note.isEmpty() || note.endsWith('\n') ? "" : " ") + line;
+  presentation_->SetNote(
+      QString("Przystanek %1 z %2. %3").arg(*current + 1).arg(stops.size()).arg(note.trimmed()));
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {
