@@ -82,6 +82,14 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   });
   row->addSpacing(16);
   row->addWidget(code_);
+  next_stop_ = new QPushButton("Następny przystanek", controls_);
+  next_stop_->setObjectName("presentation_next_stop");
+  next_stop_->setToolTip("Ctrl+Page Down; Ctrl+Page Up wraca do poprzedniego");
+  next_stop_->setFocusPolicy(Qt::NoFocus);
+  next_stop_->hide();
+  connect(next_stop_, &QPushButton::clicked, this, &PresentationView::nextStop);
+  row->addSpacing(16);
+  row->addWidget(next_stop_);
   variant_ = new QLabel(controls_);
   variant_->setObjectName("presentation_variant");
   variant_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -198,6 +206,12 @@ void PresentationView::SetNote(const QString& note) {
   note_->setVisible(!note.isEmpty());
   explanation_->setVisible(note.isEmpty());
   fit_note(note_->width(), note_->height());
+}
+
+void PresentationView::SetStopsShown(bool shown) {
+  if (shown == next_stop_->isVisible()) return;
+  next_stop_->setVisible(shown);
+  lay_out();
 }
 
 void PresentationView::fit_note(int width, int height) {

@@ -44,10 +44,14 @@ class PresentationView : public QWidget {
   bool PseudocodeShown() const;
   // A lesson's note at its stop, in the explanation's place; empty for none.
   void SetNote(const QString& note);
+  // The button to the lesson's next stop, where it has stops.
+  void SetStopsShown(bool shown);
 
  signals:
   // Escape, F5 or "Zakończ".
   void leave();
+  // "Następny przystanek", as Ctrl+Page Down.
+  void nextStop();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +82,7 @@ class PresentationView : public QWidget {
   QWidget* controls_ = nullptr;
   PlayerButtons player_;
   QCheckBox* code_ = nullptr;
+  QPushButton* next_stop_ = nullptr;
   // Which variant of the search the class sees walked; empty for the standard one.
   QLabel* variant_ = nullptr;
   QString variant_words_;

@@ -131,6 +131,9 @@ class StepWindow : public QWidget {
   // Unsaved stops saved, or let go, as the teacher answers; false where the answer is to wait.
   bool settle_lesson();
   Lesson lesson_place() const;
+  // The nodes of the lesson's tree, counted behind the progress window where need be; none
+  // where the count was stopped or the tree is too large to count at once.
+  std::optional<BigCount> lesson_tree_nodes(const Lesson& lesson);
   void go_to_stop(size_t index);
   // Ctrl+Page Down and Ctrl+Page Up: the next and the previous stop.
   void step_stop(bool forward);

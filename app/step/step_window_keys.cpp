@@ -122,6 +122,7 @@ void StepWindow::EnterPresentation() {
     presentation_->SetPseudocodeShown(lesson_pseudocode_);
     actions_->AttachTo(presentation_);
     connect(presentation_, &PresentationView::leave, this, &StepWindow::LeavePresentation);
+    connect(presentation_, &PresentationView::nextStop, this, [this] { step_stop(true); });
     share_access_keys();
     enable_quiz_keys();
   }

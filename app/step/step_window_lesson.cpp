@@ -13,6 +13,7 @@
 #include "side_column.h"
 #include "step_window.h"
 #include "variant_model.h"
+#include "variant_walk.h"
 #include "whole_file.h"
 
 namespace {
@@ -65,6 +66,10 @@ std::optional<std::string> StepWindow::OpenLesson(const QString& file_name) {
     read = read_lesson(bytes);
     if (!read.lesson) problem = read.error;
   }
+  // Every node within its tree, before anything of the lesson is shown.
+  if (!problem)
+    if (const std::optional<BigCount> nodes = lesson_tree_nodes(*read.lesson))
+      problem = lesson_nodes_refusal(*read.lesson, *nodes);
   if (problem)
     return "Nie można otworzyć lekcji „" + QFileInfo(file_name).fileName().toStdString() +
            "”: " + *problem + ".";
@@ -83,6 +88,19 @@ std::optional<std::string> StepWindow::OpenLesson(const QString& file_name) {
     OpenExerciseAt({exercise->n, exercise->seed, exercise->questions, exercise->results_at_end,
                     exercise->with_aids});
   return std::nullopt;
+}
+
+std::optional<BigCount> StepWindow::lesson_tree_nodes(const Lesson& lesson) {
+  if (lesson.method != SearchMethod::Backtracking)
+    return new_walk(lesson.method, lesson.n)->total(nullptr);
+  // A variant's tree counted where that takes a moment; else its nodes are walked to later.
+  if (!lesson.variant.standard()) return VariantWalk(lesson.n, lesson.variant).total(nullptr);
+  const SubtreeTable* table = tables_.counted_table(lesson.n);
+  if (!table) table = count_with_progress(lesson.n);
+  if (!table) return std::nullopt;
+  const SubtreeSizes sizes(lesson.n, table);
+  const BoardPath root{};
+  return BigCount(sizes.checked(sizes.of(root.data(), 0)));
 }
 
 Lesson StepWindow::lesson_place() const {
@@ -155,6 +173,7 @@ void StepWindow::step_stop(bool forward) {
 
 void StepWindow::show_stop_note() {
   if (!presentation_) return;
+  presentation_->SetStopsShown(!lesson_->Current().stops.empty());
   const std::optional<size_t> current = lesson_->Editor().current();
   const std::vector<LessonStop>& stops = lesson_->Current().stops;
   const bool here = current && *current < stops.size() &&

@@ -326,3 +326,16 @@ LessonRead read_lesson(std::string_view bytes) {
     return {std::nullopt, "wariant algorytmu zmienia tylko metodę z-powrotami"};
   return {lesson, ""};
 }
+
+std::optional<std::string> lesson_nodes_refusal(const Lesson& lesson, BigCount nodes) {
+  const std::string tree = "drzewo szachownicy " + std::to_string(lesson.n) + " × " +
+                           std::to_string(lesson.n) + " ma " + decimal_text(nodes) +
+                           (lesson.method == SearchMethod::Arrangements ? " ustawień" : " węzłów");
+  if (lesson.node > nodes)
+    return "wezel: " + decimal_text(lesson.node) + " jest poza drzewem, bo " + tree;
+  for (size_t k = 0; k < lesson.stops.size(); ++k)
+    if (lesson.stops[k].node > nodes)
+      return "przystanek " + std::to_string(k + 1) + ": " + decimal_text(lesson.stops[k].node) +
+             " jest poza drzewem, bo " + tree;
+  return std::nullopt;
+}

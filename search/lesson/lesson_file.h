@@ -30,3 +30,7 @@ struct LessonRead {
   std::string error;  // "wiersz 3: …", or of the whole file
 };
 LessonRead read_lesson(std::string_view bytes);
+
+// Where a node of the lesson, its own or a stop's, lies past the last of its tree's `nodes`:
+// why the lesson cannot be opened, in Polish; none where every node is within it.
+std::optional<std::string> lesson_nodes_refusal(const Lesson& lesson, BigCount nodes);

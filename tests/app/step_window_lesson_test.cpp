@@ -73,6 +73,13 @@ TEST_F(StepWindowLessonTest, AFileThatIsNoLessonChangesNothing) {
             "być liczbą od 4 do 19.");
   EXPECT_EQ(window->OpenLesson(file("brak.krolowe")),
             "Nie można otworzyć lekcji „brak.krolowe”: nie ma takiego pliku.");
+  Lesson past;
+  past.n = 4;
+  past.stops = {{62, "Za daleko."}};
+  write(file("za-daleko.krolowe"), lesson_text(past));
+  EXPECT_EQ(window->OpenLesson(file("za-daleko.krolowe")),
+            "Nie można otworzyć lekcji „za-daleko.krolowe”: przystanek 1: 62 jest poza drzewem, "
+            "bo drzewo szachownicy 4 × 4 ma 61 węzłów.");
   EXPECT_EQ(status(), shown);
 }
 
@@ -101,6 +108,11 @@ TEST_F(StepWindowLessonTest, ThePresentationGoesFromStopToStopWithTheirNotes) {
   EXPECT_FALSE(note->isVisible()) << "past the stop, the explanation again";
   QTest::keyClick(presentation, Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(status().rfind("Węzeł 3 z", 0), 0u) << status();
+  // And by its button.
+  auto* next = presentation->findChild<QPushButton*>("presentation_next_stop");
+  ASSERT_TRUE(next->isVisible());
+  next->click();
+  EXPECT_EQ(status().rfind("Węzeł 27 z", 0), 0u) << status();
 }
 
 // Students open one file and find the exercise it holds, the teacher's numbers filled in.

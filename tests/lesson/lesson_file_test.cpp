@@ -152,3 +152,19 @@ TEST(LessonFile, AVariantIsBacktrackingsAlone) {
   EXPECT_EQ(read_lesson(lesson_text(lesson)).error,
             "wariant algorytmu zmienia tylko metodę z-powrotami");
 }
+
+// A node past its tree's last, the lesson's own or a stop's, is said before anything opens.
+TEST(LessonFile, ANodePastItsTreeIsNamed) {
+  Lesson lesson;
+  lesson.n = 4;
+  lesson.node = 61;
+  lesson.stops = {{27, ""}, {62, ""}};
+  EXPECT_EQ(lesson_nodes_refusal(lesson, 61),
+            "przystanek 2: 62 jest poza drzewem, bo drzewo szachownicy 4 × 4 ma 61 węzłów");
+  lesson.node = 70;
+  EXPECT_EQ(lesson_nodes_refusal(lesson, 61),
+            "wezel: 70 jest poza drzewem, bo drzewo szachownicy 4 × 4 ma 61 węzłów");
+  lesson.node = 1;
+  lesson.stops.pop_back();
+  EXPECT_EQ(lesson_nodes_refusal(lesson, 61), std::nullopt);
+}
