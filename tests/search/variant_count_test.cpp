@@ -157,6 +157,31 @@ TEST(VariantCount, MatchesAWalkOfTheRulesAtEveryBoardTo10) {
   }
 }
 
+// What must hold whatever the walk: the order of a row's columns changes which nodes come first,
+// not how many there are; and without forward checking or fixed rows each promising node that is
+// no solution has n children.
+TEST(VariantCount, TheOrderChangesNoCountAndEachPromisingNodeHasNChildren) {
+  for (const Case& one : cases()) {
+    if (one.variant.order != ColumnOrder::FromLeft) continue;
+    for (const int n : {5, 8}) {
+      if (!one.variant.full_test() && n > 6) continue;
+      SCOPED_TRACE(std::string(one.name) + ", n = " + std::to_string(n));
+      const VariantFigures left = count_variant(n, one.variant, 2);
+      for (const ColumnOrder order : {ColumnOrder::FromMiddle, ColumnOrder::FromRight}) {
+        SearchVariant reordered = one.variant;
+        reordered.order = order;
+        const VariantFigures other = count_variant(n, reordered, 2);
+        EXPECT_EQ(other.checked, left.checked);
+        EXPECT_EQ(other.promising, left.promising);
+        EXPECT_EQ(other.solutions, left.solutions);
+        EXPECT_EQ(other.true_solutions, left.true_solutions);
+      }
+      if (!one.variant.forward_checking && one.variant.fixed.empty())
+        EXPECT_EQ(left.checked, 1 + uint64_t(n) * (left.promising - left.solutions));
+    }
+  }
+}
+
 TEST(VariantCount, TheStandardVariantGivesTheStandardFigures) {
   const VariantFigures eight = count_variant(8, {}, 3);
   EXPECT_EQ(eight.checked, 15721u);
