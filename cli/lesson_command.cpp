@@ -33,7 +33,7 @@ int print_lesson(const std::string& file) {
               yes_no(lesson.pseudocode), lesson.text_scale);
   if (const std::optional<LessonExercise>& exercise = lesson.exercise)
     std::printf("Ćwiczenie: szachownica %d × %d, ziarno %llu, pytań %d%s%s\n", exercise->n,
-                exercise->n, static_cast<unsigned long long>(exercise->seed), exercise->questions,
+                exercise->n, static_cast<unsigned long long>(exercise->seed), exercise->count,
                 exercise->results_at_end ? ", wyniki na końcu" : "",
                 exercise->with_aids ? ", z pomocami" : "");
   std::printf("Przystanki: %zu\n", lesson.stops.size());

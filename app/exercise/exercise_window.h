@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exercise.h"
+#include "exercise_setup.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,13 +26,7 @@ class ExerciseWindow : public QWidget {
   Q_OBJECT
 
  public:
-  struct Start {
-    int32_t n = 8;
-    uint64_t seed = 1;
-    int32_t count = 10;
-    bool results_at_end = false;
-    bool with_aids = false;
-  };
+  using Start = ExerciseNumbers;
   // At the start page, its fields filled from `start`.
   ExerciseWindow(QWidget* parent, const Start& start);
 

@@ -84,9 +84,7 @@ std::optional<std::string> StepWindow::OpenLesson(const QString& file_name) {
   model_->GoToTypedNode(QString::fromStdString(decimal_text(lesson.node)));
   lesson_->Opened(lesson, file_name);
   // Students open one file and begin the exercise it holds, the numbers filled in for them.
-  if (const std::optional<LessonExercise>& exercise = lesson.exercise)
-    OpenExerciseAt({exercise->n, exercise->seed, exercise->questions, exercise->results_at_end,
-                    exercise->with_aids});
+  if (const std::optional<LessonExercise>& exercise = lesson.exercise) OpenExerciseAt(*exercise);
   return std::nullopt;
 }
 

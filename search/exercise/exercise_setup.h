@@ -5,6 +5,17 @@
 #include <string>
 #include <string_view>
 
+// The teacher's numbers and options alone, as the command line or a lesson gives them before a
+// student's name is known.
+struct ExerciseNumbers {
+  int32_t n = 8;
+  uint64_t seed = 1;
+  int32_t count = 10;
+  bool results_at_end = false;
+  bool with_aids = false;
+  bool operator==(const ExerciseNumbers&) const = default;
+};
+
 // What an exercise is made of: the teacher's numbers and options, written on the board, and the
 // student's name and attempt. The questions are a function of all but the options, so that two
 // students, or two attempts of one, never share a sheet and the teacher can recompute any.

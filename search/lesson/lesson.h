@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "big_count.h"
+#include "exercise_setup.h"
 #include "search_variant.h"
 #include "walk_kinds.h"
 
@@ -18,14 +19,7 @@ struct LessonStop {
   bool operator==(const LessonStop&) const = default;
 };
 
-struct LessonExercise {
-  int32_t n = 8;
-  uint64_t seed = 1;
-  int32_t questions = 10;
-  bool results_at_end = false;
-  bool with_aids = false;
-  bool operator==(const LessonExercise&) const = default;
-};
+using LessonExercise = ExerciseNumbers;
 
 struct Lesson {
   int32_t n = 8;

@@ -193,7 +193,7 @@ std::string read_exercise(std::string_view value, Lesson& lesson) {
     option = true;
   }
   exercise.n = int32_t(n);
-  exercise.questions = int32_t(questions);
+  exercise.count = int32_t(questions);
   lesson.exercise = exercise;
   return "";
 }
@@ -221,7 +221,7 @@ std::string lesson_text(const Lesson& lesson) {
   text += "skala " + scale_text(lesson.text_scale) + "\n";
   if (const std::optional<LessonExercise>& exercise = lesson.exercise)
     text += "cwiczenie " + std::to_string(exercise->n) + " " + std::to_string(exercise->seed) +
-            " " + std::to_string(exercise->questions) +
+            " " + std::to_string(exercise->count) +
             (exercise->results_at_end ? " wyniki-na-koncu" : "") +
             (exercise->with_aids ? " z-pomocami" : "") + "\n";
   for (const LessonStop& stop : lesson.stops) {
