@@ -62,6 +62,7 @@ LessonPanel::LessonPanel(LessonModel& lesson, StepModel& walk, QWidget* parent)
   auto* note_label = new QLabel("No&tatka przystanku:", this);
   note_ = new QPlainTextEdit(this);
   note_->setObjectName("lesson_note");
+  note_->setAccessibleName("Notatka przystanku");
   note_->setTabChangesFocus(true);
   note_->setMaximumHeight(note_->fontMetrics().lineSpacing() * 5 + 12);
   note_label->setBuddy(note_);
