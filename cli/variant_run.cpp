@@ -61,10 +61,8 @@ void print_variant(const Arguments& arguments, const VariantFigures& figures, fl
 void print_variant_json(const Arguments& arguments, const VariantFigures& figures, float seconds) {
   const SearchVariant& variant = arguments.variant;
   std::string parts;
-  for (const auto& [on, name] :
-       {std::pair{variant.same_column, "kolumna"}, std::pair{variant.falling_diagonal, "przekatna"},
-        std::pair{variant.rising_diagonal, "antyprzekatna"}})
-    if (on) parts += std::string(parts.empty() ? "" : ", ") + "\"" + name + "\"";
+  for (const char* name : test_part_names(variant))
+    parts += std::string(parts.empty() ? "" : ", ") + "\"" + name + "\"";
   std::string fixed;
   for (const FixedQueen& queen : variant.fixed)
     fixed += (fixed.empty() ? "[" : ", [") + std::to_string(queen.row) + ", " +

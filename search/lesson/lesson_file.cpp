@@ -20,10 +20,8 @@ const char* yes_no(bool on) {
 
 std::string test_list(const SearchVariant& variant) {
   std::string list;
-  for (const auto& [on, name] :
-       {std::pair{variant.same_column, "kolumna"}, std::pair{variant.falling_diagonal, "przekatna"},
-        std::pair{variant.rising_diagonal, "antyprzekatna"}})
-    if (on) list += (list.empty() ? "" : ",") + std::string(name);
+  for (const char* name : test_part_names(variant))
+    list += (list.empty() ? "" : ",") + std::string(name);
   return list.empty() ? "brak" : list;
 }
 

@@ -35,6 +35,15 @@ std::optional<std::string> read_test_parts(std::string_view list, SearchVariant&
   return std::nullopt;
 }
 
+std::vector<const char*> test_part_names(const SearchVariant& variant) {
+  std::vector<const char*> names;
+  for (const auto& [on, name] :
+       {std::pair{variant.same_column, "kolumna"}, std::pair{variant.falling_diagonal, "przekatna"},
+        std::pair{variant.rising_diagonal, "antyprzekatna"}})
+    if (on) names.push_back(name);
+  return names;
+}
+
 const char* column_order_name(ColumnOrder order) {
   switch (order) {
     case ColumnOrder::FromMiddle:

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "search_variant.h"
 
@@ -16,3 +17,5 @@ std::optional<std::string> read_fixed_queens(std::string_view list, SearchVarian
 
 // The names the options take, as the JSON names the variant.
 const char* column_order_name(ColumnOrder order);
+// The parts of the test the variant asks, by the names --test takes.
+std::vector<const char*> test_part_names(const SearchVariant& variant);

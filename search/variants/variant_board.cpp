@@ -29,10 +29,8 @@ int32_t variant_attacker(const SearchVariant& variant, const VariantPlace& place
 }
 
 std::pair<int32_t, int32_t> first_attacking_pair(int32_t n, const VariantPlace& place) {
-  const SearchVariant full;
   for (int32_t b = 2; b <= n; ++b)
-    for (int32_t a = 1; a < b; ++a)
-      if (attacks(full, a, place.at[size_t(a)], b, place.at[size_t(b)])) return {a, b};
+    if (const int32_t a = first_attacker(place.at.data(), b)) return {a, b};
   return {0, 0};
 }
 

@@ -94,49 +94,49 @@ bool VariantWalk::Back() {
 }
 
 template <class Arrived>
-std::string VariantWalk::walk_until(bool forward, Arrived&& arrived, const std::string& none) {
+VariantWalk::Walked VariantWalk::walk_until(bool forward, Arrived&& arrived) {
   VariantStepWalk ahead = walk_;
   for (uint64_t k = 0; k < kReach; ++k) {
     if (forward ? last_node(ahead) || !ahead.Forward() : !ahead.Back()) {
       learn_end(ahead);
-      return none;
+      return Walked::PastTheEnd;
     }
     if (arrived(ahead)) {
       walk_ = std::move(ahead);
       moved();
-      return "";
+      return Walked::There;
     }
   }
-  return kTooFar;
+  return Walked::TooFar;
 }
 
 bool VariantWalk::StepQueen(bool forward) {
   const VariantPlace standing = walk_.place();
-  return walk_until(
-             forward,
-             [&](const VariantStepWalk& w) {
-               return w.place().unfilled != standing.unfilled || w.place().at != standing.at;
-             },
-             "-")
-      .empty();
+  return walk_until(forward, [&](const VariantStepWalk& w) {
+           return w.place().unfilled != standing.unfilled || w.place().at != standing.at;
+         }) == Walked::There;
 }
 
 std::string VariantWalk::ToSolution(bool forward, SizesOnDemand&) {
   if (!forward && (walk_.solutions() == 0 || (walk_.solutions() == 1 && at_solution())))
     return kind().none_before;
-  return walk_until(
-      forward, [](const VariantStepWalk& w) { return w.verdict() == Verdict::Solution; },
-      forward ? kind().none_after : kind().none_before);
+  switch (walk_until(forward,
+                     [](const VariantStepWalk& w) { return w.verdict() == Verdict::Solution; })) {
+    case Walked::There:
+      return "";
+    case Walked::PastTheEnd:
+      return forward ? kind().none_after : kind().none_before;
+    case Walked::TooFar:
+      break;
+  }
+  return kTooFar;
 }
 
 void VariantWalk::GoToSolution(uint64_t s, SizesOnDemand&) {
   if (s == 0 || (s == walk_.solutions() && at_solution())) return;
-  walk_until(
-      s > walk_.solutions(),
-      [s](const VariantStepWalk& w) {
-        return w.verdict() == Verdict::Solution && w.solutions() == s;
-      },
-      "");
+  walk_until(s > walk_.solutions(), [s](const VariantStepWalk& w) {
+    return w.verdict() == Verdict::Solution && w.solutions() == s;
+  });
 }
 
 std::string VariantWalk::GoToTypedSolution(std::string_view typed, SizesOnDemand& sizes) {
@@ -161,9 +161,8 @@ bool VariantWalk::GoToNumber(BigCount k, const SubtreeSizes&) {
 
 bool VariantWalk::walk_to(uint64_t k) {
   if (k == walk_.node()) return true;
-  return walk_until(
-             k > walk_.node(), [k](const VariantStepWalk& w) { return w.node() == k; }, "-")
-      .empty();
+  return walk_until(k > walk_.node(), [k](const VariantStepWalk& w) { return w.node() == k; }) ==
+         Walked::There;
 }
 
 std::string VariantWalk::GoToTyped(std::string_view typed, SizesOnDemand&) {
@@ -197,11 +196,11 @@ void VariantWalk::GoToPath(const int32_t* columns, int32_t depth, SizesOnDemand&
       if (w.column_at(d) != columns[d]) return false;
     return true;
   };
-  if (!arrived(walk_)) walk_until(forward, arrived, "");
+  if (!arrived(walk_)) walk_until(forward, arrived);
 }
 
 void VariantWalk::ToEnd(SizesOnDemand&) {
-  if (!at_end()) walk_until(true, last_node, "");
+  if (!at_end()) walk_until(true, last_node);
 }
 
 ListingView VariantWalk::Listing() const {

@@ -58,10 +58,10 @@ class VariantWalk : public MethodWalk {
   MethodFigures Figures(const SubtreeSizes* sizes) const override;
 
  private:
-  // Steps until `arrived` holds, as far as kReach nodes; the message that says why not, where
-  // the walk stays where it was.
+  // Steps until `arrived` holds, as far as kReach nodes; where it does not, the walk stays.
+  enum class Walked { There, PastTheEnd, TooFar };
   template <class Arrived>
-  std::string walk_until(bool forward, Arrived&& arrived, const std::string& none);
+  Walked walk_until(bool forward, Arrived&& arrived);
   // After each move: the columns by depth, and the totals learnt at the end.
   void moved();
   void learn_end(const VariantStepWalk& walk);
