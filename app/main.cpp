@@ -11,6 +11,7 @@
 #include "exceptions.h"
 #include "exercise_window.h"
 #include "picture_command.h"
+#include "shown_text.h"
 #include "step_window.h"
 #include "t_application.h"
 #include "toolkit_start.h"
@@ -67,25 +68,23 @@ bool exercise_option(int argc, char** argv, std::optional<ExerciseWindow::Start>
 
 // The version and the description are asked for alone, and an option of the window once: what is
 // wrong with a line that does otherwise, or none.
-const char* misplaced_option(int argc, char** argv) {
+std::optional<std::string> misplaced_option(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view option = argv[k];
-    if (option == "--version") return "--version podaj bez innych argumentów";
-    if (option == "--help" || option == "-h") return "--help podaj bez innych argumentów";
+    if (option == "--version") return i18n("%1 podaj bez innych argumentów", option);
+    if (option == "--help" || option == "-h")
+      return i18n("%1 podaj bez innych argumentów", "--help");
     if (option == "--wyniki-na-koncu" || option == "--z-pomocami") {
       bool exercise = false;
       for (int other = 1; other < argc; ++other)
         exercise |= std::strcmp(argv[other], "--cwiczenie") == 0;
-      if (!exercise)
-        return option == "--z-pomocami" ? "opcję --z-pomocami podaj razem z --cwiczenie"
-                                        : "opcję --wyniki-na-koncu podaj razem z --cwiczenie";
+      if (!exercise) return i18n("opcję %1 podaj razem z --cwiczenie", option);
     }
     for (int later = k + 1; later < argc; ++later)
       if ((option == "--krok-po-kroku" || option == "--cwiczenie") && option == argv[later])
-        return option == "--cwiczenie" ? "opcja --cwiczenie podana dwa razy"
-                                       : "opcja --krok-po-kroku podana dwa razy";
+        return i18n("opcja %1 podana dwa razy", option);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // The lesson to open, `krolowe PLIK.krolowe`, and whether in the presentation,
@@ -113,7 +112,7 @@ bool lesson_option(int argc, char** argv, std::optional<LessonStart>& start) {
 void open_lesson(const LessonStart& start) {
   StepWindow* window = Form1->OpenStepWindow(Form1->suwak->Position());
   if (const std::optional<std::string> problem = window->OpenLesson(start.file)) {
-    QMessageBox::warning(window, "Otwórz lekcję", QString::fromStdString(*problem));
+    QMessageBox::warning(window, qi18n("Otwórz lekcję"), QString::fromStdString(*problem));
     return;
   }
   if (!start.present) return;
@@ -124,40 +123,43 @@ void open_lesson(const LessonStart& start) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  start_language();
   // Answered before the toolkit starts, so that it needs no display.
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     std::printf("krolowe %s\n", KROLOWE_VERSION);
     return 0;
   }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::fputs(usage_text(), stdout);
+    std::fputs(usage_text().c_str(), stdout);
     return 0;
   }
-  if (const char* refusal = misplaced_option(argc, argv)) {
-    std::fprintf(stderr, "krolowe: %s (krolowe --help)\n", refusal);
+  if (const std::optional<std::string> refusal = misplaced_option(argc, argv)) {
+    std::fputs(i18n("krolowe: %1 (krolowe --help)\n", *refusal).c_str(), stderr);
     return 2;
   }
   if (const std::optional<int> code = picture_command(argc, argv)) return *code;
   if (const std::optional<int> code = animation_command(argc, argv)) return *code;
   std::optional<int> step_size;
   if (!step_window_option(argc, argv, step_size)) {
-    std::fprintf(stderr, "krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n");
+    std::fputs(i18n("krolowe: po --krok-po-kroku podaj rozmiar szachownicy od 4 do 19\n").c_str(),
+               stderr);
     return 2;
   }
   std::optional<LessonStart> lesson;
   if (!lesson_option(argc, argv, lesson)) {
-    std::fprintf(stderr, "krolowe: po --prezentacja podaj plik lekcji (.krolowe)\n");
+    std::fputs(i18n("krolowe: po --prezentacja podaj plik lekcji (.krolowe)\n").c_str(), stderr);
     return 2;
   }
   std::optional<ExerciseWindow::Start> exercise;
   if (!exercise_option(argc, argv, exercise)) {
-    std::fprintf(stderr,
-                 "krolowe: po --cwiczenie podaj rozmiar szachownicy N (od %d do %d), ziarno S "
-                 "(od 1 do 999 999 999) i liczbę pytań Q (od 1 do %d)\n",
-                 kSmallestExerciseBoard, kLargestExerciseBoard, kMostExerciseQuestions);
+    std::fputs(i18n("krolowe: po --cwiczenie podaj rozmiar szachownicy N (od %1 do %2), ziarno S "
+                    "(od 1 do 999 999 999) i liczbę pytań Q (od 1 do %3)\n",
+                    kSmallestExerciseBoard, kLargestExerciseBoard, kMostExerciseQuestions)
+                   .c_str(),
+               stderr);
     return 2;
   }
-  // Said in Polish before the toolkit would abort in English.
+  // Said in the program's language before the toolkit would abort in English.
   if (const std::optional<std::string> missing = missing_display_text()) {
     std::fputs(missing->c_str(), stderr);
     return 1;
@@ -169,7 +171,7 @@ int main(int argc, char** argv) {
   InstallAccessibility();
   try {
     Application->Initialize();
-    Application->SetTitle("Problem n-krolowych");
+    Application->SetTitle(i18n("Problem n-krolowych"));
     Application->CreateForm(Form1);
     if (step_size) {
       // Once the main window is on the screen, so that this one opens in front of it.

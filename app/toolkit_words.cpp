@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <cstring>
 
+#include "translation.h"
+
 namespace {
 
 // Where the toolkit's Polish says it otherwise than this program does ("Zachowaj" for the
@@ -26,10 +28,14 @@ class ProgramWords : public QTranslator {
 }  // namespace
 
 void install_toolkit_words() {
+  // The toolkit speaks English of itself; another language is the program's.
+  const std::string& language = program_language();
+  if (language == "en") return;
   static QTranslator toolkit;
-  if (toolkit.load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+  if (toolkit.load(QLocale(QString::fromStdString(language)), "qtbase", "_",
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&toolkit);
+  if (language != "pl") return;
   static ProgramWords program;
   QCoreApplication::installTranslator(&program);
 }

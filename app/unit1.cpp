@@ -18,6 +18,7 @@
 #include "progress_texts.h"
 #include "progress_window.h"
 #include "run_texts.h"
+#include "shown_text.h"
 #include "t_application.h"
 
 TForm1* Form1 = nullptr;
@@ -86,7 +87,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
               return [this, handler](TObject* sender) { (this->*handler)(sender); };
             }});
   AttachBoard({this, suwak, ile_obiec, ile_sprawdz, czas_trwania});
-  lista_rozw->SetDropDownName("Rozwiń listę");
+  lista_rozw->SetDropDownName(i18n("Rozwiń listę"));
   add_context_menu();
   closed_book_ = QObject::connect(&ClosedBook::Instance(), &ClosedBook::changed, Widget(),
                                   [this](bool closed) { follow_closed_book(closed); });
@@ -122,7 +123,7 @@ void TForm1::follow_closed_book(bool closed) {
 // The step-by-step window is reached without a control of its own, so the window looks as
 // designed: from its context menu and by the shortcut the menu shows.
 void TForm1::add_context_menu() {
-  auto* open = new QAction("Krok po kroku…", Widget());
+  auto* open = new QAction(qi18n("Krok po kroku…"), Widget());
   open->setObjectName("krok_po_kroku");
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   open->setShortcutContext(Qt::WindowShortcut);
@@ -135,7 +136,7 @@ void TForm1::add_context_menu() {
 
 StepWindow* TForm1::OpenStepWindow(int32_t size) {
   if (ClosedBook::Instance().Closed()) {
-    QMessageBox::information(Widget(), "Krok po kroku", ClosedBook::Reason());
+    QMessageBox::information(Widget(), qi18n("Krok po kroku"), ClosedBook::Reason());
     return nullptr;
   }
   if (!step_window_) {
@@ -164,8 +165,8 @@ void TForm1::wait_for_count(BackgroundWork& count) {
   const std::string size = std::to_string(n);
   WaitWithProgress(Widget(),
                    {.caption = Application ? Application->Title() : "",
-                    .task = "Ustawianie królowych na szachownicy " + size + " x " + size,
-                    .stop = "Przerwij",
+                    .task = i18n("Ustawianie królowych na szachownicy %1 x %1", size),
+                    .stop = i18n("Przerwij"),
                     .elapsed = elapsed_text,
                     .left = left_text},
                    count, progress_delay);
@@ -212,7 +213,7 @@ void TForm1::button_kasujClick(TObject*) {
 
 void TForm1::button_metoda1Click(TObject*) {
   if (ClosedBook::Instance().Closed()) {
-    QMessageBox::information(Widget(), "Ustaw królowe", ClosedBook::Reason());
+    QMessageBox::information(Widget(), qi18n("Ustaw królowe"), ClosedBook::Reason());
     return;
   }
   prepare_full_run(suwak->Position());

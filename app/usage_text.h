@@ -1,4 +1,6 @@
 #pragma once
 
+#include <string>
+
 // What `krolowe --help` prints: the ways to start the program and what each does.
-const char* usage_text();
+std::string usage_text();

@@ -5,8 +5,8 @@
 
 #include "exercise_questions.h"
 #include "method_texts.h"
-#include "polish_plural.h"
 #include "step_jump.h"
+#include "translation.h"
 #include "variant_arguments.h"
 
 namespace {
@@ -26,24 +26,27 @@ constexpr OptionRow kOptions[] = {
     {"--porownaj", Takes::Nothing, nullptr},
     {"--json", Takes::Nothing, nullptr},
     {"--csv", Takes::Nothing, nullptr},
-    {"--wezel", Takes::Value, "po --wezel podaj numer węzła K"},
-    {"--metoda", Takes::Value, "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"},
-    {"--oszacuj", Takes::Value, "po --oszacuj podaj liczbę prób P"},
-    {"--ziarno", Takes::Value, "po --ziarno podaj ziarno S"},
+    {"--wezel", Takes::Value, I18N_NOOP("po --wezel podaj numer węzła K")},
+    {"--metoda", Takes::Value,
+     I18N_NOOP("po --metoda podaj z-powrotami, bez-powrotow lub permutacje")},
+    {"--oszacuj", Takes::Value, I18N_NOOP("po --oszacuj podaj liczbę prób P")},
+    {"--ziarno", Takes::Value, I18N_NOOP("po --ziarno podaj ziarno S")},
     {"--numer", Takes::Columns, nullptr},
     {"--klasa", Takes::Nothing, nullptr},
     {"--wszystkie", Takes::Nothing, nullptr},
-    {"--test", Takes::Value, "po --test podaj części testu, na przykład kolumna,przekatna"},
+    {"--test", Takes::Value,
+     I18N_NOOP("po --test podaj części testu, na przykład kolumna,przekatna")},
     {"--w-przod", Takes::Nothing, nullptr},
     {"--najmniej-wolnych", Takes::Nothing, nullptr},
-    {"--kolejnosc", Takes::Value, "po --kolejnosc podaj od-lewej, od-srodka lub od-prawej"},
-    {"--ustaw", Takes::Value, "po --ustaw podaj królowe jako W:K, na przykład 1:3,4:2"},
+    {"--kolejnosc", Takes::Value,
+     I18N_NOOP("po --kolejnosc podaj od-lewej, od-srodka lub od-prawej")},
+    {"--ustaw", Takes::Value, I18N_NOOP("po --ustaw podaj królowe jako W:K, na przykład 1:3,4:2")},
     {"--mimo-to", Takes::Nothing, nullptr},
     {"--klucz", Takes::Columns, nullptr},
-    {"--student", Takes::Value, "po --student podaj imię i nazwisko ucznia"},
-    {"--proba", Takes::Value, "po --proba podaj numer próby A"},
+    {"--student", Takes::Value, I18N_NOOP("po --student podaj imię i nazwisko ucznia")},
+    {"--proba", Takes::Value, I18N_NOOP("po --proba podaj numer próby A")},
     {"--sprawdz", Takes::Columns, nullptr},
-    {"--lekcja", Takes::Value, "po --lekcja podaj plik lekcji"},
+    {"--lekcja", Takes::Value, I18N_NOOP("po --lekcja podaj plik lekcji")},
     {"--help", Takes::Nothing, nullptr},
     {"-h", Takes::Nothing, nullptr},
     {"--version", Takes::Nothing, nullptr},
@@ -67,14 +70,12 @@ constexpr Companion kCompanions[] = {{"--metoda", "--wezel"},
                                      {"--student", "--klucz"},
                                      {"--proba", "--klucz"}};
 
-const char* const kSizeAndK = "podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K";
-
 ParsedArguments failed(std::string message) {
   return {std::nullopt, std::move(message)};
 }
 
-std::string quoted(std::string_view text) {
-  return "„" + std::string(text) + "”";
+std::string does_not_go_with(std::string_view option, std::string_view other) {
+  return i18n("%1 nie łączy się z %2", option, other);
 }
 
 // An option, as against a value: "-1" is a number to refuse as one.
@@ -120,11 +121,11 @@ std::string sort_arguments(int argc, const char* const* argv, Sorted& sorted) {
       continue;
     }
     const OptionRow* row = option_row(text);
-    if (!row) return "nieznana opcja " + quoted(text);
-    if (sorted.find(text)) return "opcja " + std::string(text) + " podana dwa razy";
+    if (!row) return i18n("nieznana opcja „%1”", text);
+    if (sorted.find(text)) return i18n("opcja %1 podana dwa razy", text);
     GivenOption given{text, {}};
     if (row->takes == Takes::Value) {
-      if (k + 1 == argc || is_option(argv[k + 1])) return row->missing;
+      if (k + 1 == argc || is_option(argv[k + 1])) return translated(row->missing);
       given.values.emplace_back(argv[++k]);
     } else if (row->takes == Takes::Columns) {
       while (k + 1 < argc && !is_option(argv[k + 1])) given.values.emplace_back(argv[++k]);
@@ -144,33 +145,33 @@ std::string combination_error(const Sorted& sorted) {
     const bool is_flag =
         std::find(std::begin(kRunFlags), std::end(kRunFlags), option.name) != std::end(kRunFlags);
     if ((is_command || is_flag) && command && &option != command)
-      return std::string(option.name) + " nie łączy się z " + std::string(command->name);
+      return does_not_go_with(option.name, command->name);
   }
   if (const GivenOption* variant = sorted.first_of(kVariantOptions)) {
     // A variant is counted, or walked to a node.
     if (command && command->name != "--wezel")
-      return std::string(variant->name) + " nie łączy się z " + std::string(command->name);
-    if (command && sorted.find("--metoda"))
-      return std::string(variant->name) + " nie łączy się z --metoda";
+      return does_not_go_with(variant->name, command->name);
+    if (command && sorted.find("--metoda")) return does_not_go_with(variant->name, "--metoda");
     for (std::string_view other : {"--podstawowe", "--porownaj"})
-      if (sorted.find(other))
-        return std::string(other) + " nie łączy się z " + std::string(variant->name);
+      if (sorted.find(other)) return does_not_go_with(other, variant->name);
     if (sorted.plain.size() > 1)
-      return "numer rozwiązania K nie łączy się z " + std::string(variant->name) +
-             ": wariant podaje swoje pierwsze rozwiązanie";
+      return i18n(
+          "numer rozwiązania K nie łączy się z %1: wariant podaje swoje pierwsze rozwiązanie",
+          variant->name);
     if (variant->name == "--mimo-to" && sorted.options.size() == 1)
-      return "--mimo-to łączy się tylko z wariantem przeszukiwania (--test, --w-przod, "
-             "--najmniej-wolnych, --kolejnosc, --ustaw)";
+      return i18n(
+          "--mimo-to łączy się tylko z wariantem przeszukiwania (--test, --w-przod, "
+          "--najmniej-wolnych, --kolejnosc, --ustaw)");
   }
   for (const Companion& companion : kCompanions)
     if (sorted.find(companion.option) && !sorted.find(companion.command))
-      return std::string(companion.option) + " łączy się tylko z " + std::string(companion.command);
+      return i18n("%1 łączy się tylko z %2", companion.option, companion.command);
   // CSV is a table of its own: of the probes, or of the depths alone.
   if (sorted.find("--csv") && !sorted.find("--oszacuj") && !sorted.find("--sprawdz")) {
     if (!sorted.find("--glebokosci"))
-      return "--csv łączy się tylko z --oszacuj, --glebokosci lub --sprawdz";
+      return i18n("--csv łączy się tylko z --oszacuj, --glebokosci lub --sprawdz");
     for (std::string_view other : {"--podstawowe", "--porownaj", "--json"})
-      if (sorted.find(other)) return std::string(other) + " nie łączy się z --csv";
+      if (sorted.find(other)) return does_not_go_with(other, "--csv");
   }
   return "";
 }
@@ -203,7 +204,7 @@ std::string read_variant(Arguments& arguments, const Sorted& sorted) {
   variant.forward_checking = sorted.find("--w-przod");
   variant.fewest_free_first = sorted.find("--najmniej-wolnych");
   if (!refusal && variant.fewest_free_first && !variant.forward_checking)
-    refusal = "--najmniej-wolnych łączy się tylko z --w-przod";
+    refusal = i18n("%1 łączy się tylko z %2", "--najmniej-wolnych", "--w-przod");
   return refusal.value_or("");
 }
 
@@ -212,12 +213,12 @@ ParsedArguments estimate(Arguments arguments, const Sorted& sorted) {
       number_argument(sorted.find("--oszacuj")->values[0], 1, kMaxProbes);
   if (!probes)
     return failed(refused("P", sorted.find("--oszacuj")->values[0],
-                          "liczba prób musi być liczbą od 1 do " + std::to_string(kMaxProbes)));
+                          i18n("liczba prób musi być liczbą od 1 do %1", kMaxProbes)));
   if (const GivenOption* seed_option = sorted.find("--ziarno")) {
     const std::optional<uint64_t> seed = number_argument(seed_option->values[0], 1, UINT64_MAX);
     if (!seed)
       return failed(refused("S", seed_option->values[0],
-                            "ziarno musi być liczbą od 1 do 18446744073709551615"));
+                            i18n("ziarno musi być liczbą od 1 do %1", UINT64_MAX)));
     arguments.seed = *seed;
   }
   arguments.command = Command::Estimate;
@@ -237,7 +238,7 @@ ParsedArguments node(Arguments arguments, const Sorted& sorted) {
   // walk's numbers fit 64 bits, the whole tree of n = 19 needs more.
   const std::string_view text = sorted.find("--wezel")->values[0];
   const std::optional<BigCount> k = count_argument(text);
-  if (!k) return failed(refused("K", text, "numer węzła musi być dodatnią liczbą całkowitą"));
+  if (!k) return failed(refused("K", text, i18n("numer węzła musi być dodatnią liczbą całkowitą")));
   arguments.command = Command::Node;
   arguments.typed_k = std::string(text);
   arguments.check = *k;
@@ -250,13 +251,12 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
   for (std::string_view text : columns) {
     const std::optional<uint64_t> column = number_argument(text, 1, uint64_t(n));
     if (!column)
-      return failed(
-          refused("--numer", text, "kolumna musi być liczbą od 1 do " + std::to_string(n)));
+      return failed(refused("--numer", text, i18n("kolumna musi być liczbą od 1 do %1", n)));
     arguments.columns.push_back(int(*column));
   }
   if (int(arguments.columns.size()) != n || columns.size() != arguments.columns.size())
-    return failed("po --numer podaj " + counted_noun(uint64_t(n), "kolumnę", "kolumny", "kolumn") +
-                  " od 1 do " + std::to_string(n));
+    return failed(i18np("po --numer podaj %1 kolumnę od 1 do %1",
+                        "po --numer podaj %1 kolumny od 1 do %1", uint64_t(n)));
   arguments.command = Command::Number;
   return {arguments, ""};
 }
@@ -264,27 +264,31 @@ ParsedArguments number(Arguments arguments, const std::vector<std::string_view>&
 ParsedArguments exercise_key(Arguments arguments, const Sorted& sorted) {
   const std::vector<std::string_view>& numbers = sorted.find("--klucz")->values;
   if (numbers.size() != 3)
-    return failed("po --klucz podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q");
+    return failed(i18n("po --klucz podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q"));
   const std::optional<uint64_t> n =
       number_argument(numbers[0], kSmallestExerciseBoard, kLargestExerciseBoard);
   const std::optional<uint64_t> seed = number_argument(numbers[1], 1, kLargestExerciseSeed);
   const std::optional<uint64_t> count = number_argument(numbers[2], 1, kMostExerciseQuestions);
   if (!n)
+    return failed(refused("N", numbers[0],
+                          i18n("rozmiar szachownicy ćwiczenia musi być liczbą od %1 do %2",
+                               kSmallestExerciseBoard, kLargestExerciseBoard)));
+  if (!seed)
     return failed(
-        refused("N", numbers[0], "rozmiar szachownicy ćwiczenia musi być liczbą od 4 do 12"));
-  if (!seed) return failed(refused("S", numbers[1], "ziarno musi być liczbą od 1 do 999999999"));
-  if (!count) return failed(refused("Q", numbers[2], "liczba pytań musi być liczbą od 1 do 50"));
+        refused("S", numbers[1], i18n("ziarno musi być liczbą od 1 do %1", kLargestExerciseSeed)));
+  if (!count)
+    return failed(refused("Q", numbers[2],
+                          i18n("liczba pytań musi być liczbą od 1 do %1", kMostExerciseQuestions)));
   const GivenOption* student = sorted.find("--student");
-  if (!student) return failed("z --klucz podaj --student \"IMIĘ NAZWISKO\"");
+  if (!student) return failed(i18n("z --klucz podaj --student \"IMIĘ NAZWISKO\""));
   arguments.exercise.student = tidy_student_name(student->values[0]);
   if (const std::optional<std::string> refusal = student_name_refusal(arguments.exercise.student))
     return failed(refused("--student", student->values[0], *refusal));
   if (const GivenOption* attempt = sorted.find("--proba")) {
     const std::optional<uint64_t> number = number_argument(attempt->values[0], 1, kMostAttempts);
     if (!number)
-      return failed(
-          refused("A", attempt->values[0],
-                  "numer próby musi być liczbą od 1 do " + std::to_string(kMostAttempts)));
+      return failed(refused("A", attempt->values[0],
+                            i18n("numer próby musi być liczbą od 1 do %1", kMostAttempts)));
     arguments.exercise.attempt = int32_t(*number);
   }
   arguments.exercise.n = int32_t(*n);
@@ -297,7 +301,7 @@ ParsedArguments exercise_key(Arguments arguments, const Sorted& sorted) {
 ParsedArguments check_summaries(Arguments arguments, const Sorted& sorted) {
   for (const std::string_view file : sorted.find("--sprawdz")->values)
     arguments.files.emplace_back(file);
-  if (arguments.files.empty()) return failed("po --sprawdz podaj pliki podsumowań");
+  if (arguments.files.empty()) return failed(i18n("po --sprawdz podaj pliki podsumowań"));
   arguments.command = Command::CheckSummaries;
   arguments.csv = sorted.find("--csv");
   return {arguments, ""};
@@ -318,7 +322,7 @@ ParsedArguments parse_command(const Sorted& sorted) {
   // The exercise's commands take no board of the solver's.
   if (command &&
       (command->name == "--klucz" || command->name == "--sprawdz" || command->name == "--lekcja")) {
-    if (!sorted.plain.empty()) return failed("nadmiarowy argument " + quoted(sorted.plain[0]));
+    if (!sorted.plain.empty()) return failed(i18n("nadmiarowy argument „%1”", sorted.plain[0]));
     if (command->name == "--lekcja") {
       arguments.command = Command::Lesson;
       arguments.files.emplace_back(command->values[0]);
@@ -328,28 +332,30 @@ ParsedArguments parse_command(const Sorted& sorted) {
                                       : check_summaries(arguments, sorted);
   }
   if (sorted.plain.empty())
-    return failed(command ? std::string("podaj rozmiar szachownicy N") : kSizeAndK);
-  if (sorted.plain.size() > 2) return failed("nadmiarowy argument " + quoted(sorted.plain[2]));
+    return failed(command ? i18n("podaj rozmiar szachownicy N")
+                          : i18n("podaj rozmiar szachownicy N i opcjonalnie numer rozwiązania K"));
+  if (sorted.plain.size() > 2) return failed(i18n("nadmiarowy argument „%1”", sorted.plain[2]));
   const std::optional<uint64_t> n = number_argument(sorted.plain[0], 4, 19);
   if (!n)
-    return failed(refused("N", sorted.plain[0], "rozmiar szachownicy musi być liczbą od 4 do 19"));
+    return failed(
+        refused("N", sorted.plain[0], i18n("rozmiar szachownicy musi być liczbą od 4 do 19")));
   arguments.n = int32_t(*n);
 
   const bool klasa = command && command->name == "--klasa";
   if (sorted.plain.size() == 2) {
     if (command && !klasa)
-      return failed("numer rozwiązania K (" + quoted(sorted.plain[1]) + ") nie łączy się z " +
-                    std::string(command->name));
+      return failed(
+          i18n("numer rozwiązania K („%1”) nie łączy się z %2", sorted.plain[1], command->name));
     // Past the last solution is refused once the size is counted, with the range of its
     // solutions.
     const std::optional<BigCount> k = count_argument(sorted.plain[1]);
     if (!k)
-      return failed(
-          refused("K", sorted.plain[1], "numer rozwiązania musi być dodatnią liczbą całkowitą"));
+      return failed(refused("K", sorted.plain[1],
+                            i18n("numer rozwiązania musi być dodatnią liczbą całkowitą")));
     arguments.k = capped(*k);
     arguments.typed_k = std::string(sorted.plain[1]);
   } else if (klasa) {
-    return failed("z --klasa podaj numer rozwiązania K");
+    return failed(i18n("z --klasa podaj numer rozwiązania K"));
   }
   if (!command) {
     if (std::string error = read_variant(arguments, sorted); !error.empty()) return failed(error);

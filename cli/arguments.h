@@ -13,7 +13,7 @@
 
 // What krolowe-cli is asked to do, read from its arguments.
 
-extern const char* const kUsage;
+std::string cli_usage_text();
 // A billion probes of the largest board take some fifteen minutes.
 constexpr uint64_t kMaxProbes = 1000000000;
 

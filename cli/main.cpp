@@ -17,6 +17,7 @@
 #include "run_timing.h"
 #include "solution_writer.h"
 #include "step_jump.h"
+#include "translation.h"
 #include "variant_run.h"
 #include "write_error_text.h"
 
@@ -26,7 +27,7 @@ constexpr int kReaderGone = 128 + SIGPIPE;  // as if the broken pipe had ended t
 
 int past_the_last_solution(const Arguments& arguments, int64_t solutions) {
   return fail(refused("K", arguments.typed_k,
-                      "numer rozwiązania musi być liczbą od 1 do " + std::to_string(solutions)));
+                      i18n("numer rozwiązania musi być liczbą od 1 do %1", solutions)));
 }
 
 // The run of the main window's search, and its figures.
@@ -69,7 +70,7 @@ int answer(const Arguments& arguments, int& write_error) {
   switch (arguments.command) {
     case Command::Help:
       // Longer than the output's buffer, it may fail here, with the reason in errno only now.
-      if (std::fputs(kUsage, stdout) == EOF) write_error = errno;
+      if (std::fputs(cli_usage_text().c_str(), stdout) == EOF) write_error = errno;
       return 0;
     case Command::Version:
       std::printf("krolowe-cli %s\n", KROLOWE_VERSION);
@@ -119,14 +120,15 @@ int written(int code, int error) {
   }
   if (!error) return code;
   if (error == EPIPE) return kReaderGone;
-  std::fprintf(stderr, "krolowe-cli: nie można zapisać wyniku: %s\n",
-               write_error_text(error).c_str());
+  std::fputs(i18n("krolowe-cli: nie można zapisać wyniku: %1\n", write_error_text(error)).c_str(),
+             stderr);
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  start_language();
   const ParsedArguments parsed = parse_arguments(argc, argv);
   if (!parsed.arguments) return fail(parsed.error);
   int write_error = 0;

@@ -8,13 +8,13 @@
 #include "method_comparison.h"
 #include "method_texts.h"
 #include "method_walk.h"
-#include "polish_plural.h"
 #include "probe_texts.h"
 #include "run_texts.h"
 #include "solution_classes.h"
 #include "step_jump.h"
 #include "step_texts.h"
 #include "step_walk.h"
+#include "translation.h"
 #include "tree_estimate.h"
 #include "walk_numbers.h"
 
@@ -33,7 +33,7 @@ unsigned long long ull(uint64_t value) {
 }  // namespace
 
 int fail(const std::string& message) {
-  std::fprintf(stderr, "krolowe-cli: %s (krolowe-cli --help)\n", message.c_str());
+  std::fputs(i18n("krolowe-cli: %1 (krolowe-cli --help)\n", message).c_str(), stderr);
   return 2;
 }
 
@@ -55,23 +55,26 @@ RunExtras run_extras(const CliSearch& search, bool fundamental, bool depths, boo
 void print_figures(const CliSearch& search, uint64_t k, float seconds, const RunExtras& extras) {
   const char separator = decimal_separator();
   const std::string checked = checked_text(search.liczba_sprawdzonych, separator);
-  std::printf("Całkowita ilość wezłów w drzewie: %s\n", total_text(search.n, separator).c_str());
-  std::printf("Ilość wezłów sprawdzonych: %s\n", checked.c_str());
-  std::printf("Ilość wezłów obiecujących: %s\n", count_text(search.liczba_obiecujacych).c_str());
-  std::printf("Ilość wezłów nieobiecujących: %s\n",
-              non_promising_text(checked, search.liczba_obiecujacych, separator).c_str());
-  std::printf("Ilość rozwiązań: %s\n", count_text(search.liczba_rozwiazan).c_str());
-  std::printf("Czas trwania symulacji: %s\n", duration_text(seconds, separator).c_str());
+  std::string text =
+      i18n("Całkowita ilość wezłów w drzewie: %1\n", total_text(search.n, separator));
+  text += i18n("Ilość wezłów sprawdzonych: %1\n", checked);
+  text += i18n("Ilość wezłów obiecujących: %1\n", count_text(search.liczba_obiecujacych));
+  text += i18n("Ilość wezłów nieobiecujących: %1\n",
+               non_promising_text(checked, search.liczba_obiecujacych, separator));
+  text += i18n("Ilość rozwiązań: %1\n", count_text(search.liczba_rozwiazan));
+  text += i18n("Czas trwania symulacji: %1\n", duration_text(seconds, separator));
   const std::string columns = columns_text(search.columns);
-  std::printf("Rozwiązanie %llu: %s\n", ull(k), columns.empty() ? "brak" : columns.c_str());
+  text += columns.empty() ? i18n("Rozwiązanie %1: brak\n", ull(k))
+                          : i18n("Rozwiązanie %1: %2\n", ull(k), columns);
   if (extras.symmetric) {
-    std::printf("Rozwiązania podstawowe: %llu\n", ull(extras.fundamental));
-    std::printf("Niezmienne przy obrocie o 180°: %llu\n", ull(extras.symmetric->half_turn));
-    std::printf("Niezmienne przy obrocie o 90°: %llu\n", ull(extras.symmetric->quarter_turn));
+    text += i18n("Rozwiązania podstawowe: %1\n", ull(extras.fundamental));
+    text += i18n("Niezmienne przy obrocie o 180°: %1\n", ull(extras.symmetric->half_turn));
+    text += i18n("Niezmienne przy obrocie o 90°: %1\n", ull(extras.symmetric->quarter_turn));
   }
   for (size_t d = 0; d < extras.depths.size(); ++d)
-    std::printf("Głębokość %zu: sprawdzone %llu, obiecujące %llu\n", d,
-                ull(extras.depths[d].checked), ull(extras.depths[d].promising));
+    text += i18n("Głębokość %1: sprawdzone %2, obiecujące %3\n", d, ull(extras.depths[d].checked),
+                 ull(extras.depths[d].promising));
+  std::fputs(text.c_str(), stdout);
   if (!extras.methods.empty())
     for (const std::string& line : comparison_lines(extras.methods))
       std::printf("%s\n", line.c_str());
@@ -123,16 +126,19 @@ void print_json(const CliSearch& search, uint64_t k, float seconds, const RunExt
 
 int print_number(CliSearch& search, int32_t n, const std::vector<int>& columns) {
   if (const auto rows = attacking_rows(columns)) {
-    std::fprintf(stderr,
-                 "krolowe-cli: to nie jest rozwiązanie: królowe z wierszy %d i %d atakują się\n",
-                 rows->first, rows->second);
+    std::fputs(i18n("krolowe-cli: to nie jest rozwiązanie: królowe z wierszy %1 i %2 atakują się\n",
+                    rows->first, rows->second)
+                   .c_str(),
+               stderr);
     return 2;
   }
   int code = 0;
   const SubtreeTable* table = counted_table(search, n, code);
   if (!table) return code;
-  std::printf("Rozwiązanie %llu: %s\n", ull(solution_number(columns, SubtreeSizes(n, table))),
-              columns_text(columns).c_str());
+  std::fputs(i18n("Rozwiązanie %1: %2\n", ull(solution_number(columns, SubtreeSizes(n, table))),
+                  columns_text(columns))
+                 .c_str(),
+             stdout);
   return 0;
 }
 
@@ -143,16 +149,17 @@ int print_class(CliSearch& search, int32_t n, uint64_t k, std::string_view typed
   const SubtreeSizes sizes(n, table);
   StepWalk walk(n);
   if (!walk.GoToSolution(k, sizes))
-    return fail(refused(
-        "K", typed_k,
-        "numer rozwiązania musi być liczbą od 1 do " + std::to_string(table->total().solutions)));
+    return fail(
+        refused("K", typed_k,
+                i18n("numer rozwiązania musi być liczbą od 1 do %1", table->total().solutions)));
   const std::vector<uint64_t> numbers =
       class_numbers(std::vector<int>(walk.columns() + 1, walk.columns() + 1 + n), sizes);
   std::string list;
   for (uint64_t number : numbers) list += " " + std::to_string(number);
-  std::printf("Klasa rozwiązania %llu (%s):%s\n", ull(k),
-              counted_noun(numbers.size(), "rozwiązanie", "rozwiązania", "rozwiązań").c_str(),
-              list.c_str());
+  std::fputs(i18np("Klasa rozwiązania %2 (%1 rozwiązanie):%3\n",
+                   "Klasa rozwiązania %2 (%1 rozwiązania):%3\n", numbers.size(), ull(k), list)
+                 .c_str(),
+             stdout);
   return 0;
 }
 

@@ -6,6 +6,8 @@ add_executable(pure_tests
   ${CMAKE_CURRENT_LIST_DIR}/platform/number_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/progress_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform/sampled_bmp_reader_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform/translation_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/polish_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/depth_profile_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/engine_matches_reference_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search/estimate_run_test.cpp
@@ -42,5 +44,9 @@ add_executable(pure_tests
 # The step window's pace of playing is free of the toolkit, and tested with the rest.
 target_include_directories(pure_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/search
   ${CMAKE_CURRENT_LIST_DIR}/support ${CMAKE_CURRENT_LIST_DIR}/../app/step)
+# The tests read the catalogs of the build.
+target_compile_definitions(pure_tests PRIVATE
+  KROLOWE_TEST_CATALOGS="${PROJECT_BINARY_DIR}/share/locale")
+add_dependencies(pure_tests catalogs)
 target_link_libraries(pure_tests PRIVATE cli_parts search platform_core slide_layout step_window_layout file_targets
   GTest::gtest_main)

@@ -5,8 +5,8 @@
 #   tools/setup.sh [program|package] [--list]
 set -euo pipefail
 # The main window is laid out for Liberation Sans; DejaVu gives the letters it lacks.
-program=(cmake g++ make qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2 fonts-dejavu-core
-  qt6-translations-l10n)
+program=(cmake g++ make gettext qt6-base-dev qt6-svg-dev libgif-dev fonts-liberation2
+  fonts-dejavu-core qt6-translations-l10n)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev googletest qt6-base-private-dev
   xvfb xauth xdotool libxcb1-dev pkg-config locales desktop-file-utils appstream lintian
   shared-mime-info

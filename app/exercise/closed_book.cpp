@@ -1,5 +1,7 @@
 #include "closed_book.h"
 
+#include "shown_text.h"
+
 ClosedBook& ClosedBook::Instance() {
   static ClosedBook book;
   return book;
@@ -22,6 +24,7 @@ void ClosedBook::Open(QObject* exercise) {
 }
 
 QString ClosedBook::Reason() {
-  return "Trwa ćwiczenie bez pomocy: okno krok po kroku i wyniki wyszukiwania są niedostępne do "
-         "jego końca.";
+  return qi18n(
+      "Trwa ćwiczenie bez pomocy: okno krok po kroku i wyniki wyszukiwania są niedostępne do "
+      "jego końca.");
 }

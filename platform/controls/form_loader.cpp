@@ -13,6 +13,7 @@
 #include "t_label.h"
 #include "t_panel.h"
 #include "t_track_bar.h"
+#include "translation.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ TControl* create(const ControlLayout& c, TForm& form) {
       return new TPanel(&form);
     case ControlKind::GroupBox: {
       auto* box = new TGroupBox(&form);
-      box->SetCaption(c.text);
+      box->SetCaption(translated(c.text));
       return box;
     }
     case ControlKind::Label:
       return new TLabel(&form);
     case ControlKind::Button: {
       auto* button = new TButton(&form);
-      button->SetCaption(c.text);
+      button->SetCaption(translated(c.text));
       return button;
     }
     case ControlKind::TrackBar: {
@@ -85,7 +86,7 @@ void collect_focus_order(const std::string& parent, const std::vector<ControlLay
 void LoadForm(TForm& form, const FormLayout& layout, const FormBinding& binding) {
   form.Name = layout.name;
   form.Widget()->setFont(layout_font(layout.font_name, layout.font_height));
-  form.SetCaption(layout.caption);
+  form.SetCaption(translated(layout.caption));
   form.SetBounds(layout.left, layout.top, layout.client_width, layout.client_height);
 
   std::map<std::string, TControl*> controls;
@@ -98,7 +99,7 @@ void LoadForm(TForm& form, const FormLayout& layout, const FormBinding& binding)
     control->SetBounds(c.left, c.top, c.width, c.height);
     if (auto* label = dynamic_cast<TLabel*>(control)) {
       if (c.font_height) label->SetFont(layout_font(layout.font_name, c.font_height), c.font_color);
-      label->SetCaption(c.text);
+      label->SetCaption(translated(c.text));
     }
     controls[c.name] = control;
     binding.control(c.name, control);

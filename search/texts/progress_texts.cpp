@@ -1,11 +1,12 @@
 #include "progress_texts.h"
 
 #include "progress_text.h"
+#include "translation.h"
 
 std::string elapsed_text(double elapsed) {
-  return "Upłynęło " + clock_text(elapsed);
+  return i18n("Upłynęło %1", clock_text(elapsed));
 }
 
 std::string left_text(std::optional<double> left) {
-  return left ? "Pozostało około " + clock_text(*left) : "Pozostało: …";
+  return left ? i18n("Pozostało około %1", clock_text(*left)) : i18n("Pozostało: …");
 }

@@ -2,9 +2,10 @@
 
 #include "number_format.h"
 #include "text_to_number.h"
+#include "translation.h"
 
 std::string duration_text(float seconds, char separator) {
-  return format_fixed(static_cast<long double>(seconds), 3, separator) + " sek.";
+  return i18n("%1 sek.", format_fixed(static_cast<long double>(seconds), 3, separator));
 }
 
 std::string count_text(int64_t count) {

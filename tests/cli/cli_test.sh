@@ -544,4 +544,65 @@ expect "a lesson with a board" 2 "krolowe-cli: nadmiarowy argument „8” (krol
 rm -rf "$lesson_dir"
 fi
 
+if section english; then
+expect "the figures of n = 8 in English" 0 "Total nodes in the tree: 19173961
+Nodes checked: 15721
+Promising nodes: 2057
+Non-promising nodes: 13664
+Solutions: 92
+Duration of the run: [0-9]*.[0-9][0-9][0-9] s
+Solution 1: 1 5 8 6 3 7 2 4" env LANGUAGE=en LC_ALL=C "$cli" 8
+expect "the class of a solution, in English" 0 "Class of solution 1 (8 solutions): 1 4 22 33 60 71 89 92" \
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "$cli" 8 1 --klasa
+expect "a wrong column count, in English" 2 "krolowe-cli: after --numer give 4 columns from 1 to 4 (krolowe-cli --help)" \
+  env LANGUAGE=en "$cli" 4 --numer 1 2
+# Every refusal of the arguments reads in English, with no Polish left in it.
+while IFS= read -r line; do
+  # shellcheck disable=SC2086
+  polish=$("$cli" $line 2>&1)
+  # shellcheck disable=SC2086
+  english=$(LANGUAGE=en "$cli" $line 2>&1)
+  check "refused in English: $line ($english)" \
+    bash -c '[[ $1 != "$2" && $2 == "krolowe-cli: "* && ! $2 =~ [ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„”] ]]' _ "$polish" "$english"
+done <<'LINES'
+--wezel
+8 --cos
+8 --json --json
+8 --wezel 3 --oszacuj 5
+8 --test kolumna --podstawowe
+8 3 --w-przod
+--mimo-to
+8 --ziarno 3
+8 --csv
+8 --csv --glebokosci --json
+8 --najmniej-wolnych
+8 --oszacuj 0
+8 --oszacuj 5 --ziarno 0
+8 --wezel x
+8 --numer 9 1 1 1 1 1 1 1
+8 --numer 1
+--klucz 8 1
+--klucz 3 1 1 --student Ala
+--klucz 8 0 1 --student Ala
+--klucz 8 1 99 --student Ala
+--klucz 8 1 1
+--klucz 8 1 1 --student Ala --proba 0
+--sprawdz
+--lekcja a.krolowe 8
+1 2 3
+
+x
+8 x
+8 3 --klasa --numer 1
+8 --klasa
+8 1000
+4 --numer 2 4 3 1
+LINES
+# The JSON is the same in either language, but for the time the run took.
+without_time() { sed 's/"duration_s": [0-9.e+-]*//'; }
+check "the JSON is the same in English" test \
+  "$("$cli" 10 --json --podstawowe --glebokosci --porownaj | without_time)" = \
+  "$(LANGUAGE=en "$cli" 10 --json --podstawowe --glebokosci --porownaj | without_time)"
+fi
+
 finish

@@ -176,8 +176,9 @@ TEST(VariantCount, TheOrderChangesNoCountAndEachPromisingNodeHasNChildren) {
         EXPECT_EQ(other.solutions, left.solutions);
         EXPECT_EQ(other.true_solutions, left.true_solutions);
       }
-      if (!one.variant.forward_checking && one.variant.fixed.empty())
+      if (!one.variant.forward_checking && one.variant.fixed.empty()) {
         EXPECT_EQ(left.checked, 1 + uint64_t(n) * (left.promising - left.solutions));
+      }
     }
   }
 }

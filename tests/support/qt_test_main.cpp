@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "accessibility.h"
+#include "polish_texts.h"
 #include "t_application.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
   InstallAccessibility();
+  speak_in_tests("pl");
   application.SetTitle("Problem n-krolowych");
   return RUN_ALL_TESTS();
 }
