@@ -7,6 +7,8 @@
 #include "t_image.h"
 #include "t_label.h"
 #include "t_track_bar.h"
+#include "translation.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -20,15 +22,15 @@ const char* queen_picture(int32_t i, int32_t j) {
 
 // What a screen reader says of a cell, so that a solution can be read row by row.
 std::string cell_name(int32_t i, int32_t j, bool queen) {
-  return "Wiersz " + std::to_string(i) + ", kolumna " + std::to_string(j) +
-         (queen ? ", królowa" : "");
+  return queen ? i18n("Wiersz %1, kolumna %2, królowa", i, j) : i18n("Wiersz %1, kolumna %2", i, j);
 }
 
 }  // namespace
 
 void Chessboard::AttachBoard(const Controls& controls) {
   board_ = controls;
-  board_.form->GridNaming = {.grid = "Szachownica", .row = "wiersz", .column = "kolumna"};
+  board_.form->GridNaming = {
+      .grid = i18n("Szachownica"), .row = i18n("wiersz"), .column = i18n("kolumna")};
 }
 
 void Chessboard::rysuj_szachownice(int32_t bound, int32_t top) {

@@ -7,6 +7,7 @@
 #include "install_once.h"
 #include "read_only_table.h"
 #include "step_board_view.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
     return Square(row + 1, column + 1);
   }
   QString columnDescription(int column) const override {
-    return QString("kolumna %1").arg(column + 1);
+    return QString(qi18n("kolumna %1")).arg(column + 1);
   }
-  QString rowDescription(int row) const override { return QString("wiersz %1").arg(row + 1); }
+  QString rowDescription(int row) const override { return QString(qi18n("wiersz %1")).arg(row + 1); }
 
  private:
   void release() {

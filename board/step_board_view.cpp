@@ -11,6 +11,7 @@
 #include "bitmap_cache.h"
 #include "colors.h"
 #include "own_pictures.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QPolygonF star(QPointF centre, double outer) {
 StepBoardView::StepBoardView(QWidget* parent)
     : QWidget(parent), board_(StepWalk(4)), announced_(board_) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setAccessibleName("Szachownica");
+  setAccessibleName(qi18n("Szachownica"));
   // A click gives it the focus, and with it the keys of the walk.
   setFocusPolicy(Qt::ClickFocus);
 }

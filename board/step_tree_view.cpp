@@ -10,6 +10,7 @@
 
 #include "tree_marks.h"
 #include "tree_texts.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ bool folds_counted(const TreeScene& scene) {
 }  // namespace
 
 StepTreeView::StepTreeView(QWidget* parent) : QWidget(parent), radius_of_unit_(kRadiusOfUnit) {
-  setAccessibleName("Drzewo przeszukiwania");
+  setAccessibleName(qi18n("Drzewo przeszukiwania"));
   setCursor(Qt::OpenHandCursor);
   setAutoFillBackground(true);
   QPalette white = palette();
@@ -225,7 +226,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
     painter.setPen(QColor(0x55, 0x55, 0x55));
     const QRectF titles(4, kMargin - 6, width() - 8, line);
     if (scene_.probe) {
-      painter.drawText(titles, Qt::AlignRight, "obiecujące dzieci");
+      painter.drawText(titles, Qt::AlignRight, qi18n("obiecujące dzieci"));
     } else {
       painter.setFont(TitlesFont(small_font(), titles.width()));
       painter.drawText(titles, Qt::AlignLeft, kWalkedTitle);
@@ -238,7 +239,8 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   if (!folds_counted(scene_))
     painter.drawText(QRectF(4, height() - 2 * line - 2, width() - 8, 2 * line),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                     "Liczby węzłów w zwiniętych poddrzewach będą znane po policzeniu drzewa.");
+                     qi18n("Liczby węzłów w zwiniętych poddrzewach będą znane po policzeniu "
+                           "drzewa."));
   for (const TreeFold& fold : scene_.folds) {
     if (!fold.nodes) continue;
     const QRectF rect = FoldRect(fold);
@@ -259,7 +261,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   for (size_t d = 1; d < scene_.path_rows.size(); ++d)
     painter.drawText(QRectF(4, y_of(int32_t(d)) - line, width() / 4.0, line),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QString("wiersz %1").arg(scene_.path_rows[d]));
+                     QString(qi18n("wiersz %1")).arg(scene_.path_rows[d]));
   if (!scene_.probe) return;
   painter.setFont(probe_label_font());
   for (const auto& [rect, text] : ProbeLabels()) painter.drawText(rect, Qt::AlignCenter, text);

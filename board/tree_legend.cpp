@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tree_marks.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -12,16 +13,23 @@ struct Item {
   TreeMark mark;
   bool current;
   bool fold;  // a △ count rather than a node
-  const char* words;
+  const char* words;  // beside the mark
+  const char* heard;  // the mark and its words, as a screen reader says them
 };
 
 const Item kItems[] = {
-    {TreeMark::Promising, true, false, "sprawdzany teraz"},
-    {TreeMark::Promising, false, false, "obiecujący"},
-    {TreeMark::NonPromising, false, false, "nieobiecujący"},
-    {TreeMark::Solution, false, false, "rozwiązanie"},
-    {TreeMark::ToCome, false, false, "do sprawdzenia"},
-    {TreeMark::ToCome, false, true, "węzłów w zwiniętych gałęziach"},
+    {TreeMark::Promising, true, false, I18N_NOOP("sprawdzany teraz"),
+     I18N_NOOP("bursztynowy pierścień: węzeł sprawdzany teraz")},
+    {TreeMark::Promising, false, false, I18N_NOOP("obiecujący"),
+     I18N_NOOP("niebieskie koło: węzeł obiecujący")},
+    {TreeMark::NonPromising, false, false, I18N_NOOP("nieobiecujący"),
+     I18N_NOOP("czerwony krzyżyk: węzeł nieobiecujący")},
+    {TreeMark::Solution, false, false, I18N_NOOP("rozwiązanie"),
+     I18N_NOOP("zielony romb: rozwiązanie")},
+    {TreeMark::ToCome, false, false, I18N_NOOP("do sprawdzenia"),
+     I18N_NOOP("puste kółko: węzeł do sprawdzenia")},
+    {TreeMark::ToCome, false, true, I18N_NOOP("węzłów w zwiniętych gałęziach"),
+     I18N_NOOP("trójkąt z liczbą: tyle węzłów w zwiniętych gałęziach")},
 };
 
 constexpr int kGap = 6, kItemGap = 14;
@@ -30,18 +38,12 @@ constexpr int kGap = 6, kItemGap = 14;
 
 TreeLegend::TreeLegend(QWidget* parent) : QWidget(parent) {
   setObjectName("tree_legend");
-  setAccessibleName("Legenda drzewa");
+  setAccessibleName(qi18n("Legenda drzewa"));
   QString description;
   for (const Item& item : kItems)
-    description += (description.isEmpty() ? "" : "; ") +
-                   QString(item.fold      ? "trójkąt z liczbą: tyle %1"
-                           : item.current ? "bursztynowy pierścień: węzeł %1"
-                           : item.mark == TreeMark::Promising    ? "niebieskie koło: węzeł %1"
-                           : item.mark == TreeMark::NonPromising ? "czerwony krzyżyk: węzeł %1"
-                           : item.mark == TreeMark::Solution     ? "zielony romb: %1"
-                                                                 : "puste kółko: węzeł %1")
-                       .arg(item.words);
-  setAccessibleDescription(description + ".");
+    description = description.isEmpty() ? QString(translated(item.heard))
+                                        : qi18n("%1; %2", description.toStdString(), item.heard);
+  setAccessibleDescription(qi18n("%1.", description.toStdString()));
   setToolTip(accessibleDescription());
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -60,7 +62,7 @@ int TreeLegend::mark_side() const {
 int TreeLegend::item_width(int item) const {
   const Item& shown = kItems[item];
   const int mark = shown.fold ? QFontMetrics(small_font()).horizontalAdvance("△ 12") : mark_side();
-  return mark + kGap + QFontMetrics(small_font()).horizontalAdvance(shown.words);
+  return mark + kGap + QFontMetrics(small_font()).horizontalAdvance(translated(shown.words));
 }
 
 std::vector<TreeLegend::Placed> TreeLegend::flow(int width) const {
@@ -124,6 +126,6 @@ void TreeLegend::paintEvent(QPaintEvent*) {
     }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(words_left, at.top(), at.right() - words_left + 1, at.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, item.words);
+                     Qt::AlignLeft | Qt::AlignVCenter, translated(item.words));
   }
 }

@@ -29,6 +29,7 @@
 #include "summary_file.h"
 #include "t_application.h"
 #include "write_target.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ ExerciseWindow::ExerciseWindow(QWidget* parent, const Start& start) : QWidget(pa
   InstallStepBoardAccessibility();
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("exercise_window");
-  setWindowTitle("Ćwiczenie — problem n królowych");
+  setWindowTitle(qi18n("Ćwiczenie — problem n królowych"));
   auto* layout = new QVBoxLayout(this);
   pages_ = new QStackedWidget(this);
   pages_->addWidget(start_page());
@@ -76,38 +77,38 @@ QWidget* ExerciseWindow::start_page() {
   auto* layout = new QVBoxLayout(page);
   auto* intro = sentence_label(page, "exercise_intro");
   say(intro,
-      "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Pytania zależą od tych "
+      qi18n("Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Pytania zależą od tych "
       "liczb, od imienia i nazwiska ucznia i od numeru próby, więc każdy uczeń dostaje własne, "
       "a w każdej próbie nowe. Na końcu jest podsumowanie z kodem kontrolnym, które można "
-      "zapisać i oddać.");
+      "zapisać i oddać."));
   layout->addWidget(intro);
   auto* form = new QFormLayout;
   size_ = number_box(page, "exercise_size", kSmallestExerciseBoard, kLargestExerciseBoard, 8);
-  form->addRow("&Rozmiar szachownicy:", size_);
+  form->addRow(qi18n("&Rozmiar szachownicy:"), size_);
   seed_ = number_box(page, "exercise_seed", 1, int(kLargestExerciseSeed), 1);
-  form->addRow("&Ziarno:", seed_);
+  form->addRow(qi18n("&Ziarno:"), seed_);
   count_ = number_box(page, "exercise_count", 1, kMostExerciseQuestions, 10);
-  form->addRow("&Liczba pytań:", count_);
+  form->addRow(qi18n("&Liczba pytań:"), count_);
   student_ = new QLineEdit(page);
   student_->setObjectName("exercise_student");
-  student_->setPlaceholderText("wymagane: pytania są przypisane do ucznia");
+  student_->setPlaceholderText(qi18n("wymagane: pytania są przypisane do ucznia"));
   student_->setMaxLength(int(kLongestStudentName) / 2);
-  form->addRow("&Imię i nazwisko:", student_);
+  form->addRow(qi18n("&Imię i nazwisko:"), student_);
   student_refusal_ = message_line(page, "exercise_student_refusal", 1);
   form->addRow(student_refusal_);
   attempt_ = sentence_label(page, "exercise_attempt");
-  form->addRow("Próba:", attempt_);
-  results_at_end_ = new QCheckBox("&Wyniki dopiero w podsumowaniu (sprawdzian)", page);
+  form->addRow(qi18n("Próba:"), attempt_);
+  results_at_end_ = new QCheckBox(qi18n("&Wyniki dopiero w podsumowaniu (sprawdzian)"), page);
   results_at_end_->setObjectName("exercise_results_at_end");
   form->addRow(results_at_end_);
-  with_aids_ = new QCheckBox("Wolno korzystać z okna krok po kroku i &wyników wyszukiwania", page);
+  with_aids_ = new QCheckBox(qi18n("Wolno korzystać z okna krok po kroku i &wyników wyszukiwania"), page);
   with_aids_->setObjectName("exercise_with_aids");
   form->addRow(with_aids_);
   layout->addLayout(form);
   for (QSpinBox* number : {size_, seed_, count_})
     connect(number, &QSpinBox::valueChanged, this, &ExerciseWindow::show_next_attempt);
   connect(student_, &QLineEdit::textChanged, this, &ExerciseWindow::show_next_attempt);
-  auto* begin = new QPushButton("R&ozpocznij", page);
+  auto* begin = new QPushButton(qi18n("R&ozpocznij"), page);
   begin->setObjectName("exercise_begin");
   begin->setDefault(true);
   connect(begin, &QPushButton::clicked, this, &ExerciseWindow::Begin);
@@ -122,7 +123,7 @@ QWidget* ExerciseWindow::question_page() {
   auto* layout = new QHBoxLayout(page);
   board_ = new StepBoardView(page);
   board_->setObjectName("exercise_board");
-  board_->setAccessibleName("Szachownica pytania");
+  board_->setAccessibleName(qi18n("Szachownica pytania"));
   board_->setMinimumSize(320, 320);
   layout->addWidget(board_, 3);
   auto* side = new QVBoxLayout;
@@ -134,18 +135,18 @@ QWidget* ExerciseWindow::question_page() {
   question_->setFont(bold);
   side->addWidget(question_);
   auto* answers = new QHBoxLayout;
-  yes_ = new QPushButton("&Tak", page);
+  yes_ = new QPushButton(qi18n("&Tak"), page);
   yes_->setObjectName("exercise_yes");
-  no_ = new QPushButton("&Nie", page);
+  no_ = new QPushButton(qi18n("&Nie"), page);
   no_->setObjectName("exercise_no");
   connect(yes_, &QPushButton::clicked, this, [this] { Answer({Exercise::Answer::Kind::Yes}); });
   connect(no_, &QPushButton::clicked, this, [this] { Answer({Exercise::Answer::Kind::No}); });
   typed_ = new QLineEdit(page);
   typed_->setObjectName("exercise_typed");
-  typed_->setAccessibleName("Odpowiedź");
+  typed_->setAccessibleName(qi18n("Odpowiedź"));
   typed_->setMaxLength(12);
   connect(typed_, &QLineEdit::returnPressed, this, &ExerciseWindow::answer_typed);
-  give_ = new QPushButton("&Odpowiedz", page);
+  give_ = new QPushButton(qi18n("&Odpowiedz"), page);
   give_->setObjectName("exercise_give");
   connect(give_, &QPushButton::clicked, this, &ExerciseWindow::answer_typed);
   for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_),
@@ -155,7 +156,7 @@ QWidget* ExerciseWindow::question_page() {
   side->addLayout(answers);
   feedback_ = sentence_label(page, "exercise_feedback");
   side->addWidget(feedback_);
-  next_ = new QPushButton("&Dalej", page);
+  next_ = new QPushButton(qi18n("&Dalej"), page);
   next_->setObjectName("exercise_next");
   connect(next_, &QPushButton::clicked, this, &ExerciseWindow::Next);
   side->addWidget(next_, 0, Qt::AlignLeft);
@@ -169,28 +170,28 @@ QWidget* ExerciseWindow::summary_page() {
   auto* layout = new QVBoxLayout(page);
   summary_ = new QPlainTextEdit(page);
   summary_->setObjectName("exercise_summary");
-  summary_->setAccessibleName("Podsumowanie ćwiczenia");
+  summary_->setAccessibleName(qi18n("Podsumowanie ćwiczenia"));
   summary_->setReadOnly(true);
   layout->addWidget(summary_);
   saved_ = sentence_label(page, "exercise_saved");
   layout->addWidget(saved_);
   auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton("&Zapisz wynik…", page);
+  auto* save = new QPushButton(qi18n("&Zapisz wynik…"), page);
   save->setObjectName("exercise_save");
   connect(save, &QPushButton::clicked, this, &ExerciseWindow::ask_for_file);
-  auto* again = new QPushButton("Nowe ć&wiczenie", page);
+  auto* again = new QPushButton(qi18n("Nowe ć&wiczenie"), page);
   again->setObjectName("exercise_again");
   connect(again, &QPushButton::clicked, this, [this] {
     if (Unsaved() &&
         QMessageBox::question(
-            this, "Ćwiczenie", "Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?",
+            this, qi18n("Ćwiczenie"), qi18n("Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
       return;
     exercise_.reset();
     show_next_attempt();
     pages_->setCurrentIndex(0);
   });
-  auto* close_button = new QPushButton("Zamknij", page);
+  auto* close_button = new QPushButton(qi18n("Zamknij"), page);
   close_button->setObjectName("exercise_close");
   connect(close_button, &QPushButton::clicked, this, &QWidget::close);
   buttons->addWidget(save);
@@ -208,7 +209,7 @@ bool ExerciseWindow::Unsaved() const {
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (Unsaved() &&
       QMessageBox::question(
-          this, "Ćwiczenie", "Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?",
+          this, qi18n("Ćwiczenie"), qi18n("Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?"),
           QMessageBox::Close | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Close) {
     event->ignore();
     return;
@@ -231,7 +232,7 @@ void ExerciseWindow::show_next_attempt() {
   const ExerciseSetup setup = typed_setup();
   if (!student_name_refusal(setup.student)) say(student_refusal_, {});
   say(attempt_, student_name_refusal(setup.student)
-                    ? QString("znana po wpisaniu imienia i nazwiska")
+                    ? QString(qi18n("znana po wpisaniu imienia i nazwiska"))
                     : QString::number(NextAttempt(setup)));
 }
 
@@ -284,7 +285,7 @@ void ExerciseWindow::show_question() {
     default:
       board_->SetAsked(0, 0);
   }
-  say(progress_, QString("Pytanie %1 z %2 · %3, próba %4")
+  say(progress_, QString(qi18n("Pytanie %1 z %2 · %3, próba %4"))
                      .arg(exercise_->at() + 1)
                      .arg(exercise_->questions().size())
                      .arg(QString::fromStdString(exercise_->setup().student))
@@ -302,7 +303,7 @@ void ExerciseWindow::show_question() {
   typed_->clear();
   say(feedback_, {});
   next_->setEnabled(false);
-  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? "&Podsumowanie" : "&Dalej");
+  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? qi18n("&Podsumowanie") : qi18n("&Dalej"));
   (number ? static_cast<QWidget*>(typed_) : yes_)->setFocus();
 }
 
@@ -310,7 +311,7 @@ void ExerciseWindow::answer_typed() {
   bool read = false;
   const qlonglong number = typed_->text().trimmed().toLongLong(&read);
   if (!read) {
-    say(feedback_, "Wpisz liczbę.");
+    say(feedback_, qi18n("Wpisz liczbę."));
     return;
   }
   Answer({Exercise::Answer::Kind::Number, int64_t(number)});
@@ -352,16 +353,16 @@ QString ExerciseWindow::SummaryText() const {
 void ExerciseWindow::show_summary() {
   summary_->setPlainText(SummaryText());
   summary_->moveCursor(QTextCursor::Start);
-  say(saved_, QString::fromStdString(exercise_->score_text()) +
-                  " Podsumowanie nie jest jeszcze zapisane: „Zapisz wynik…” zapisuje je jako "
-                  "PDF albo tekst.");
+  say(saved_, qi18n("%1 Podsumowanie nie jest jeszcze zapisane: „Zapisz wynik…” zapisuje je jako "
+                    "PDF albo tekst.",
+                    exercise_->score_text()));
   pages_->setCurrentIndex(2);
 }
 
 void ExerciseWindow::ask_for_file() {
-  const QString pdf = "Dokument PDF (*.pdf)", text = "Tekst (*.txt)";
+  const QString pdf = qi18n("Dokument PDF (*.pdf)"), text = qi18n("Tekst (*.txt)");
   QString chosen = pdf;
-  QString file = QFileDialog::getSaveFileName(this, "Zapisz wynik ćwiczenia",
+  QString file = QFileDialog::getSaveFileName(this, qi18n("Zapisz wynik ćwiczenia"),
                                               QString("cwiczenie-%1-%2-proba-%3.pdf")
                                                   .arg(exercise_->n())
                                                   .arg(exercise_->seed())
@@ -376,7 +377,7 @@ bool ExerciseWindow::SaveSummary(const QString& file_name) {
   const QString suffix = QFileInfo(file_name).suffix().toLower();
   if (suffix != "pdf" && suffix != "txt") {
     say(saved_,
-        QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt.")
+        QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt."))
             .arg(file_name));
     return false;
   }
@@ -387,11 +388,11 @@ bool ExerciseWindow::SaveSummary(const QString& file_name) {
     return false;
   }
   if (const std::optional<std::string> failure = save_summary(SummaryText(), file_name)) {
-    say(saved_, QString("Nie udało się zapisać wyniku do pliku „%1”: %2.")
+    say(saved_, QString(qi18n("Nie udało się zapisać wyniku do pliku „%1”: %2."))
                     .arg(file_name, QString::fromStdString(*failure)));
     return false;
   }
   saved_ok_ = true;
-  say(saved_, QString("Wynik zapisany do pliku „%1”.").arg(file_name));
+  say(saved_, QString(qi18n("Wynik zapisany do pliku „%1”.")).arg(file_name));
   return true;
 }

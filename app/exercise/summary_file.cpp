@@ -8,6 +8,7 @@
 
 #include "summary_check.h"
 #include "whole_file.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ QByteArray pdf_of(const QString& summary) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
-  pdf.setTitle("Ćwiczenie: problem n królowych");
+  pdf.setTitle(qi18n("Ćwiczenie: problem n królowych"));
   // The text again in the metadata, where krolowe-cli --sprawdz reads it without the pages.
   pdf.setDocumentXmpMetadata(
       QByteArray::fromStdString(summary_pdf_metadata(summary.toStdString())));

@@ -14,12 +14,13 @@
 #include "form_rows.h"
 #include "picture_size_box.h"
 #include "step_size_names.h"
+#include "shown_text.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
                                  const AnimationChoice& initial, const WalkKind& kind, QSize own,
                                  Estimate estimate)
     : QDialog(parent), ahead_(ahead), estimate_(std::move(estimate)) {
-  setWindowTitle("Zapisz animację");
+  setWindowTitle(qi18n("Zapisz animację"));
   auto* layout = new QVBoxLayout(this);
   const auto sentence = [this](const char* name) {
     auto* label = new QLabel(this);
@@ -31,26 +32,26 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   step_ = new QComboBox(this);
   step_->setObjectName("animation_step");
   step_->addItems(step_size_names(kind));
-  form->addRow("&Krok:", step_);
+  form->addRow(qi18n("&Krok:"), step_);
   steps_ = new QSpinBox(this);
   steps_->setObjectName("animation_steps");
   steps_->setRange(1, int(kLongestAnimation));
   steps_->setGroupSeparatorShown(true);
-  form->addRow("&Liczba kroków:", steps_);
+  form->addRow(qi18n("&Liczba kroków:"), steps_);
   ahead_text_ = sentence("animation_ahead");
   form->addRow(ahead_text_);
   pace_ = new QSpinBox(this);
   pace_->setObjectName("animation_pace");
   pace_->setRange(kSlowestPace, kFastestPace);
   pace_->setValue(initial.fps);
-  form->addRow("&Tempo (klatki na sekundę):", pace_);
+  form->addRow(qi18n("&Tempo (klatki na sekundę):"), pace_);
   size_ = picture_size_box(this, own, initial.parts.size);
-  form->addRow("&Rozmiar:", size_);
+  form->addRow(qi18n("&Rozmiar:"), size_);
   layout->addLayout(form);
-  tree_ = new QCheckBox("z &drzewem obok szachownicy", this);
+  tree_ = new QCheckBox(qi18n("z &drzewem obok szachownicy"), this);
   tree_->setObjectName("animation_tree");
   tree_->setChecked(initial.parts.tree);
-  status_ = new QCheckBox("z &wierszem stanu pod spodem", this);
+  status_ = new QCheckBox(qi18n("z &wierszem stanu pod spodem"), this);
   status_->setObjectName("animation_status");
   status_->setChecked(initial.parts.status);
   layout->addWidget(tree_);
@@ -59,7 +60,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
   layout->addWidget(estimate_text_);
   long_text_ = sentence("animation_long");
   layout->addWidget(long_text_);
-  queen_step_ = new QPushButton("&Użyj kroku królowej", this);
+  queen_step_ = new QPushButton(qi18n("&Użyj kroku królowej"), this);
   queen_step_->setObjectName("animation_queen_step");
   connect(queen_step_, &QPushButton::clicked, this,
           [this] { step_->setCurrentIndex(int(StepSession::StepSize::Queen)); });
@@ -80,7 +81,7 @@ void AnimationDialog::show_estimate() {
   const AnimationChoice choice = Choice();
   const std::optional<AnimationSize> size = estimate_ ? estimate_(choice) : std::nullopt;
   estimate_text_->setText(
-      size ? QString::fromStdString("Animacja: " + animation_size_text(*size) + ".") : QString());
+      size ? qi18n("Animacja: %1.", animation_size_text(*size)) : QString());
   estimate_text_->setVisible(size.has_value());
   // Node by node past 300 frames, the steps of a queen tell the same story in fewer.
   const bool long_walk =
@@ -88,10 +89,9 @@ void AnimationDialog::show_estimate() {
   const uint64_t queen_frames =
       std::max<uint64_t>(ahead_[size_t(StepSession::StepSize::Queen)].steps, 1) + 1;
   long_text_->setText(
-      long_walk ? QString("Ponad %1 klatek to długo jak na slajd: krokiem do postawienia lub "
-                          "zdjęcia królowej do następnego rozwiązania będzie ich %2.")
-                      .arg(kLongForASlide)
-                      .arg(queen_frames)
+      long_walk ? qi18n("Ponad %1 klatek to długo jak na slajd: krokiem do postawienia lub "
+                        "zdjęcia królowej do następnego rozwiązania będzie ich %2.",
+                        kLongForASlide, queen_frames)
                 : QString());
   long_text_->setVisible(long_walk);
   queen_step_->setVisible(long_walk);

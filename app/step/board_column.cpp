@@ -23,6 +23,7 @@
 #include "step_pace.h"
 #include "step_size_names.h"
 #include "vertical_scroller.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ int BoardColumn::RoomUnderBoard(const QFont& font) {
 }
 
 void BoardColumn::label_play() {
-  const char* text = playing_ ? "Wstrzymaj" : "Odtwarzaj";
+  const QString text = playing_ ? qi18n("Wstrzymaj") : qi18n("Odtwarzaj");
   player_.play->setText(text);
   player_.play->setAccessibleName(text);
 }
@@ -136,10 +137,10 @@ void BoardColumn::add_controls() {
   step_size_ = new QComboBox(this);
   step_size_->setObjectName("step_size");
   step_size_->addItems(step_size_names(*kind_));
-  step_size_->setAccessibleName("Krok");
+  step_size_->setAccessibleName(qi18n("Krok"));
   step_size_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   step_size_->setMinimumContentsLength(12);
-  settings->addRow("&Krok:", step_size_);
+  settings->addRow(qi18n("&Krok:"), step_size_);
   connect(step_size_, &QComboBox::currentIndexChanged, this,
           [this](int index) { model_.SetStepSize(StepSession::StepSize(index)); });
   speed_ = new QSlider(Qt::Horizontal, this);
@@ -152,11 +153,11 @@ void BoardColumn::add_controls() {
   auto* speed_row = new QHBoxLayout;
   speed_row->addWidget(speed_, 1);
   speed_row->addWidget(speed_label_);
-  add_named_row(settings, "&Szybkość:", speed_row, speed_);
+  add_named_row(settings, qi18n("&Szybkość:"), speed_row, speed_);
   connect(speed_, &QSlider::valueChanged, this, &BoardColumn::show_speed);
   show_speed();
   settings_column->addLayout(settings);
-  attacks_ = new QCheckBox("&Pokaż atakowane pola", this);
+  attacks_ = new QCheckBox(qi18n("&Pokaż atakowane pola"), this);
   attacks_->setObjectName("attacks");
   connect(attacks_, &QCheckBox::toggled, board_, &StepBoardView::SetAttacksShown);
   settings_column->addWidget(attacks_);
@@ -172,9 +173,9 @@ void BoardColumn::show_speed() {
   pace.SetPosition(speed_->value());
   const WalkKind& kind = *kind_;
   const uint64_t speed = uint64_t(std::llround(pace.Speed()));
-  const std::string checks = counted_noun(speed, kind.check_one, kind.check_few, kind.check_many);
-  speed_label_->setText(QString::fromStdString(checks + "/s"));
+  const std::string checks = counted_checks(kind, speed);
+  speed_label_->setText(qi18n("%1/s", checks));
   // Its position means nothing to a listener; the speed itself does.
   speed_->setAccessibleName(
-      QString::fromStdString("Szybkość odtwarzania: " + checks + " na sekundę"));
+      qi18n("Szybkość odtwarzania: %1 na sekundę", checks));
 }

@@ -9,13 +9,14 @@
 #include <QVBoxLayout>
 
 #include "table_width.h"
+#include "shown_text.h"
 
 namespace {
 
 // A column a method, as the textbooks' table sets them side by side; a row a figure.
 // The heads on two lines, so that the table stays narrow in large type.
-const char* const kRows[] = {"Sprawdzenia", "Do pierwszego\nrozwiązania", "Węzły\nobiecujące",
-                             "Czas całego\nprzeszukiwania"};
+const char* const kRows[] = {I18N_NOOP("Sprawdzenia"), I18N_NOOP("Do pierwszego\nrozwiązania"),
+                             I18N_NOOP("Węzły\nobiecujące"), I18N_NOOP("Czas całego\nprzeszukiwania")};
 constexpr int kFigures = 4, kMethods = 3;
 
 }  // namespace
@@ -28,7 +29,7 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(title_);
   table_ = new QTableWidget(kFigures, kMethods, this);
   table_->setObjectName("comparison");
-  table_->setAccessibleName("Porównanie metod przeszukiwania");
+  table_->setAccessibleName(qi18n("Porównanie metod przeszukiwania"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setWordWrap(true);
@@ -39,7 +40,7 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 0; row < kFigures; ++row) {
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(kRows[row]));
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(translated(kRows[row])));
     for (int column = 0; column < kMethods; ++column)
       table_->setItem(row, column, new QTableWidgetItem);
   }
@@ -50,9 +51,9 @@ ComparisonPanel::ComparisonPanel(QWidget* parent) : QWidget(parent) {
   pace_->setObjectName("comparison_pace");
   pace_->setWordWrap(true);
   layout->addWidget(pace_);
-  count_ = new QPushButton("Policz drzewo", this);
+  count_ = new QPushButton(qi18n("Policz drzewo"), this);
   count_->setObjectName("comparison_count");
-  count_->setToolTip("Liczy węzły sprawdzane przez algorytm z powrotami na tej szachownicy");
+  count_->setToolTip(qi18n("Liczy węzły sprawdzane przez algorytm z powrotami na tej szachownicy"));
   connect(count_, &QPushButton::clicked, this, &ComparisonPanel::countTree);
   auto* count_row = new QHBoxLayout;
   count_row->addWidget(count_);
@@ -68,7 +69,7 @@ void ComparisonPanel::follow(const ComparisonView& comparison) {
   const std::vector<ComparisonRow> rows = comparison_rows(comparison.rows, rate);
   const QString size = QString::number(n);
   title_->setText(
-      QString("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1").arg(size));
+      QString(qi18n("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1")).arg(size));
   for (int column = 0; column < int(rows.size()) && column < kMethods; ++column) {
     const ComparisonRow& texts = rows[size_t(column)];
     QTableWidgetItem* head = table_->horizontalHeaderItem(column);
@@ -79,12 +80,13 @@ void ComparisonPanel::follow(const ComparisonView& comparison) {
       QTableWidgetItem* cell = table_->item(row, column);
       cell->setText(QString::fromStdString(*cells[row]));
       // A screen reader hears what a cell holds, not the dash or the break between the forms.
-      const QString heard = cell->text() == "—" ? "nie dotyczy" : cell->text().replace('\n', ' ');
+      const QString heard = cell->text() == "—" ? qi18n("nie dotyczy") : cell->text().replace('\n', ' ');
       cell->setData(Qt::AccessibleTextRole, heard);
     }
   }
-  pace_->setText(QString::fromStdString("Czas przy tempie tego komputera: " + rate_text(rate) +
-                                        " (przeszukiwanie węzeł po węźle na jednym rdzeniu)."));
+  pace_->setText(qi18n("Czas przy tempie tego komputera: %1 (przeszukiwanie węzeł po węźle na "
+                       "jednym rdzeniu).",
+                       rate_text(rate)));
   count_->setVisible(!counted);
   fit_rows();
 }

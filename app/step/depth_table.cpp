@@ -9,6 +9,7 @@
 
 #include "number_texts.h"
 #include "table_width.h"
+#include "shown_text.h"
 
 Q_DECLARE_METATYPE(DepthTable::Bar)
 
@@ -58,8 +59,8 @@ class BarDelegate : public QStyledItemDelegate {
 
 DepthTable::DepthTable(QWidget* parent) : QTableWidget(0, 3, parent) {
   setObjectName("depths");
-  setAccessibleName("Węzły na każdej głębokości drzewa");
-  setHorizontalHeaderLabels({"Głębokość", "Sprawdzone", "Obiecujące"});
+  setAccessibleName(qi18n("Węzły na każdej głębokości drzewa"));
+  setHorizontalHeaderLabels({qi18n("Głębokość"), qi18n("Sprawdzone"), qi18n("Obiecujące")});
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setMinimumSectionSize(1);

@@ -20,6 +20,7 @@
 #include "probes_table.h"
 #include "step_jump.h"
 #include "table_export.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -31,31 +32,31 @@ constexpr double kTableType = 0.85;
 EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   setToolTip(
-      "Oszacowanie Monte Carlo (Knuth): waga w to mprod z podręcznika, m to t, a suma "
-      "sprawdzonych to numnodes");
+      qi18n("Oszacowanie Monte Carlo (Knuth): waga w to mprod z podręcznika, m to t, a suma "
+      "sprawdzonych to numnodes"));
   auto* form = new QFormLayout;
   probes_ = new QLineEdit("10000", this);
   probes_->setObjectName("probes");
-  probes_->setAccessibleName("Liczba prób");
+  probes_->setAccessibleName(qi18n("Liczba prób"));
   seed_ = new QLineEdit("1", this);
   seed_->setObjectName("seed");
-  seed_->setAccessibleName("Ziarno losowania");
-  form->addRow("&Liczba prób:", probes_);
-  form->addRow("Ziarn&o:", seed_);
+  seed_->setAccessibleName(qi18n("Ziarno losowania"));
+  form->addRow(qi18n("&Liczba prób:"), probes_);
+  form->addRow(qi18n("Ziarn&o:"), seed_);
   auto* top = new QHBoxLayout;
   top->addLayout(form, 1);
-  start_ = new QPushButton("Oszac&uj", this);
+  start_ = new QPushButton(qi18n("Oszac&uj"), this);
   start_->setObjectName("estimate");
   start_->setToolTip(
-      "Jedna losowa próba krok po kroku na szachownicy i w drzewie, potem pozostałe naraz");
-  another_ = new QPushButton("&Nowa próba", this);
+      qi18n("Jedna losowa próba krok po kroku na szachownicy i w drzewie, potem pozostałe naraz"));
+  another_ = new QPushButton(qi18n("&Nowa próba"), this);
   another_->setObjectName("another_probe");
-  another_->setToolTip("Jeszcze jedna losowa próba krok po kroku, dodana do oszacowania");
-  hand_ = new QPushButton("Próba ręczna", this);
+  another_->setToolTip(qi18n("Jeszcze jedna losowa próba krok po kroku, dodana do oszacowania"));
+  hand_ = new QPushButton(qi18n("Próba ręczna"), this);
   hand_->setObjectName("hand_probe");
   hand_->setToolTip(
-      "Jeszcze jedna próba krok po kroku, w której to ty wybierasz pole w każdym wierszu: "
-      "kliknięciem obiecującego pola albo jego numerem od lewej; dodana do oszacowania");
+      qi18n("Jeszcze jedna próba krok po kroku, w której to ty wybierasz pole w każdym wierszu: "
+      "kliknięciem obiecującego pola albo jego numerem od lewej; dodana do oszacowania"));
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(start_);
   buttons->addWidget(another_);
@@ -67,9 +68,9 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   auto* hand_row = new QFormLayout;
   hand_choice_ = new QLineEdit(this);
   hand_choice_->setObjectName("hand_choice");
-  hand_choice_->setAccessibleName("Numer obiecującego pola od lewej");
-  hand_choice_->setToolTip("Numer wybranego obiecującego pola, licząc od lewej; Enter wybiera");
-  hand_row->addRow("Numer pola:", hand_choice_);
+  hand_choice_->setAccessibleName(qi18n("Numer obiecującego pola od lewej"));
+  hand_choice_->setToolTip(qi18n("Numer wybranego obiecującego pola, licząc od lewej; Enter wybiera"));
+  hand_row->addRow(qi18n("Numer pola:"), hand_choice_);
   connect(hand_choice_, &QLineEdit::returnPressed, this, [this] {
     const std::optional<uint64_t> k = whole_number(hand_choice_->text().toStdString());
     hand_choice_->clear();
@@ -112,7 +113,7 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   layout->addWidget(path_);
   connect(taken_, &QTableWidget::itemSelectionChanged, this, &EstimatePanel::show_path);
   auto* taken_export = new TableExport(
-      "tabelę prób", "proby",
+      qi18n("tabelę prób"), "proby",
       [this](char separator) {
         const EstimateRun* run = model_.Estimate();
         return probes_csv(run ? run->taken() : std::vector<EstimateRun::Taken>{}, separator);
@@ -123,9 +124,9 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   auto* figure_row = new QFormLayout;
   figure_ = new QComboBox(this);
   figure_->setObjectName("plotted_figure");
-  figure_->addItems({"węzły sprawdzone", "węzły obiecujące", "rozwiązania"});
-  figure_->setAccessibleName("Wykres");
-  figure_row->addRow("W&ykres:", figure_);
+  figure_->addItems({qi18n("węzły sprawdzone"), qi18n("węzły obiecujące"), qi18n("rozwiązania")});
+  figure_->setAccessibleName(qi18n("Wykres"));
+  figure_row->addRow(qi18n("W&ykres:"), figure_);
   layout->addLayout(figure_row);
   connect(figure_, &QComboBox::currentIndexChanged, this, &EstimatePanel::show_figures);
   plot_ = new EstimatePlot(this);
@@ -156,8 +157,8 @@ void EstimatePanel::size_figures() {
 
 bool EstimatePanel::Start() {
   const JumpRequest probes =
-      number_request(probes_->text().toStdString(), kMaxProbes, "liczbę prób");
-  const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, "ziarno");
+      number_request(probes_->text().toStdString(), kMaxProbes, i18n("liczbę prób"));
+  const JumpRequest seed = number_request(seed_->text().toStdString(), UINT64_MAX, i18n("ziarno"));
   message_->setText(QString::fromStdString(!probes.number ? probes.error : seed.error));
   if (!probes.number || !seed.number) return false;
   model_.StartEstimate(*probes.number, *seed.number);
@@ -200,7 +201,7 @@ void EstimatePanel::show_figures() {
     n_ = model_.View().n;
     message_->clear();
   }
-  start_->setText(Running() ? "Za&trzymaj" : "Oszac&uj");
+  start_->setText(Running() ? qi18n("Za&trzymaj") : qi18n("Oszac&uj"));
   hand_choice_->setEnabled(model_.ProbeWaitsForHand());
   const EstimateRun* run = model_.Estimate();
   const bool counted = run && run->estimate().checked.count() > 0;
@@ -209,24 +210,24 @@ void EstimatePanel::show_figures() {
           ? QString::fromStdString(estimate_text(run->estimate(), run->estimate().checked.count(),
                                                  run->seed(), Digits::Grouped))
                 .trimmed()
-          : "Próby: 0";
+          : qi18n("Próby: 0");
   figures_->setText(text);
   figures_->setAccessibleName(text);
   taken_->ShowProbes(run ? run->taken() : std::vector<EstimateRun::Taken>{},
                      run && run->watching() ? &run->shown() : nullptr);
   show_path();
   const QString exact =
-      exact_ ? QString("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3")
+      exact_ ? QString(qi18n("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3"))
                    .arg(QString::fromStdString(grouped(exact_->checked)),
                         QString::fromStdString(grouped(exact_->promising)),
                         QString::fromStdString(grouped(exact_->solutions)))
-             : "Wartości dokładne:\nbędą znane po\npoliczeniu drzewa";
+             : qi18n("Wartości dokładne:\nbędą znane po\npoliczeniu drzewa");
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));
   const auto figure = EstimateRun::Figure(figure_->currentIndex());
-  static const char* const names[] = {"Wykres oszacowania liczby węzłów sprawdzonych",
-                                      "Wykres oszacowania liczby węzłów obiecujących",
-                                      "Wykres oszacowania liczby rozwiązań"};
+  const QString names[] = {qi18n("Wykres oszacowania liczby węzłów sprawdzonych"),
+                           qi18n("Wykres oszacowania liczby węzłów obiecujących"),
+                           qi18n("Wykres oszacowania liczby rozwiązań")};
   plot_->setAccessibleName(names[int(figure)]);
   std::optional<uint64_t> exact_figure;
   if (exact_) {

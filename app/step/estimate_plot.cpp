@@ -9,6 +9,7 @@
 #include "probe_texts.h"
 #include "step_tree.h"
 #include "tree_texts.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -46,13 +47,13 @@ void EstimatePlot::ShowCurve(std::vector<EstimateRun::Point> curve, std::optiona
   last_probes_ = curve_.empty() ? 10 : std::max(10.0, double(curve_.back().probes));
   QString summary;
   if (!curve_.empty())
-    summary = QString(curve_.back().probes == 1 ? "Po %1 próbie: %2%3" : "Po %1 próbach: %2%3")
+    summary = QString(curve_.back().probes == 1 ? qi18n("Po %1 próbie: %2%3") : qi18n("Po %1 próbach: %2%3"))
                   .arg(QString::fromStdString(grouped(curve_.back().probes)))
                   .arg(QString::fromStdString(grouped(curve_.back().mean)))
                   .arg(QString::fromStdString(
                       error_text(curve_.back().error, curve_.back().probes, Digits::Grouped)));
   if (exact_)
-    summary += QString("%1wartość dokładna: %2")
+    summary += QString(qi18n("%1wartość dokładna: %2"))
                    .arg(summary.isEmpty() ? "" : "; ")
                    .arg(QString::fromStdString(grouped(*exact_)));
   setAccessibleDescription(summary);
@@ -103,7 +104,7 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(x - 4 * line, area.bottom() + 4, 8 * line, line), Qt::AlignCenter,
                      QString::fromStdString(short_count(uint64_t(p))));
   }
-  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight, "próby:");
+  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight, qi18n("próby:"));
   for (const double value : {low_, high_}) {
     const auto count = uint64_t(std::llround(value));
     painter.drawText(
@@ -130,6 +131,6 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kExact, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     painter.drawText(QRectF(area.left() + 4, y - line - 1, area.width() - 8, line), Qt::AlignRight,
-                     QString::fromStdString("wartość dokładna: " + grouped(*exact_)));
+                     qi18n("wartość dokładna: %1", grouped(*exact_)));
   }
 }

@@ -13,6 +13,7 @@
 #include "form_rows.h"
 #include "lesson_model.h"
 #include "step_model.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QPushButton* button(QWidget* parent, FlowRow* row, const QString& text, const ch
 // The stop's line in the list: its number, its node and the note's first line.
 QString stop_line(size_t index, const LessonStop& stop) {
   const std::string first = stop.note.substr(0, stop.note.find('\n'));
-  return QString("%1. węzeł %2%3")
+  return QString(qi18n("%1. węzeł %2%3"))
       .arg(index + 1)
       .arg(QString::fromStdString(decimal_text(stop.node)))
       .arg(first.empty() ? QString() : " — " + QString::fromStdString(first));
@@ -38,31 +39,31 @@ LessonPanel::LessonPanel(LessonModel& lesson, StepModel& walk, QWidget* parent)
     : QWidget(parent), lesson_(lesson), walk_(walk) {
   auto* layout = new QVBoxLayout(this);
   auto* files = new FlowRow;
-  connect(button(this, files, "Otwórz lekcję…", "lesson_open"), &QPushButton::clicked, this,
+  connect(button(this, files, qi18n("Otwórz lekcję…"), "lesson_open"), &QPushButton::clicked, this,
           &LessonPanel::open);
-  connect(button(this, files, "Zapisz lekcję", "lesson_save"), &QPushButton::clicked, this,
+  connect(button(this, files, qi18n("Zapisz lekcję"), "lesson_save"), &QPushButton::clicked, this,
           &LessonPanel::save);
-  connect(button(this, files, "Zapisz jako…", "lesson_save_as"), &QPushButton::clicked, this,
+  connect(button(this, files, qi18n("Zapisz jako…"), "lesson_save_as"), &QPushButton::clicked, this,
           &LessonPanel::saveAs);
   layout->addLayout(files);
   file_ = sentence_label(this, "lesson_file");
   layout->addWidget(file_);
   stops_ = new QListWidget(this);
   stops_->setObjectName("lesson_stops");
-  stops_->setAccessibleName("Przystanki lekcji");
+  stops_->setAccessibleName(qi18n("Przystanki lekcji"));
   stops_->setMinimumHeight(stops_->fontMetrics().lineSpacing() * 4);
   layout->addWidget(stops_, 1);
   auto* edits = new FlowRow;
-  QPushButton* add = button(this, edits, "Dodaj przystanek", "lesson_add");
-  go_ = button(this, edits, "Idź", "lesson_go");
-  up_ = button(this, edits, "W górę", "lesson_up");
-  down_ = button(this, edits, "W dół", "lesson_down");
-  remove_ = button(this, edits, "Usuń", "lesson_remove");
+  QPushButton* add = button(this, edits, qi18n("Dodaj przystanek"), "lesson_add");
+  go_ = button(this, edits, qi18n("Idź"), "lesson_go");
+  up_ = button(this, edits, qi18n("W górę"), "lesson_up");
+  down_ = button(this, edits, qi18n("W dół"), "lesson_down");
+  remove_ = button(this, edits, qi18n("Usuń"), "lesson_remove");
   layout->addLayout(edits);
-  auto* note_label = new QLabel("No&tatka przystanku:", this);
+  auto* note_label = new QLabel(qi18n("No&tatka przystanku:"), this);
   note_ = new QPlainTextEdit(this);
   note_->setObjectName("lesson_note");
-  note_->setAccessibleName("Notatka przystanku");
+  note_->setAccessibleName(qi18n("Notatka przystanku"));
   note_->setTabChangesFocus(true);
   note_->setMaximumHeight(note_->fontMetrics().lineSpacing() * 5 + 12);
   note_label->setBuddy(note_);
@@ -103,8 +104,9 @@ int LessonPanel::selected() const {
 void LessonPanel::follow() {
   const Lesson& lesson = lesson_.Current();
   const QString name =
-      lesson_.FileName().isEmpty() ? "nowa, niezapisana" : QFileInfo(lesson_.FileName()).fileName();
-  say(file_, "Lekcja: " + name + (lesson_.Editor().changed() ? " (zmieniona)" : ""));
+      lesson_.FileName().isEmpty() ? qi18n("nowa, niezapisana") : QFileInfo(lesson_.FileName()).fileName();
+  say(file_, lesson_.Editor().changed() ? qi18n("Lekcja: %1 (zmieniona)", name.toStdString())
+                                        : qi18n("Lekcja: %1", name.toStdString()));
   {
     const QSignalBlocker quiet(stops_);
     stops_->clear();

@@ -6,20 +6,21 @@
 
 #include "form_rows.h"
 #include "step_model.h"
+#include "shown_text.h"
 
 void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix) {
-  const auto make = [&](QStyle::StandardPixmap icon, const char* text, const char* key,
+  const auto make = [&](QStyle::StandardPixmap icon, const QString& text, const QString& key,
                         const char* name) {
     const QByteArray named = (prefix + name).toUtf8();
     QPushButton* button = media_button(parent, icon, text, key, named.constData());
     row->addWidget(button);
     return button;
   };
-  start = make(QStyle::SP_MediaSkipBackward, "Na początek", "Home", "start");
-  back = make(QStyle::SP_MediaSeekBackward, "Wstecz", "strzałka w lewo", "back");
-  play = make(QStyle::SP_MediaPlay, "Odtwarzaj", "spacja", "play");
-  forward = make(QStyle::SP_MediaSeekForward, "Naprzód", "strzałka w prawo", "forward");
-  end = make(QStyle::SP_MediaSkipForward, "Na koniec", "End", "end");
+  start = make(QStyle::SP_MediaSkipBackward, qi18n("Na początek"), qi18nc("klawisz", "Home"), "start");
+  back = make(QStyle::SP_MediaSeekBackward, qi18n("Wstecz"), qi18n("strzałka w lewo"), "back");
+  play = make(QStyle::SP_MediaPlay, qi18n("Odtwarzaj"), qi18n("spacja"), "play");
+  forward = make(QStyle::SP_MediaSeekForward, qi18n("Naprzód"), qi18n("strzałka w prawo"), "forward");
+  end = make(QStyle::SP_MediaSkipForward, qi18n("Na koniec"), qi18nc("klawisz", "End"), "end");
   QObject::connect(start, &QPushButton::clicked, &model, &StepModel::ToStart);
   QObject::connect(back, &QPushButton::clicked, &model, [&model] { model.Step(false); });
   QObject::connect(play, &QPushButton::clicked, &model, &StepModel::TogglePlay);

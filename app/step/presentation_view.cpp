@@ -16,6 +16,7 @@
 #include "step_board_view.h"
 #include "step_model.h"
 #include "step_tree_view.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ QRect rect_of(const Box& box) {
 PresentationView::PresentationView(StepModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window), model_(model) {
   setObjectName("presentation");
-  setWindowTitle("Prezentacja — przeszukiwanie krok po kroku");
+  setWindowTitle(qi18n("Prezentacja — przeszukiwanie krok po kroku"));
   setAutoFillBackground(true);
   board_ = new StepBoardView(this);
   board_->setObjectName("presentation_board");
@@ -73,7 +74,7 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
     button->setText({});
     button->setFocusPolicy(Qt::NoFocus);
   }
-  code_ = new QCheckBox("Pseudokod", controls_);
+  code_ = new QCheckBox(qi18n("Pseudokod"), controls_);
   code_->setObjectName("presentation_code");
   code_->setFocusPolicy(Qt::NoFocus);
   connect(code_, &QCheckBox::toggled, this, [this](bool on) {
@@ -82,9 +83,9 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   });
   row->addSpacing(16);
   row->addWidget(code_);
-  next_stop_ = new QPushButton("Następny przystanek", controls_);
+  next_stop_ = new QPushButton(qi18n("Następny przystanek"), controls_);
   next_stop_->setObjectName("presentation_next_stop");
-  next_stop_->setToolTip("Ctrl+Page Down; Ctrl+Page Up wraca do poprzedniego");
+  next_stop_->setToolTip(qi18n("Ctrl+Page Down; Ctrl+Page Up wraca do poprzedniego"));
   next_stop_->setFocusPolicy(Qt::NoFocus);
   next_stop_->hide();
   connect(next_stop_, &QPushButton::clicked, this, &PresentationView::nextStop);
@@ -95,7 +96,7 @@ PresentationView::PresentationView(StepModel& model, QWidget* parent)
   variant_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   row->addSpacing(16);
   row->addWidget(variant_, 1);
-  auto* leave_button = new QPushButton("Zakończ prezentację (Esc)", controls_);
+  auto* leave_button = new QPushButton(qi18n("Zakończ prezentację (Esc)"), controls_);
   leave_button->setObjectName("presentation_leave");
   leave_button->setFocusPolicy(Qt::NoFocus);
   connect(leave_button, &QPushButton::clicked, this, &PresentationView::leave);
@@ -269,7 +270,7 @@ void PresentationView::follow() {
   const std::optional<SearchVariant>& variant = model_.Session().variant();
   const QString words =
       variant && !model_.Session().walk().board_tree()
-          ? "Zmieniony algorytm: " + QString::fromStdString(variant_words(*variant))
+          ? qi18n("Zmieniony algorytm: %1", variant_words(*variant))
           : QString();
   if (words != variant_words_) {
     variant_words_ = words;
@@ -292,5 +293,5 @@ void PresentationView::follow() {
 }
 
 void PresentationView::show_player() {
-  player_.play->setAccessibleName(player_.follow(model_.View()) ? "Wstrzymaj" : "Odtwarzaj");
+  player_.play->setAccessibleName(player_.follow(model_.View()) ? qi18n("Wstrzymaj") : qi18n("Odtwarzaj"));
 }

@@ -8,6 +8,7 @@
 #include "number_texts.h"
 #include "probe_texts.h"
 #include "table_width.h"
+#include "shown_text.h"
 
 namespace {
 constexpr int kColumns = 6;
@@ -15,20 +16,20 @@ constexpr int kColumns = 6;
 
 ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
   setObjectName("probes_table");
-  setAccessibleName("Pierwsze próby oszacowania");
+  setAccessibleName(qi18n("Pierwsze próby oszacowania"));
   // Short heads, so that six columns fit a narrow panel; the tooltips and a screen reader say them
   // whole.
-  const std::pair<const char*, const char*> heads[] = {
-      {"Nr", "Numer próby; gwiazdka przy próbie, w której pola wybrano ręcznie"},
-      {"Głęb.", "Głębokość, na której próba się skończyła"},
-      {"w", "Waga w na końcu próby"},
-      {"Sprawdz.", "Węzły sprawdzone według tej próby"},
-      {"Obiec.", "Węzły obiecujące według tej próby"},
-      {"Rozw.", "Rozwiązania według tej próby"}};
+  const std::pair<QString, QString> heads[] = {
+      {qi18n("Nr"), qi18n("Numer próby; gwiazdka przy próbie, w której pola wybrano ręcznie")},
+      {qi18n("Głęb."), qi18n("Głębokość, na której próba się skończyła")},
+      {"w", qi18n("Waga w na końcu próby")},
+      {qi18n("Sprawdz."), qi18n("Węzły sprawdzone według tej próby")},
+      {qi18n("Obiec."), qi18n("Węzły obiecujące według tej próby")},
+      {qi18n("Rozw."), qi18n("Rozwiązania według tej próby")}};
   for (int column = 0; column < kColumns; ++column) {
     auto* head = new QTableWidgetItem(heads[column].first);
     head->setToolTip(heads[column].second);
-    head->setData(Qt::AccessibleTextRole, QString(heads[column].second));
+    head->setData(Qt::AccessibleTextRole, heads[column].second);
     setHorizontalHeaderItem(column, head);
   }
   verticalHeader()->hide();
@@ -44,10 +45,10 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setFocusPolicy(Qt::TabFocus);
-  setToolTip(QString("Pierwsze %1 prób: głębokość, na której próba się skończyła, waga w i to, co "
-                     "próba szacuje dla każdej z trzech liczb; ścieżka wybranej próby jest pod "
-                     "tabelą")
-                 .arg(EstimateRun::kKeptProbes));
+  setToolTip(qi18n("Pierwsze %1 prób: głębokość, na której próba się skończyła, waga w i to, co "
+                   "próba szacuje dla każdej z trzech liczb; ścieżka wybranej próby jest pod "
+                   "tabelą",
+                   EstimateRun::kKeptProbes));
 }
 
 void ProbesTable::changeEvent(QEvent* event) {
@@ -92,10 +93,10 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
                                    text(probe.figures.promising),
                                    text(probe.figures.solutions)};
   const QString path =
-      QString("Ścieżka próby %1%2: %3")
+      QString(qi18n("Ścieżka próby %1%2: %3"))
           .arg(row + 1)
-          .arg(probe.by_hand ? " (ręcznej)" : "")
-          .arg(probe.path.empty() ? QString("korzeń")
+          .arg(probe.by_hand ? qi18n(" (ręcznej)") : "")
+          .arg(probe.path.empty() ? QString(qi18n("korzeń"))
                                   : QString::fromStdString(probe_path_text(probe.path)));
   const QString words = QString::fromStdString(probe_path_words(probe.path));
   for (int column = 0; column < kColumns; ++column) {

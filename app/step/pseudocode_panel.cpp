@@ -8,8 +8,9 @@
 
 #include "place_view.h"
 #include "presenters.h"
+#include "shown_text.h"
 
-PseudocodePanel::PseudocodePanel(QWidget* parent) : QGroupBox("Algorytm", parent) {
+PseudocodePanel::PseudocodePanel(QWidget* parent) : QGroupBox(qi18n("Algorytm"), parent) {
   auto* layout = new QVBoxLayout(this);
   pseudocode_ = new QListWidget(this);
   pseudocode_->setObjectName("pseudocode");
@@ -32,7 +33,7 @@ void PseudocodePanel::changeEvent(QEvent* event) {
 // In a smaller fixed font than the window's, and as large as the longer listing, so that
 // switching between them moves nothing.
 void PseudocodePanel::size_listing() {
-  QFont fixed("DejaVu Sans Mono");
+  QFont fixed(qi18n("DejaVu Sans Mono"));
   fixed.setStyleHint(QFont::Monospace);
   fixed.setPointSizeF(font().pointSizeF() * kListingScale);
   pseudocode_->setFont(fixed);

@@ -8,6 +8,7 @@
 
 #include "form_rows.h"
 #include "step_model.h"
+#include "shown_text.h"
 
 QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
@@ -21,7 +22,7 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   layout->addWidget(question_);
   answers_ = new QHBoxLayout;
   auto* answers = answers_;
-  const auto button = [&](const char* text, const char* key, const char* name,
+  const auto button = [&](const QString& text, const QString& key, const char* name,
                           StepQuiz::Answer::Kind kind) {
     auto* answer = new QPushButton(text, this);
     answer->setObjectName(name);
@@ -31,9 +32,9 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
     answers->addWidget(answer, 0, Qt::AlignTop);
     return answer;
   };
-  yes_ = button("Tak", "T", "quiz_yes", StepQuiz::Answer::Kind::Yes);
-  no_ = button("Nie", "N", "quiz_no", StepQuiz::Answer::Kind::No);
-  nowhere_ = button("Nigdzie — wracamy", "W", "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
+  yes_ = button(qi18n("Tak"), qi18nc("klawisz odpowiedzi", "T"), "quiz_yes", StepQuiz::Answer::Kind::Yes);
+  no_ = button(qi18n("Nie"), qi18nc("klawisz odpowiedzi", "N"), "quiz_no", StepQuiz::Answer::Kind::No);
+  nowhere_ = button(qi18n("Nigdzie — wracamy"), qi18nc("klawisz odpowiedzi", "W"), "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
   typed_ = sentence_label(this, "quiz_typed");
   answers->addWidget(typed_, 1);
   layout->addLayout(answers);

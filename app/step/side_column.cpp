@@ -24,10 +24,11 @@
 #include "pseudocode_panel.h"
 #include "section_stack.h"
 #include "step_model.h"
+#include "shown_text.h"
 
 namespace {
 
-QLabel* counter(QFormLayout* form, const char* name, const char* object_name) {
+QLabel* counter(QFormLayout* form, const QString& name, const char* object_name) {
   auto* value = new QLabel("0");
   value->setObjectName(object_name);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -47,24 +48,25 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   size_ = new QSpinBox(this);
   size_->setObjectName("size");
   size_->setRange(4, 19);
-  size_->setAccessibleName("Rozmiar szachownicy");
+  size_->setAccessibleName(qi18n("Rozmiar szachownicy"));
   size_->setMaximumWidth(80);
-  size_row->addRow("&Rozmiar szachownicy:", size_);
+  size_row->addRow(qi18n("&Rozmiar szachownicy:"), size_);
   method_chooser_ = new QComboBox(this);
   method_chooser_->setObjectName("method");
-  method_chooser_->setAccessibleName("Metoda przeszukiwania");
+  method_chooser_->setAccessibleName(qi18n("Metoda przeszukiwania"));
   method_chooser_->setToolTip(
-      "Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
-      "powrotów sprawdzają każde ustawienie w całości");
+      qi18n("Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
+      "powrotów sprawdzają każde ustawienie w całości"));
   for (const WalkKind& kind : walk_kinds()) method_chooser_->addItem(kind.name);
-  size_row->addRow("&Metoda:", method_chooser_);
-  quiz_ = new QCheckBox("Sprawdź s&ię", this);
+  size_row->addRow(qi18n("&Metoda:"), method_chooser_);
+  quiz_ = new QCheckBox(qi18n("Sprawdź s&ię"), this);
   quiz_->setObjectName("quiz");
-  quiz_->setToolTip("Przed każdym krokiem naprzód program zapyta, co zrobi przeszukiwanie.");
-  auto* exercise = new QPushButton("Ćwiczenie…", this);
+  quiz_->setToolTip(qi18n("Przed każdym krokiem naprzód program zapyta, co zrobi przeszukiwanie."));
+  auto* exercise = new QPushButton(qi18n("Ćwiczenie…"), this);
   exercise->setObjectName("exercise");
   exercise->setToolTip(
-      "Pytania do oddania: te same dla każdego, kto poda ten sam rozmiar, ziarno i liczbę pytań");
+      qi18n("Pytania do oddania: te same dla każdego, kto poda ten sam rozmiar, ziarno i liczbę "
+            "pytań"));
   connect(exercise, &QPushButton::clicked, this, &SideColumn::openExercise);
   auto* quiz_row = new QHBoxLayout;
   quiz_row->addWidget(quiz_);
@@ -78,16 +80,16 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
           [this](int index) { model_.SetMethod(walk_kinds()[size_t(index)].method); });
   size_->installEventFilter(this);
 
-  figures_ = new QGroupBox("Liczniki", this);
+  figures_ = new QGroupBox(qi18n("Liczniki"), this);
   auto* form = new QFormLayout(figures_);
   form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-  checked_ = counter(form, "Liczba węzłów sprawdzonych:", "checked");
-  promising_ = counter(form, "Liczba węzłów obiecujących:", "promising");
-  non_promising_ = counter(form, "Liczba węzłów nieobiecujących:", "non_promising");
-  solutions_ = counter(form, "Liczba znalezionych rozwiązań:", "solutions");
-  depth_ = counter(form, "Głębokość węzła:", "depth");
-  call_ = counter(form, "Wywołanie:", "call");
-  test_ = counter(form, "Test obiecujący(i):", "test");
+  checked_ = counter(form, qi18n("Liczba węzłów sprawdzonych:"), "checked");
+  promising_ = counter(form, qi18n("Liczba węzłów obiecujących:"), "promising");
+  non_promising_ = counter(form, qi18n("Liczba węzłów nieobiecujących:"), "non_promising");
+  solutions_ = counter(form, qi18n("Liczba znalezionych rozwiązań:"), "solutions");
+  depth_ = counter(form, qi18n("Głębokość węzła:"), "depth");
+  call_ = counter(form, qi18n("Wywołanie:"), "call");
+  test_ = counter(form, qi18n("Test obiecujący(i):"), "test");
   layout->addWidget(figures_);
   // One of them at a time, so that the side is not higher than a small screen.
   auto* sections = new SectionStack(this);
@@ -96,24 +98,24 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   pseudocode_ = new PseudocodePanel(sections);
   pseudocode_->setObjectName("pseudocode_page");
   pseudocode_->setTitle("");
-  sections->AddSection(pseudocode_, "Algorytm");
-  sections->AddSection(symmetry_box(), "Symetria");
-  sections->AddSection(jumps_box(), "Przejdź");
+  sections->AddSection(pseudocode_, qi18n("Algorytm"));
+  sections->AddSection(symmetry_box(), qi18n("Symetria"));
+  sections->AddSection(jumps_box(), qi18n("Przejdź"));
   layout->addWidget(sections);
   message_ = message_line(this, "message", 2);
   layout->addWidget(message_);
 
   auto* bottom = new FlowRow;
-  auto* save = new QPushButton("&Zapisz obraz…", this);
+  auto* save = new QPushButton(qi18n("&Zapisz obraz…"), this);
   save->setObjectName("save");
   connect(save, &QPushButton::clicked, this, &SideColumn::saveImage);
-  auto* close_button = new QPushButton("Zamknij", this);
+  auto* close_button = new QPushButton(qi18n("Zamknij"), this);
   close_button->setObjectName("close");
   connect(close_button, &QPushButton::clicked, this, &SideColumn::closeWindow);
   bottom->addWidget(save);
-  auto* animation = new QPushButton("Zapisz animac&ję…", this);
+  auto* animation = new QPushButton(qi18n("Zapisz animac&ję…"), this);
   animation->setObjectName("save_animation");
-  animation->setToolTip("Zapisuje dalszy ciąg przeszukiwania jako animację GIF");
+  animation->setToolTip(qi18n("Zapisuje dalszy ciąg przeszukiwania jako animację GIF"));
   connect(animation, &QPushButton::clicked, this, &SideColumn::saveAnimation);
   bottom->addWidget(animation);
   bottom->addWidget(close_button);
@@ -156,9 +158,9 @@ QWidget* SideColumn::symmetry_box() {
   fundamental_ = new QLabel(symmetry);
   fundamental_->setObjectName("fundamental");
   fundamental_->setWordWrap(true);
-  count_ = new QPushButton("Policz &drzewo", symmetry);
+  count_ = new QPushButton(qi18n("Policz &drzewo"), symmetry);
   count_->setObjectName("count");
-  count_->setToolTip("Liczy węzły i rozwiązania całego drzewa tej szachownicy");
+  count_->setToolTip(qi18n("Liczy węzły i rozwiązania całego drzewa tej szachownicy"));
   QSizePolicy keeps_place = count_->sizePolicy();
   keeps_place.setRetainSizeWhenHidden(true);  // a counted size does not make the window shorter
   count_->setSizePolicy(keeps_place);
@@ -166,15 +168,15 @@ QWidget* SideColumn::symmetry_box() {
   auto* fundamental_row = new QHBoxLayout;
   fundamental_row->addWidget(fundamental_, 1);
   fundamental_row->addWidget(count_);
-  form->addRow("Rozwiązania podstawowe:", fundamental_row);
+  form->addRow(qi18n("Rozwiązania podstawowe:"), fundamental_row);
   class_ = new QLabel(symmetry);
   class_->setObjectName("class");
   class_->setWordWrap(true);
-  form->addRow("Klasa (przy obrotach i odbiciach):", class_);
+  form->addRow(qi18n("Klasa (przy obrotach i odbiciach):"), class_);
   images_ = new QComboBox(symmetry);
   images_->setObjectName("images");
-  images_->setAccessibleName("Pokaż obraz rozwiązania po obrocie lub odbiciu");
-  form->addRow("O&braz po obrocie lub odbiciu:", images_);
+  images_->setAccessibleName(qi18n("Pokaż obraz rozwiązania po obrocie lub odbiciu"));
+  form->addRow(qi18n("O&braz po obrocie lub odbiciu:"), images_);
   connect(images_, &QComboBox::activated, &model_, &StepModel::GoToImage);
   return symmetry;
 }
@@ -218,22 +220,22 @@ QWidget* SideColumn::jumps_box() {
   auto* jumps = new QWidget(this);
   jumps->setObjectName("jumps_page");
   auto* form = new QFormLayout(jumps);
-  node_label_ = add_jump_row(form, "Do &węzła:", "node_field",
+  node_label_ = add_jump_row(form, qi18n("Do &węzła:"), "node_field",
                              [this](const QString& typed) { model_.GoToTypedNode(typed); });
-  add_jump_row(form, "Do rozwiązani&a:", "solution_field",
+  add_jump_row(form, qi18n("Do rozwiązani&a:"), "solution_field",
                [this](const QString& typed) { model_.GoToTypedSolution(typed); });
   return jumps;
 }
 
-QLabel* SideColumn::add_jump_row(QFormLayout* form, const char* label, const char* name,
+QLabel* SideColumn::add_jump_row(QFormLayout* form, const QString& label, const char* name,
                                  const std::function<void(const QString&)>& typed) {
   const QString what = QString(label).remove('&').chopped(1);
   auto* field = new QLineEdit(form->parentWidget());
   field->setObjectName(name);
   field->setAccessibleName(what);
-  auto* button = new QPushButton("Przejdź", form->parentWidget());
+  auto* button = new QPushButton(qi18n("Przejdź"), form->parentWidget());
   button->setObjectName(QString(name) + "_go");
-  button->setAccessibleName("Przejdź " + what.toLower());
+  button->setAccessibleName(qi18n("Przejdź %1", what.toLower()));
   auto* row = new QHBoxLayout;
   row->addWidget(field, 1);
   row->addWidget(button);
@@ -281,7 +283,8 @@ void SideColumn::show_method(const WalkKind& kind) {
   node_label_->setText(kind.go_to_label);
   const QString what = kind.go_to_name;
   node_label_->buddy()->setAccessibleName(what);
-  findChild<QPushButton*>("node_field_go")->setAccessibleName("Przejdź " + what.toLower());
+  findChild<QPushButton*>("node_field_go")
+      ->setAccessibleName(qi18n("Przejdź %1", what.toLower()));
 }
 
 void SideColumn::show_counters(const CounterTexts& texts, bool announce) {
@@ -305,7 +308,7 @@ void SideColumn::show_counters(const CounterTexts& texts, bool announce) {
 
 void SideColumn::dim_counters(bool dimmed) {
   figures_->setEnabled(!dimmed);
-  figures_->setTitle(dimmed ? "Liczniki przeszukiwania (próba ich nie zmienia)" : "Liczniki");
+  figures_->setTitle(dimmed ? qi18n("Liczniki przeszukiwania (próba ich nie zmienia)") : qi18n("Liczniki"));
 }
 
 void SideColumn::show_symmetry(const SymmetryView& symmetry) {
@@ -313,21 +316,20 @@ void SideColumn::show_symmetry(const SymmetryView& symmetry) {
   const std::vector<uint64_t>& images = symmetry.images;
   count_->setVisible(!fundamental);
   fundamental_->setText(fundamental ? QString::fromStdString(grouped(*fundamental))
-                                    : "jeszcze nieznane");
+                                    : qi18n("jeszcze nieznane"));
   if (images.empty()) {
-    class_->setText(symmetry.solution && !fundamental ? "znana po policzeniu drzewa"
-                                                      : "węzeł nie jest rozwiązaniem");
+    class_->setText(symmetry.solution && !fundamental ? qi18n("znana po policzeniu drzewa")
+                                                      : qi18n("węzeł nie jest rozwiązaniem"));
     listed_.clear();
     images_->clear();
     images_->setEnabled(false);
     return;
   }
-  class_->setText(QString::fromStdString(
-      counted_noun(uint64_t(images.size()), "rozwiązanie", "rozwiązania", "rozwiązań")));
+  class_->setText(qi18np("%1 rozwiązanie", "%1 rozwiązania", uint64_t(images.size())));
   if (images != listed_) {
     listed_ = images;
     images_->clear();
-    for (uint64_t number : images) images_->addItem(QString("rozwiązanie nr %1").arg(number));
+    for (uint64_t number : images) images_->addItem(QString(qi18n("rozwiązanie nr %1")).arg(number));
   }
   images_->setCurrentIndex(
       int(std::find(images.begin(), images.end(), symmetry.shown) - images.begin()));

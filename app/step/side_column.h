@@ -54,7 +54,7 @@ class SideColumn : public QWidget {
   QWidget* symmetry_box();
   QWidget* jumps_box();
   // The row's label.
-  QLabel* add_jump_row(QFormLayout* form, const char* label, const char* name,
+  QLabel* add_jump_row(QFormLayout* form, const QString& label, const char* name,
                        const std::function<void(const QString&)>& typed);
   void follow();
   // The size and the method shown, without telling of a choice. "Sprawdź się" is the walk's

@@ -3,8 +3,10 @@
 #include <QStringList>
 
 #include "walk_kinds.h"
+#include "translation.h"
 
 // The sizes of a step as the window names them for a method, in StepSession::StepSize's order.
 inline QStringList step_size_names(const WalkKind& kind) {
-  return {kind.one_check_step, "do postawienia lub zdjęcia królowej", "do następnego rozwiązania"};
+  return {kind.one_check_step, translated("do postawienia lub zdjęcia królowej"),
+          translated("do następnego rozwiązania")};
 }

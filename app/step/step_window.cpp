@@ -24,6 +24,7 @@
 #include "tree_column.h"
 #include "variant_model.h"
 #include "vertical_scroller.h"
+#include "shown_text.h"
 
 StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -34,14 +35,14 @@ StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
   InstallStepTreeAccessibility();
   setObjectName("StepWindow");
   base_point_size_ = font().pointSizeF();  // before the first layout, which reckons with it
-  setWindowTitle("Przeszukiwanie krok po kroku");
+  setWindowTitle(qi18n("Przeszukiwanie krok po kroku"));
   setWindowIcon(program_icon());
   variants_ = new VariantModel(
       n,
       [this](BackgroundWork& count, const std::string& task) {
-        const ProgressWording wording{.caption = "Zmień algorytm",
+        const ProgressWording wording{.caption = i18n("Zmień algorytm"),
                                       .task = task,
-                                      .stop = "Przerwij",
+                                      .stop = i18n("Przerwij"),
                                       .elapsed = elapsed_text,
                                       .left = left_text};
         WaitWithProgress(this, wording, count, progress_delay);
@@ -203,9 +204,9 @@ StepTreeView* StepWindow::tree() const {
 
 const SubtreeTable* StepWindow::count_with_progress(int32_t n) {
   const std::string size = std::to_string(n);
-  const ProgressWording wording{.caption = "Przeszukiwanie krok po kroku",
-                                .task = "Liczenie węzłów drzewa szachownicy " + size + " × " + size,
-                                .stop = "Przerwij",
+  const ProgressWording wording{.caption = i18n("Przeszukiwanie krok po kroku"),
+                                .task = i18n("Liczenie węzłów drzewa szachownicy %1 × %1", size),
+                                .stop = i18n("Przerwij"),
                                 .elapsed = elapsed_text,
                                 .left = left_text};
   return tables_.count_table(

@@ -20,6 +20,7 @@
 #include "tree_column.h"
 #include "walk_frames.h"
 #include "write_target.h"
+#include "shown_text.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
   const MethodWalk& walk = model_->Session().walk();
@@ -43,10 +44,10 @@ void StepWindow::ask_for_image() {
   if (choices.exec() != QDialog::Accepted) return;
   picture_choice_ = choices.Choice();
   const QString suggested = suggested_name("png");
-  const QString png = "Obraz PNG (*.png)", jpeg = "Obraz JPEG (*.jpg *.jpeg)",
-                svg = "Obraz wektorowy SVG (*.svg)", pdf = "Dokument PDF (*.pdf)";
+  const QString png = qi18n("Obraz PNG (*.png)"), jpeg = qi18n("Obraz JPEG (*.jpg *.jpeg)"),
+                svg = qi18n("Obraz wektorowy SVG (*.svg)"), pdf = qi18n("Dokument PDF (*.pdf)");
   QString chosen = png;
-  QString file = QFileDialog::getSaveFileName(this, "Zapisz obraz szachownicy i drzewa", suggested,
+  QString file = QFileDialog::getSaveFileName(this, qi18n("Zapisz obraz szachownicy i drzewa"), suggested,
                                               png + ";;" + jpeg + ";;" + svg + ";;" + pdf, &chosen);
   if (file.isEmpty()) return;
   // A name without a suffix takes the type chosen in the dialog; another suffix is refused, with
@@ -59,7 +60,7 @@ void StepWindow::ask_for_image() {
 bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice) {
   const std::optional<PictureFormat> format = picture_format(file_name);
   if (!format) {
-    model_->SetMessage(QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2.")
+    model_->SetMessage(QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2."))
                            .arg(file_name, kPictureSuffixes)
                            .toStdString());
     return false;
@@ -93,7 +94,7 @@ bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice
     model_->SetMessage({});
     return true;
   }
-  model_->SetMessage(QString("Nie udało się zapisać obrazu do pliku „%1”: %2.")
+  model_->SetMessage(QString(qi18n("Nie udało się zapisać obrazu do pliku „%1”: %2."))
                          .arg(file_name, QString::fromStdString(*failure))
                          .toStdString());
   return false;
@@ -117,8 +118,8 @@ void StepWindow::ask_for_animation() {
                           });
   if (choices.exec() != QDialog::Accepted) return;
   animation_choice_ = choices.Choice();
-  QString file = QFileDialog::getSaveFileName(this, "Zapisz animację przeszukiwania",
-                                              suggested_name("gif"), "Animacja GIF (*.gif)");
+  QString file = QFileDialog::getSaveFileName(this, qi18n("Zapisz animację przeszukiwania"),
+                                              suggested_name("gif"), qi18n("Animacja GIF (*.gif)"));
   if (file.isEmpty()) return;
   if (!file.endsWith(".gif", Qt::CaseInsensitive)) file += ".gif";
   SaveAnimation(file, choices.Choice());
@@ -129,7 +130,7 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   model_->SetMessage({});
   if (!file_name.endsWith(".gif", Qt::CaseInsensitive)) {
     model_->SetMessage(
-        QString("Nie wiadomo, jak zapisać „%1”: nazwa pliku animacji musi się kończyć .gif.")
+        QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku animacji musi się kończyć .gif."))
             .arg(file_name)
             .toStdString());
     return false;
@@ -147,19 +148,19 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
     return false;
   }
   const ProgressWording wording{
-      .caption = "Przeszukiwanie krok po kroku",
-      .task = "Zapisywanie animacji: " + counted_noun(choice.steps, "krok", "kroki", "kroków"),
-      .stop = "Przerwij",
+      .caption = i18n("Przeszukiwanie krok po kroku"),
+      .task = i18np("Zapisywanie animacji: %1 krok", "Zapisywanie animacji: %1 kroki", choice.steps),
+      .stop = i18n("Przerwij"),
       .elapsed = elapsed_text,
       .left = left_text};
   WaitWithProgress(this, wording, *exporting, progress_delay);
   const bool written = exporting->Finish();
   if (exporting->Stopped()) {
-    model_->SetMessage("Zapisywanie animacji przerwane: plik nie został zapisany.");
+    model_->SetMessage(i18n("Zapisywanie animacji przerwane: plik nie został zapisany."));
     return false;
   }
   if (!written) {
-    model_->SetMessage(QString("Nie udało się zapisać animacji do pliku „%1”: %2.")
+    model_->SetMessage(QString(qi18n("Nie udało się zapisać animacji do pliku „%1”: %2."))
                            .arg(file_name, QString::fromStdString(exporting->Error()))
                            .toStdString());
     return false;

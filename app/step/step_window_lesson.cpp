@@ -15,23 +15,23 @@
 #include "variant_model.h"
 #include "variant_walk.h"
 #include "whole_file.h"
+#include "shown_text.h"
 
 namespace {
 
-const char* const kLessonFilter = "Lekcje (*.krolowe)";
+const char* const kLessonFilter = I18N_NOOP("Lekcje (*.krolowe)");
 
 // The file's bytes, where it is a regular file no larger than a lesson may be; or why not.
 std::optional<std::string> lesson_bytes(const QString& file_name, std::string& bytes) {
   const QFileInfo info(file_name);
-  if (!info.exists()) return "nie ma takiego pliku";
-  if (info.isDir()) return "to jest folder, a nie plik";
-  if (!info.isFile()) return "to nie jest zwykły plik";
+  if (!info.exists()) return i18n("nie ma takiego pliku");
+  if (info.isDir()) return i18n("to jest folder, a nie plik");
+  if (!info.isFile()) return i18n("to nie jest zwykły plik");
   if (info.size() > qint64(kLargestLessonFile))
-    return "plik jest za duży na lekcję (najwyżej " + std::to_string(kLargestLessonFile) +
-           " bajtów)";
+    return i18n("plik jest za duży na lekcję (najwyżej %1 bajtów)", kLargestLessonFile);
   QFile file(file_name);
   if (!file.open(QIODevice::ReadOnly))
-    return "nie można go odczytać: " + file.errorString().toStdString();
+    return i18n("nie można go odczytać: %1", file.errorString().toStdString());
   bytes = file.readAll().toStdString();
   return std::nullopt;
 }
@@ -42,7 +42,7 @@ void StepWindow::connect_lesson() {
   lesson_ = new LessonModel(this);
   auto* panel = new LessonPanel(*lesson_, *model_, this);
   panel->setObjectName("lesson_page");
-  side_->AddPage(panel, "Lekcja");
+  side_->AddPage(panel, qi18n("Lekcja"));
   connect(panel, &LessonPanel::open, this, &StepWindow::ask_open_lesson);
   connect(panel, &LessonPanel::save, this, [this] { ask_save_lesson(false); });
   connect(panel, &LessonPanel::saveAs, this, [this] { ask_save_lesson(true); });
@@ -71,8 +71,8 @@ std::optional<std::string> StepWindow::OpenLesson(const QString& file_name) {
     if (const std::optional<BigCount> nodes = lesson_tree_nodes(*read.lesson))
       problem = lesson_nodes_refusal(*read.lesson, *nodes);
   if (problem)
-    return "Nie można otworzyć lekcji „" + QFileInfo(file_name).fileName().toStdString() +
-           "”: " + *problem + ".";
+    return i18n("Nie można otworzyć lekcji „%1”: %2.", QFileInfo(file_name).fileName().toStdString(),
+                *problem);
   const Lesson& lesson = *read.lesson;
   SetBoardSize(lesson.n);
   model_->SetMethod(lesson.method);
@@ -118,9 +118,9 @@ std::optional<std::string> StepWindow::SaveLesson(const QString& file_name) {
   const Lesson place = lesson_place();
   if (std::optional<std::string> failure =
           write_whole_file(file_name, QByteArray::fromStdString(lesson_text(place))))
-    return "Nie udało się zapisać lekcji do „" + file_name.toStdString() + "”: " + *failure + ".";
+    return i18n("Nie udało się zapisać lekcji do „%1”: %2.", file_name.toStdString(), *failure);
   lesson_->Saved(place, file_name);
-  model_->SetMessage("Zapisano lekcję „" + QFileInfo(file_name).fileName().toStdString() + "”.");
+  model_->SetMessage(i18n("Zapisano lekcję „%1”.", QFileInfo(file_name).fileName().toStdString()));
   return std::nullopt;
 }
 
@@ -128,18 +128,20 @@ void StepWindow::ask_open_lesson() {
   model_->Pause();
   if (!settle_lesson()) return;
   const QString file =
-      QFileDialog::getOpenFileName(this, "Otwórz lekcję", lesson_->FileName(), kLessonFilter);
+      QFileDialog::getOpenFileName(this, qi18n("Otwórz lekcję"), lesson_->FileName(),
+                                   translated(kLessonFilter));
   if (file.isEmpty()) return;
   if (const std::optional<std::string> problem = OpenLesson(file))
-    QMessageBox::warning(this, "Otwórz lekcję", QString::fromStdString(*problem));
+    QMessageBox::warning(this, qi18n("Otwórz lekcję"), QString::fromStdString(*problem));
 }
 
 bool StepWindow::ask_save_lesson(bool as) {
   model_->Pause();
   QString file = lesson_->FileName();
   if (as || file.isEmpty()) {
-    file = QFileDialog::getSaveFileName(this, as ? "Zapisz lekcję jako" : "Zapisz lekcję",
-                                        file.isEmpty() ? "lekcja.krolowe" : file, kLessonFilter);
+    file = QFileDialog::getSaveFileName(this, as ? qi18n("Zapisz lekcję jako") : qi18n("Zapisz lekcję"),
+                                        file.isEmpty() ? "lekcja.krolowe" : file,
+                                        translated(kLessonFilter));
     if (file.isEmpty()) return false;
     if (QFileInfo(file).suffix().isEmpty()) file += ".krolowe";
   }
@@ -153,7 +155,7 @@ bool StepWindow::ask_save_lesson(bool as) {
 bool StepWindow::settle_lesson() {
   if (!lesson_->Editor().changed()) return true;
   const QMessageBox::StandardButton answer = QMessageBox::question(
-      this, "Lekcja", "Przystanki lekcji zmieniły się od ostatniego zapisu. Zapisać je?",
+      this, qi18n("Lekcja"), qi18n("Przystanki lekcji zmieniły się od ostatniego zapisu. Zapisać je?"),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Cancel) return false;
   return answer == QMessageBox::Discard || ask_save_lesson(false);
@@ -187,7 +189,7 @@ void StepWindow::show_stop_note() {
     note +=
         line.isEmpty() ? QString("\n") : (note.isEmpty() || note.endsWith('\n') ? "" : " ") + line;
   presentation_->SetNote(
-      QString("Przystanek %1 z %2. %3").arg(*current + 1).arg(stops.size()).arg(note.trimmed()));
+      QString(qi18n("Przystanek %1 z %2. %3")).arg(*current + 1).arg(stops.size()).arg(note.trimmed()));
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {

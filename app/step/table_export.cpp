@@ -9,6 +9,7 @@
 
 #include "whole_file.h"
 #include "write_target.h"
+#include "shown_text.h"
 
 TableExport::TableExport(const QString& what, const QString& file_name,
                          std::function<std::string(char)> rows, QWidget* parent)
@@ -16,19 +17,19 @@ TableExport::TableExport(const QString& what, const QString& file_name,
   setObjectName(file_name + "_export");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* copy = new QPushButton("Kopiuj", this);
+  auto* copy = new QPushButton(qi18n("Kopiuj"), this);
   copy->setObjectName(file_name + "_copy");
-  copy->setToolTip(QString("Kopiuje %1 do schowka, do wklejenia w arkuszu").arg(what));
-  auto* save = new QPushButton("Zapisz CSV…", this);
+  copy->setToolTip(QString(qi18n("Kopiuje %1 do schowka, do wklejenia w arkuszu")).arg(what));
+  auto* save = new QPushButton(qi18n("Zapisz CSV…"), this);
   save->setObjectName(file_name + "_save");
-  save->setToolTip(QString("Zapisuje %1 w pliku CSV").arg(what));
+  save->setToolTip(QString(qi18n("Zapisuje %1 w pliku CSV")).arg(what));
   layout->addWidget(copy);
   layout->addWidget(save);
   layout->addStretch(1);
   connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
   connect(save, &QPushButton::clicked, this, [this] {
     const QString path = QFileDialog::getSaveFileName(
-        this, "Zapisz CSV", QDir::current().filePath(file_name_ + ".csv"), "CSV (*.csv)");
+        this, qi18n("Zapisz CSV"), QDir::current().filePath(file_name_ + ".csv"), qi18n("CSV (*.csv)"));
     if (!path.isEmpty()) SaveTo(path);
   });
 }
@@ -44,8 +45,8 @@ bool TableExport::SaveTo(const QString& path) {
   }
   const std::optional<std::string> failure =
       write_whole_file(path, QByteArray::fromStdString(rows_(',')));
-  emit said(!failure ? QString("Zapisano %1.").arg(QDir::toNativeSeparators(path))
-                     : QString("Nie udało się zapisać pliku %1: %2.")
+  emit said(!failure ? QString(qi18n("Zapisano %1.")).arg(QDir::toNativeSeparators(path))
+                     : QString(qi18n("Nie udało się zapisać pliku %1: %2."))
                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
   return !failure;
 }

@@ -18,6 +18,7 @@
 #include "tree_legend.h"
 #include "variant_panel.h"
 #include "vertical_scroller.h"
+#include "shown_text.h"
 
 TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -38,7 +39,7 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
   tree_->setMinimumSize(220, 150);
   tree_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   tree_->setFocusPolicy(Qt::ClickFocus);
-  const auto tool = [&](const char* text, const char* name, const char* accessible,
+  const auto tool = [&](const QString& text, const char* name, const QString& accessible,
                         std::function<void()> action) {
     auto* button = new QToolButton(this);
     button->setText(text);
@@ -48,13 +49,13 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
     connect(button, &QToolButton::clicked, this, std::move(action));
     zoom_row->addWidget(button);
   };
-  tool("−", "zoom_out", "Pomniejsz drzewo", [this] { tree_->ZoomBy(1 / 1.5); });
-  tool("+", "zoom_in", "Powiększ drzewo", [this] { tree_->ZoomBy(1.5); });
-  tool("Dopasuj", "fit", "Pokaż całe drzewo", [this] { tree_->Fit(); });
+  tool("−", "zoom_out", qi18n("Pomniejsz drzewo"), [this] { tree_->ZoomBy(1 / 1.5); });
+  tool("+", "zoom_in", qi18n("Powiększ drzewo"), [this] { tree_->ZoomBy(1.5); });
+  tool(qi18n("Dopasuj"), "fit", qi18n("Pokaż całe drzewo"), [this] { tree_->Fit(); });
   auto* present_button = new QToolButton(this);
-  present_button->setText("Prezentacja");
+  present_button->setText(qi18n("Prezentacja"));
   present_button->setObjectName("present");
-  present_button->setToolTip("Przeszukiwanie na cały ekran, dla sali (F5; Escape wraca)");
+  present_button->setToolTip(qi18n("Przeszukiwanie na cały ekran, dla sali (F5; Escape wraca)"));
   connect(present_button, &QToolButton::clicked, this, &TreeColumn::present);
   zoom_row->insertWidget(0, present_button);
   // Beside a variant's tree, the standard search's, as large, with where it stands.
@@ -67,7 +68,7 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
   standard_status_->setWordWrap(true);
   standard_tree_ = new StepTreeView(standard_);
   standard_tree_->setObjectName("standard_tree");
-  standard_tree_->setAccessibleName("Drzewo standardowego przeszukiwania");
+  standard_tree_->setAccessibleName(qi18n("Drzewo standardowego przeszukiwania"));
   standard_tree_->setMinimumSize(150, 150);
   standard_tree_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   standard_counters_ = new QLabel(standard_);
@@ -118,28 +119,28 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
     return walk_depths_csv(depths_shown_->walked, depths_shown_->whole, separator);
   };
   depths_page_ =
-      with_export(depths_, new TableExport("tabelę głębokości", "glebokosci", depths_rows, tabs_));
-  tabs_->AddSection(depths_page_, "&Głębokości");
+      with_export(depths_, new TableExport(qi18n("tabelę głębokości"), "glebokosci", depths_rows, tabs_));
+  tabs_->AddSection(depths_page_, qi18n("&Głębokości"));
   // The estimate and the comparison scroll where the window is too low for all of them.
   estimate_ = new EstimatePanel(model_, this);
   estimate_->setObjectName("estimate_panel");
   auto* estimate_page = new VerticalScroller(estimate_, tabs_);
   estimate_page->setObjectName("estimate_page");
-  tabs_->AddSection(estimate_page, "Osza&cowanie");
+  tabs_->AddSection(estimate_page, qi18n("Osza&cowanie"));
   comparison_ = new ComparisonPanel(this);
   comparison_->setObjectName("comparison_panel");
   const auto compared_csv = [this](char separator) {
     return comparison_csv(compared_->rows, separator);
   };
-  auto* comparison_out = new TableExport("porównanie metod", "porownanie", compared_csv, tabs_);
+  auto* comparison_out = new TableExport(qi18n("porównanie metod"), "porownanie", compared_csv, tabs_);
   comparison_page_ = new VerticalScroller(with_export(comparison_, comparison_out), tabs_);
   comparison_page_->setObjectName("comparison_page");
-  tabs_->AddSection(comparison_page_, "Porównani&e metod");
+  tabs_->AddSection(comparison_page_, qi18n("Porównani&e metod"));
   auto* variant = new VariantPanel(variants, tabs_);
   variant->setObjectName("variant_panel");
   auto* variant_page = new VerticalScroller(variant, tabs_);
   variant_page->setObjectName("variant_page");
-  tabs_->AddSection(variant_page, "Zmień algorytm");
+  tabs_->AddSection(variant_page, qi18n("Zmień algorytm"));
   tabs_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   layout->addWidget(tabs_, 4);
 
@@ -176,12 +177,11 @@ void TreeColumn::follow() {
 
 void TreeColumn::show_method(const WalkKind& kind, bool depths) {
   kind_ = &kind;
-  const char* const kMoves =
-      " Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie przesuwa drzewo, kliknięcie "
-      "przechodzi do węzła.";
   title_->setText(kind.tree_title);
   title_->setToolTip(kind.tree_title_tip);
-  tree_->setToolTip(QString(kind.tree_key) + kMoves);
+  tree_->setToolTip(qi18n("%1 Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie "
+                          "przesuwa drzewo, kliknięcie przechodzi do węzła.",
+                          kind.tree_key));
   // The depths count the walk's nodes; the other methods have no such profile, and their
   // comparison with the walk takes the depths' place.
   if (!depths && tabs_->CurrentWidget() == depths_page_) tabs_->SetCurrentWidget(comparison_page_);
@@ -192,13 +192,13 @@ void TreeColumn::show_beside(const PlaceView& view) {
   for (QWidget* part : {standard_, static_cast<QWidget*>(variant_status_),
                         static_cast<QWidget*>(variant_counters_)})
     part->setVisible(view.beside.has_value());
-  title_->setText(view.beside ? "Drzewa obok siebie: standardowe (z lewej) i wariant (z prawej)"
+  title_->setText(view.beside ? qi18n("Drzewa obok siebie: standardowe (z lewej) i wariant (z prawej)")
                               : kind_->tree_title);
   if (!view.beside) return;
-  standard_status_->setText("Standardowe. " + QString::fromStdString(view.beside->status));
+  standard_status_->setText(qi18n("Standardowe. %1", view.beside->status));
   standard_counters_->setText(QString::fromStdString(view.beside->counters));
   standard_tree_->ShowScene(view.beside->tree, false);
-  variant_status_->setText("Wariant. " + QString::fromStdString(view.status));
+  variant_status_->setText(qi18n("Wariant. %1", view.status));
   variant_counters_->setText(QString::fromStdString(counters_line(*view.counters)));
 }
 
@@ -210,7 +210,7 @@ void TreeColumn::show_comparison(const ComparisonView& comparison) {
 
 void TreeColumn::TakeSide(QWidget* side) {
   side_ = side;
-  tabs_->AddSection(side, "Ustawienia i liczniki");
+  tabs_->AddSection(side, qi18n("Ustawienia i liczniki"));
   tabs_->SetCurrentWidget(side);
 }
 

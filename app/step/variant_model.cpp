@@ -1,6 +1,7 @@
 #include "variant_model.h"
 
 #include "worker_threads.h"
+#include "translation.h"
 
 VariantModel::VariantModel(int32_t n, Wait wait, QObject* parent)
     : QObject(parent), n_(n), wait_(std::move(wait)) {
@@ -44,10 +45,13 @@ void VariantModel::Count(const Confirm& confirm) {
   const double seconds = estimated_count_seconds(n_, variant_, threads) +
                          (standard_ ? 0 : estimated_count_seconds(n_, {}, threads));
   if (seconds > kLongestUnaskedCount &&
-      !confirm("Według oszacowania metodą Monte Carlo liczenie potrwa " + rough_duration(seconds) +
-               " na " + std::to_string(threads) + " rdzeniach. Liczyć mimo to?"))
+      !confirm(i18np("Według oszacowania metodą Monte Carlo liczenie potrwa %2 na %1 rdzeniu. "
+                     "Liczyć mimo to?",
+                     "Według oszacowania metodą Monte Carlo liczenie potrwa %2 na %1 rdzeniach. "
+                     "Liczyć mimo to?",
+                     threads, rough_duration(seconds))))
     return;
-  const std::string size = std::to_string(n_) + " × " + std::to_string(n_);
+  const std::string size = std::to_string(n_);
   const auto counted = [&](const SearchVariant& variant, const std::string& task) {
     VariantCount count(n_, variant);
     count.Start(threads);
@@ -56,7 +60,7 @@ void VariantModel::Count(const Confirm& confirm) {
   };
   if (!standard_) {
     VariantFigures figures =
-        counted({}, "Liczenie standardowego przeszukiwania szachownicy " + size);
+        counted({}, i18n("Liczenie standardowego przeszukiwania szachownicy %1 × %1", size));
     if (figures.stopped) {
       stopped_ = true;
       show();
@@ -65,7 +69,7 @@ void VariantModel::Count(const Confirm& confirm) {
     standard_ = figures;
   }
   VariantFigures figures =
-      counted(variant_, "Liczenie wariantu przeszukiwania szachownicy " + size);
+      counted(variant_, i18n("Liczenie wariantu przeszukiwania szachownicy %1 × %1", size));
   stopped_ = figures.stopped;
   if (!stopped_) counted_ = figures;
   show();

@@ -16,6 +16,7 @@
 
 #include "form_rows.h"
 #include "variant_model.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -31,71 +32,71 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   auto* layout = new QVBoxLayout(this);
   auto* intro = sentence_label(this, "variant_intro");
   say(intro,
-      "Zmień algorytm i zobacz, co zmiana robi z drzewem: okno przechodzi wariant krok po kroku, "
+      qi18n("Zmień algorytm i zobacz, co zmiana robi z drzewem: okno przechodzi wariant krok po kroku, "
       "a „Policz” przeszukuje całe jego drzewo i porównuje je ze standardowym przeszukiwaniem z "
-      "powrotami.");
+      "powrotami."));
   layout->addWidget(intro);
   walk_ = sentence_label(this, "variant_walk");
   layout->addWidget(walk_);
   // The boxes' words are short, since a box does not wrap them; the sentences under them do.
   auto* test = sentence_label(this, "variant_test");
   say(test,
-      "Test obiecujący sprawdza kolumnę, przekątną w dół w prawo (równe wiersz − kolumna) i "
-      "drugą przekątną (równe wiersz + kolumna):");
+      qi18n("Test obiecujący sprawdza kolumnę, przekątną w dół w prawo (równe wiersz − kolumna) i "
+      "drugą przekątną (równe wiersz + kolumna):"));
   layout->addWidget(test);
   auto* parts = new QHBoxLayout;
-  same_column_ = option(this, "variant_column", "kolumnę");
-  falling_ = option(this, "variant_falling", "przekątną \\");
-  falling_->setAccessibleName("przekątną w dół w prawo");
-  rising_ = option(this, "variant_rising", "przekątną /");
-  rising_->setAccessibleName("drugą przekątną");
+  same_column_ = option(this, "variant_column", qi18n("kolumnę"));
+  falling_ = option(this, "variant_falling", qi18n("przekątną \\"));
+  falling_->setAccessibleName(qi18n("przekątną w dół w prawo"));
+  rising_ = option(this, "variant_rising", qi18n("przekątną /"));
+  rising_->setAccessibleName(qi18n("drugą przekątną"));
   for (QCheckBox* part : {same_column_, falling_, rising_}) parts->addWidget(part);
   parts->addStretch(1);
   layout->addLayout(parts);
-  forward_ = option(this, "variant_forward", "Sprawdzanie w przód");
+  forward_ = option(this, "variant_forward", qi18n("Sprawdzanie w przód"));
   auto* forward_words = sentence_label(this, "variant_forward_words");
   say(forward_words,
-      "Po każdej królowej pola, które atakuje w niewypełnionych wierszach, są skreślane; węzeł, "
-      "po którym jakiś wiersz nie ma wolnego pola, jest nieobiecujący.");
-  fewest_ = option(this, "variant_fewest", "Najmniej wolnych pól najpierw");
+      qi18n("Po każdej królowej pola, które atakuje w niewypełnionych wierszach, są skreślane; węzeł, "
+      "po którym jakiś wiersz nie ma wolnego pola, jest nieobiecujący."));
+  fewest_ = option(this, "variant_fewest", qi18n("Najmniej wolnych pól najpierw"));
   fewest_->setAccessibleDescription(
-      "Ze sprawdzaniem w przód następny jest wiersz o najmniejszej liczbie wolnych pól.");
+      qi18n("Ze sprawdzaniem w przód następny jest wiersz o najmniejszej liczbie wolnych pól."));
   layout->addWidget(forward_);
   layout->addWidget(forward_words);
   layout->addWidget(fewest_);
   auto* form = new QFormLayout;
   order_ = new QComboBox(this);
   order_->setObjectName("variant_order");
-  order_->addItems({"od lewej", "od środka", "od prawej"});
-  form->addRow("Kolejność kolumn:", order_);
+  order_->addItems({qi18n("od lewej"), qi18n("od środka"), qi18n("od prawej")});
+  form->addRow(qi18n("Kolejność kolumn:"), order_);
   fixed_ = new QLineEdit(this);
   fixed_->setObjectName("variant_fixed");
-  fixed_->setPlaceholderText("np. 1:3, 4:2");
-  fixed_->setAccessibleName("Królowe ustawione z góry, jako wiersz:kolumna");
+  fixed_->setPlaceholderText(qi18n("np. 1:3, 4:2"));
+  fixed_->setAccessibleName(qi18n("Królowe ustawione z góry, jako wiersz:kolumna"));
   beside_ = new QComboBox(this);
   beside_->setObjectName("variant_beside");
-  beside_->addItems({"nie", "w tym samym węźle", "w tym samym rozwiązaniu"});
+  beside_->addItems({"nie", qi18n("w tym samym węźle"), qi18n("w tym samym rozwiązaniu")});
   beside_->setAccessibleDescription(
-      "Drzewo standardowego przeszukiwania obok drzewa wariantu: w węźle o tym samym numerze "
-      "albo w rozwiązaniu o tym samym numerze.");
-  form->addRow("Ustawione z góry:", fixed_);
+      qi18n("Drzewo standardowego przeszukiwania obok drzewa wariantu: w węźle o tym samym numerze "
+      "albo w rozwiązaniu o tym samym numerze."));
+  form->addRow(qi18n("Ustawione z góry:"), fixed_);
   layout->addLayout(form);
-  placing_ = option(this, "variant_placing", "Ustawiaj je, klikając pola planszy");
+  placing_ = option(this, "variant_placing", qi18n("Ustawiaj je, klikając pola planszy"));
   placing_->setAccessibleDescription(
-      "Kliknięte pole stawia królową z góry, przestawia ją w tym wierszu albo ją zdejmuje.");
+      qi18n("Kliknięte pole stawia królową z góry, przestawia ją w tym wierszu albo ją zdejmuje."));
   layout->addWidget(placing_);
   auto* beside_form = new QFormLayout;
-  beside_form->addRow("Standardowe obok:", beside_);
+  beside_form->addRow(qi18n("Standardowe obok:"), beside_);
   layout->addLayout(beside_form);
   refusal_ = sentence_label(this, "variant_refusal");
   layout->addWidget(refusal_);
-  count_ = new QPushButton("Policz", this);
+  count_ = new QPushButton(qi18n("Policz"), this);
   count_->setObjectName("variant_count");
   layout->addWidget(count_, 0, Qt::AlignLeft);
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName("variant_table");
-  table_->setAccessibleName("Wariant i standardowe przeszukiwanie");
-  table_->setHorizontalHeaderLabels({"Standardowe", "Wariant"});
+  table_->setAccessibleName(qi18n("Wariant i standardowe przeszukiwanie"));
+  table_->setHorizontalHeaderLabels({qi18n("Standardowe"), qi18n("Wariant")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   layout->addWidget(table_);
@@ -110,7 +111,7 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   connect(fixed_, &QLineEdit::editingFinished, this, [this] {
     if (!model_.SetFixedText(fixed_->text().toStdString()))
       say(refusal_,
-          "Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2.");
+          qi18n("Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2."));
   });
   connect(placing_, &QCheckBox::toggled, &model_, &VariantModel::SetPlacing);
   connect(beside_, &QComboBox::currentIndexChanged, this,
@@ -133,7 +134,7 @@ void VariantPanel::changed_by_hand() {
 
 void VariantPanel::count() {
   model_.Count([this](const std::string& question) {
-    return QMessageBox::question(this, "Zmień algorytm", QString::fromStdString(question),
+    return QMessageBox::question(this, qi18n("Zmień algorytm"), QString::fromStdString(question),
                                  QMessageBox::Yes | QMessageBox::Cancel,
                                  QMessageBox::Cancel) == QMessageBox::Yes;
   });

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include "shown_text.h"
 
 void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidget* buddy) {
   form->addRow(label, row);
@@ -23,7 +24,7 @@ QLabel* message_line(QWidget* parent, const char* name, int lines) {
   return line;
 }
 
-QPushButton* media_button(QWidget* parent, int icon, const char* text, const char* key,
+QPushButton* media_button(QWidget* parent, int icon, const QString& text, const QString& key,
                           const char* name) {
   auto* button =
       new QPushButton(parent->style()->standardIcon(QStyle::StandardPixmap(icon)), text, parent);
@@ -48,8 +49,8 @@ void say(QLabel* label, const QString& text) {
 
 void add_save_buttons(QDialog* dialog, QBoxLayout* layout) {
   auto* buttons = new QDialogButtonBox(dialog);
-  buttons->addButton("&Zapisz…", QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton("Anuluj", QDialogButtonBox::RejectRole);
+  buttons->addButton(qi18n("&Zapisz…"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(qi18n("Anuluj"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   layout->addWidget(buttons);

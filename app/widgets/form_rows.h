@@ -13,7 +13,7 @@ void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidge
 // A button of the walk's player: its icon, its word (also a screen reader's) and its key in the
 // tooltip.
 class QPushButton;
-QPushButton* media_button(QWidget* parent, int icon, const char* text, const char* key,
+QPushButton* media_button(QWidget* parent, int icon, const QString& text, const QString& key,
                           const char* name);
 // "Zapisz…" (the default) and "Anuluj" under a dialog's choices.
 class QBoxLayout;

@@ -31,8 +31,8 @@ std::string_view setting(std::string_view field, std::string_view key) {
 
 std::optional<MessageCatalog> MessageCatalog::read(std::string bytes) {
   MessageCatalog catalog;
-  catalog.bytes_ = std::move(bytes);
-  const std::string& data = catalog.bytes_;
+  catalog.bytes_ = std::make_unique<const std::string>(std::move(bytes));
+  const std::string& data = *catalog.bytes_;
   if (data.size() < 20) return std::nullopt;
   uint32_t magic = 0;
   std::memcpy(&magic, data.data(), 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ class MessageCatalog {
   // The index of the original whose first part (up to a zero byte) is the key.
   std::optional<size_t> index_of(std::string_view key) const;
 
-  std::string bytes_;
+  // Held apart, so that the views into it stay where they are when the catalog moves.
+  std::unique_ptr<const std::string> bytes_;
   std::vector<std::string_view> originals_, translations_;
   PluralRule rule_;
   size_t plural_forms_ = 2;

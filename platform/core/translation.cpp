@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,7 @@ constexpr std::streamoff kLargestCatalog = 16 << 20;
 
 struct Language {
   std::string name = "pl";
-  std::optional<MessageCatalog> catalog;
+  const MessageCatalog* catalog = nullptr;
 };
 
 // Set at start, before any thread reads it, and by tests between their cases.
@@ -74,10 +75,21 @@ std::string program_catalogs() {
   return {};
 }
 
+// Catalogs stay read for the program's life, so that the texts they gave stay valid after a
+// change of language.
+const MessageCatalog* catalog_at(const std::string& path) {
+  static std::map<std::string, std::unique_ptr<const MessageCatalog>> read;
+  auto& catalog = read[path];
+  if (!catalog)
+    if (std::optional<MessageCatalog> found = read_catalog(path))
+      catalog = std::make_unique<const MessageCatalog>(std::move(*found));
+  return catalog.get();
+}
+
 void load(const std::string& name, const std::string& catalogs) {
   Language& current = language();
   current.name = name;
-  current.catalog = read_catalog(catalog_path(catalogs, name));
+  current.catalog = catalog_at(catalog_path(catalogs, name));
 }
 
 void choose(const std::string& catalogs) {

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +58,19 @@ std::string as_text(Number number) {
 // A text marked for the catalog where it is written and looked up where it is shown.
 #define I18N_NOOP(text) text
 
+// A table of texts in the program's language: built by `build` once for each language asked
+// for, kept for the program's life.
+template <auto build>
+const auto& in_program_language() {
+  using Table = decltype(build());
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<const Table>> tables;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<const Table>& table = tables[program_language()];
+  if (!table) table = std::make_unique<const Table>(build());
+  return *table;
+}
+
 template <typename... Values>
 std::string i18n(const char* text, const Values&... values) {
   const std::string texts[] = {std::string(), translation_detail::as_text(values)...};
@@ -67,9 +83,25 @@ std::string i18nc(const char* context, const char* text, const Values&... values
   return filled(translated_in_context(context, text), std::span(texts).subspan(1));
 }
 
-// The count shown as it is written in %1 (digits, or a text given for it), the values in %2...
+// The count written in %1, the values in %2...
 template <typename... Values>
 std::string i18np(const char* one, const char* many, uint64_t count, const Values&... values) {
   const std::string texts[] = {std::to_string(count), translation_detail::as_text(values)...};
   return filled(translated_plural(one, many, count), texts);
+}
+
+// The same with the count shown otherwise in %1 ("1 234 567", a count past 64 bits), `form` a
+// number of the same plural form (plural_form_of).
+template <typename... Values>
+std::string i18np_shown(const char* one, const char* many, uint64_t form, const std::string& shown,
+                        const Values&... values) {
+  const std::string texts[] = {shown, translation_detail::as_text(values)...};
+  return filled(translated_plural(one, many, form), texts);
+}
+
+// A number of 64 bits that takes the same plural form as `count` in every language's rule,
+// which look at the last digits and at small numbers.
+template <typename Count>
+uint64_t plural_form_of(Count count) {
+  return count <= Count(1'000'000) ? uint64_t(count) : 1'000'000 + uint64_t(count % 1'000'000);
 }

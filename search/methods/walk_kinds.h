@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +21,7 @@ struct WalkKind {
   const char* short_name;  // in the comparison's rows: "Z powrotami"
   const char* file_place;  // in a picture's file name, before the place's number: "wezel"
   bool arrangements;       // its checks are whole arrangements, numbered as such, not tree nodes
-  // What one check is called, counted: "węzeł", "węzły", "węzłów"; and a step of one check.
-  const char* check_one;
-  const char* check_few;
-  const char* check_many;
+  // A step of one check: "jeden węzeł".
   const char* one_check_step;
   // Beside the board: the tree's title, its tooltip and the key to its marks.
   const char* tree_title;
@@ -37,9 +36,11 @@ struct WalkKind {
   const char* go_to_name;
 };
 
-// Every method, in the order the step window offers them.
+// Every method, in the order the step window offers them, its texts in the program's language.
 const std::vector<WalkKind>& walk_kinds();
 const WalkKind& walk_kind(SearchMethod method);
+// A count of checks with their name: "5 węzłów", "2 ustawienia".
+std::string counted_checks(const WalkKind& kind, uint64_t count);
 // The method the program walks by unless told otherwise.
 constexpr SearchMethod kDefaultMethod = SearchMethod::Backtracking;
 

@@ -2,43 +2,43 @@
 
 #include "number_texts.h"
 #include "step_pseudocode.h"
+#include "translation.h"
 
 CounterTexts counter_texts(const StepWalk& walk) {
-  return {"Liczba węzłów sprawdzonych:",
+  return {i18n("Liczba węzłów sprawdzonych:"),
           grouped(walk.node()),
           grouped(walk.promising()),
           grouped(walk.non_promising()),
           grouped(walk.solutions()),
           std::to_string(walk.depth()),
           call_text(walk),
-          "Test obiecujący(i):",
+          i18n("Test obiecujący(i):"),
           test_text(walk)};
 }
 
 CounterTexts counter_texts(const ExhaustiveWalk& walk) {
   const bool arrangements = walk.arrangements();
   CounterTexts texts{
-      arrangements ? "Liczba sprawdzonych ustawień:" : "Liczba węzłów sprawdzonych:",
+      arrangements ? i18n("Liczba sprawdzonych ustawień:") : i18n("Liczba węzłów sprawdzonych:"),
       big_text(walk.check(), Digits::Grouped),
-      "nie dotyczy",
-      "nie dotyczy",
-      walk.solutions() ? grouped(*walk.solutions()) : "będzie znana po policzeniu drzewa",
+      i18n("nie dotyczy"),
+      i18n("nie dotyczy"),
+      walk.solutions() ? grouped(*walk.solutions()) : i18n("będzie znana po policzeniu drzewa"),
       std::to_string(walk.depth()),
-      arrangements ? "permutacje()" : "wszystkie(" + std::to_string(walk.depth()) + ")",
-      arrangements ? "Test ustawienia:" : "Test całego ustawienia:",
+      arrangements ? i18n("permutacje()") : i18n("wszystkie(%1)", walk.depth()),
+      arrangements ? i18n("Test ustawienia:") : i18n("Test całego ustawienia:"),
       {}};
   if (!walk.tested()) {
-    texts.test = "jeszcze nie (i < n)";
+    texts.test = i18n("jeszcze nie (i < n)");
   } else if (const auto attack = walk.attack()) {
-    texts.test = "wiersze " + std::to_string(attack->first) + " i " +
-                 std::to_string(attack->second) + ": atak, fałsz";
+    texts.test = i18n("wiersze %1 i %2: atak, fałsz", attack->first, attack->second);
   } else {
-    texts.test = "bez ataku, prawda";
+    texts.test = i18n("bez ataku, prawda");
   }
   return texts;
 }
 
 std::string counters_line(const CounterTexts& texts) {
-  return "Sprawdzone: " + texts.checked + ", obiecujące: " + texts.promising +
-         ", rozwiązania: " + texts.solutions;
+  return i18n("Sprawdzone: %1, obiecujące: %2, rozwiązania: %3", texts.checked, texts.promising,
+              texts.solutions);
 }

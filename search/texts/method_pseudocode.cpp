@@ -1,36 +1,42 @@
 #include "method_pseudocode.h"
 
+#include "translation.h"
+
 namespace {
 
-const std::vector<std::string> kWholeTree = {
-    "wszystkie(i):",
-    "  jeżeli i = n:",
-    "    jeżeli żadne dwie królowe się nie atakują:",
-    "      wypisz kol[1..n]",
-    "  w przeciwnym razie:",
-    "    dla j := 1, 2, …, n:",
-    "      kol[i + 1] := j",
-    "      wszystkie(i + 1)",
-};
+std::vector<std::string> whole_tree_lines() {
+  return {
+      i18n("wszystkie(i):"),
+      i18n("  jeżeli i = n:"),
+      i18n("    jeżeli żadne dwie królowe się nie atakują:"),
+      i18n("      wypisz kol[1..n]"),
+      i18n("  w przeciwnym razie:"),
+      i18n("    dla j := 1, 2, …, n:"),
+      i18n("      kol[i + 1] := j"),
+      i18n("      wszystkie(i + 1)"),
+  };
+}
 
-const std::vector<std::string> kArrangements = {
-    "permutacje():",
-    "  dla każdej permutacji kol[1..n]",
-    "      liczb 1, 2, …, n w porządku",
-    "      leksykograficznym:",
-    "    jeżeli żadne dwie królowe nie stoją",
-    "        na jednej przekątnej:",
-    "      wypisz kol[1..n]",
-};
+std::vector<std::string> arrangements_lines() {
+  return {
+      i18n("permutacje():"),
+      i18n("  dla każdej permutacji kol[1..n]"),
+      i18n("      liczb 1, 2, …, n w porządku"),
+      i18n("      leksykograficznym:"),
+      i18n("    jeżeli żadne dwie królowe nie stoją"),
+      i18n("        na jednej przekątnej:"),
+      i18n("      wypisz kol[1..n]"),
+  };
+}
 
 }  // namespace
 
 const std::vector<std::string>& whole_tree_pseudocode_lines() {
-  return kWholeTree;
+  return in_program_language<whole_tree_lines>();
 }
 
 const std::vector<std::string>& arrangements_pseudocode_lines() {
-  return kArrangements;
+  return in_program_language<arrangements_lines>();
 }
 
 PseudocodeStep method_pseudocode_step(const ExhaustiveWalk& walk) {

@@ -1,6 +1,7 @@
 #include "probe_pseudocode.h"
 
 #include "number_texts.h"
+#include "translation.h"
 
 namespace {
 
@@ -17,31 +18,32 @@ enum Line : size_t {
   kChoice = 11,
 };
 
+template <bool by_hand>
+std::vector<std::string> probe_lines() {
+  return {
+      i18n("próba(n):"),
+      i18n("  w := 1; sprawdzone := 1; obiecujące := 1"),
+      i18n("  węzeł := korzeń"),
+      i18n("  powtarzaj:"),
+      i18n("    jeżeli węzeł jest rozwiązaniem:"),
+      i18n("      rozwiązania := w; zakończ"),
+      i18n("    m := liczba obiecujących dzieci węzła   ▹ t"),
+      i18n("    sprawdzone := sprawdzone + w · n   ▹ numnodes"),
+      i18n("    obiecujące := obiecujące + w · m"),
+      i18n("    jeżeli m = 0: rozwiązania := 0; zakończ"),
+      i18n("    w := w · m   ▹ mprod"),
+      by_hand ? i18n("    węzeł := wybrane ręcznie z obiecujących dzieci")
+              : i18n("    węzeł := losowe z obiecujących dzieci"),
+  };
+}
+
 }  // namespace
 
 // After "▹", the names of Knuth's algorithm as textbooks print it (mprod, t, numnodes), so that
 // a class can read the two side by side.
 const std::vector<std::string>& probe_pseudocode_lines(bool by_hand) {
-  static const std::vector<std::string> random_lines = {
-      "próba(n):",
-      "  w := 1; sprawdzone := 1; obiecujące := 1",
-      "  węzeł := korzeń",
-      "  powtarzaj:",
-      "    jeżeli węzeł jest rozwiązaniem:",
-      "      rozwiązania := w; zakończ",
-      "    m := liczba obiecujących dzieci węzła   ▹ t",
-      "    sprawdzone := sprawdzone + w · n   ▹ numnodes",
-      "    obiecujące := obiecujące + w · m",
-      "    jeżeli m = 0: rozwiązania := 0; zakończ",
-      "    w := w · m   ▹ mprod",
-      "    węzeł := losowe z obiecujących dzieci",
-  };
-  static const std::vector<std::string> hand_lines = [] {
-    std::vector<std::string> lines = random_lines;
-    lines.back() = "    węzeł := wybrane ręcznie z obiecujących dzieci";
-    return lines;
-  }();
-  return by_hand ? hand_lines : random_lines;
+  return by_hand ? in_program_language<probe_lines<true>>()
+                 : in_program_language<probe_lines<false>>();
 }
 
 PseudocodeStep probe_pseudocode_step(const TreeProbe& probe) {
@@ -65,8 +67,8 @@ std::string probe_variables_text(const TreeProbe& probe) {
   if (probe.looked() ? !solution : probe.depth() > 0)
     text += ", m = " + std::to_string(__builtin_popcount(probe.promising_children()));
   const ProbeEstimate& figures = probe.estimate();
-  text +=
-      "\nsprawdzone = " + grouped(figures.checked) + "\nobiecujące = " + grouped(figures.promising);
-  if (probe.done()) text += "\nrozwiązania = " + grouped(figures.solutions);
+  text += i18n("\nsprawdzone = %1\nobiecujące = %2", grouped(figures.checked),
+               grouped(figures.promising));
+  if (probe.done()) text += i18n("\nrozwiązania = %1", grouped(figures.solutions));
   return text;
 }

@@ -5,97 +5,114 @@
 
 #include "decimal_separator.h"
 #include "number_texts.h"
+#include "translation.h"
 
 namespace {
 
 // "2", "2 i 5", "2, 5 i 7"
 std::string columns_list(uint32_t columns) {
-  std::string text;
-  for (int c = 1; columns; ++c, columns >>= 1) {
-    if (!(columns & 1)) continue;
-    if (!text.empty()) text += columns > 1 ? ", " : " i ";
-    text += std::to_string(c);
-  }
+  std::vector<std::string> listed;
+  for (int c = 1; columns; ++c, columns >>= 1)
+    if (columns & 1) listed.push_back(std::to_string(c));
+  std::string text = listed.front();
+  for (size_t k = 1; k + 1 < listed.size(); ++k) text = i18n("%1, %2", text, listed[k]);
+  if (listed.size() > 1) text = i18n("%1 i %2", text, listed.back());
   return text;
 }
 
 std::string figures(const ProbeEstimate& estimate) {
-  return "sprawdzone " + grouped(estimate.checked) + ", obiecujące " + grouped(estimate.promising) +
-         ", rozwiązania " + grouped(estimate.solutions);
+  return i18n("sprawdzone %1, obiecujące %2, rozwiązania %3", grouped(estimate.checked),
+              grouped(estimate.promising), grouped(estimate.solutions));
 }
 
-// The two terms that looking at the children adds, each with its running sum:
-// "do sprawdzonych dochodzi w · n = 8 · 4 = 32 (razem 53), do obiecujących w · m = 8 · 0 = 0
-// (razem 13)".
-std::string terms(const TreeProbe& probe, int m, const char* opening) {
+// The two terms that looking at the children adds, each with its running sum, as the middle of
+// a sentence: "do sprawdzonych dochodzi w · n = 8 · 4 = 32 (razem 53), do obiecujących
+// w · m = 8 · 0 = 0 (razem 13)", or as its start.
+std::string terms(const TreeProbe& probe, int m, bool opening) {
   const double w = probe.weight();
-  const auto term = [&](const std::string& what, const char* factor, int by, double sum) {
-    return std::string(what) + " w · " + factor + " = " + grouped(w) + " · " + std::to_string(by) +
-           " = " + grouped(w * by) + " (razem " + grouped(sum) + ")";
-  };
-  return term(opening, "n", probe.n(), probe.estimate().checked) + ", " +
-         term("do obiecujących", "m", m, probe.estimate().promising);
+  const int n = probe.n();
+  const std::string values[] = {grouped(w),
+                                std::to_string(n),
+                                grouped(w * n),
+                                grouped(probe.estimate().checked),
+                                std::to_string(m),
+                                grouped(w * m),
+                                grouped(probe.estimate().promising)};
+  return filled(opening ? translated("Do sprawdzonych dochodzi w · n = %1 · %2 = %3 (razem %4), do "
+                                     "obiecujących w · m = %1 · %5 = %6 (razem %7)")
+                        : translated("do sprawdzonych dochodzi w · n = %1 · %2 = %3 (razem %4), do "
+                                     "obiecujących w · m = %1 · %5 = %6 (razem %7)"),
+                values);
 }
 
 }  // namespace
 
 std::string probe_status_text(const TreeProbe& probe) {
   const int d = probe.depth();
-  const std::string place =
-      d == 0 ? "korzeń"
-             : "wiersz " + std::to_string(d) + ", kolumna " + std::to_string(probe.columns()[d]);
-  return std::string(probe.by_hand() ? "Próba ręczna: " : "Próba losowa: ") + place +
-         ", waga w = " + grouped(probe.weight());
+  const std::string w = grouped(probe.weight());
+  if (d == 0)
+    return probe.by_hand() ? i18n("Próba ręczna: korzeń, waga w = %1", w)
+                           : i18n("Próba losowa: korzeń, waga w = %1", w);
+  return probe.by_hand()
+             ? i18n("Próba ręczna: wiersz %1, kolumna %2, waga w = %3", d, probe.columns()[d], w)
+             : i18n("Próba losowa: wiersz %1, kolumna %2, waga w = %3", d, probe.columns()[d], w);
 }
 
 std::string probe_explanation_text(const TreeProbe& probe) {
   const int d = probe.depth(), n = probe.n();
   const std::string w = grouped(probe.weight());
   if (!probe.looked()) {
-    if (d == 0) return "Próba zaczyna się w korzeniu, z wagą w = 1.";
+    if (d == 0) return i18n("Próba zaczyna się w korzeniu, z wagą w = 1.");
     // The children looked at last are those of the parent, among which this one was chosen.
     const int m = __builtin_popcount(probe.promising_children());
-    const std::string square =
-        "kolumnę " + std::to_string(probe.columns()[d]) + " w wierszu " + std::to_string(d);
+    const int column = probe.columns()[d];
     if (m == 1)
-      return "Próba przechodzi do jedynego obiecującego pola: wybiera " + square +
-             " bez losowania. Przy m = 1 waga w się nie zmienia i wynosi " + w + ".";
-    return std::string(probe.by_hand() ? "Wybrano " : "Próba losowo wybiera ") + square +
-           "; w mnoży się przez m = " + std::to_string(m) + " i wynosi " + w + ".";
+      return i18n(
+          "Próba przechodzi do jedynego obiecującego pola: wybiera kolumnę %1 w wierszu %2 bez "
+          "losowania. Przy m = 1 waga w się nie zmienia i wynosi %3.",
+          column, d, w);
+    return probe.by_hand()
+               ? i18n("Wybrano kolumnę %1 w wierszu %2; w mnoży się przez m = %3 i wynosi %4.",
+                      column, d, m, w)
+               : i18n("Próba losowo wybiera kolumnę %1 w wierszu %2; w mnoży się przez m = %3 i "
+                      "wynosi %4.",
+                      column, d, m, w);
   }
-  const std::string total = " Oszacowanie z tej próby: " + figures(probe.estimate()) + ".";
+  const std::string total = i18n("Oszacowanie z tej próby: %1.", figures(probe.estimate()));
   if (d == n)
-    return "Próba doszła do rozwiązania z wagą w = " + w + ", więc szacuje liczbę rozwiązań na " +
-           w + "." + total;
+    return i18n("Próba doszła do rozwiązania z wagą w = %1, więc szacuje liczbę rozwiązań na %1. %2",
+                w, total);
   const uint32_t children = probe.promising_children();
   const int m = __builtin_popcount(children);
-  const std::string row = std::to_string(d + 1);
+  const int row = d + 1;
   if (m == 0)
-    return "Żadne z " + std::to_string(n) + " pól wiersza " + row +
-           " nie jest obiecujące (m = 0), ale wszystkie zostały sprawdzone: " +
-           terms(probe, m, "do sprawdzonych dochodzi") + ". Próba kończy się bez rozwiązania." +
-           total;
+    return i18n(
+        "Żadne z %1 pól wiersza %2 nie jest obiecujące (m = 0), ale wszystkie zostały sprawdzone: "
+        "%3. Próba kończy się bez rozwiązania. %4",
+        n, row, terms(probe, m, false), total);
   const std::string found =
-      m == 1
-          ? "W wierszu " + row + " obiecujące jest tylko pole w kolumnie " + columns_list(children)
-          : "W wierszu " + row + " obiecujące są pola w kolumnach " + columns_list(children);
+      m == 1 ? i18n("W wierszu %1 obiecujące jest tylko pole w kolumnie %2 (m = %3).", row,
+                    columns_list(children), m)
+             : i18n("W wierszu %1 obiecujące są pola w kolumnach %2 (m = %3).", row,
+                    columns_list(children), m);
   const std::string next =
-      m == 1            ? "Próba przejdzie do tego pola bez losowania, a w się nie zmieni."
-      : probe.by_hand() ? "Wybierz jedno z tych pól: kliknij je na szachownicy albo wpisz jego "
-                          "numer od lewej, od 1 do " +
-                              std::to_string(m) + "."
-                        : "Próba przejdzie do jednego z tych pól, wybranego losowo.";
-  return found + " (m = " + std::to_string(m) + "). " +
-         terms(probe, m, "Do sprawdzonych dochodzi") + ". " + next;
+      m == 1            ? i18n("Próba przejdzie do tego pola bez losowania, a w się nie zmieni.")
+      : probe.by_hand() ? i18n("Wybierz jedno z tych pól: kliknij je na szachownicy albo wpisz jego "
+                               "numer od lewej, od 1 do %1.",
+                               m)
+                        : i18n("Próba przejdzie do jednego z tych pól, wybranego losowo.");
+  return i18n("%1 %2. %3", found, terms(probe, m, true), next);
 }
 
 std::string probe_path_text(const std::vector<ProbeStep>& path) {
   std::string text;
-  for (size_t row = 0; row < path.size(); ++row)
-    text += (row ? " · " : "") + std::to_string(row + 1) + ": " +
-            (path[row].column
-                 ? std::to_string(path[row].column) + " z " + std::to_string(path[row].promising)
-                 : std::string("brak (m = 0)"));
+  for (size_t row = 0; row < path.size(); ++row) {
+    const std::string step =
+        path[row].column
+            ? i18n("%1: %2 z %3", row + 1, path[row].column, path[row].promising)
+            : i18n("%1: brak (m = 0)", row + 1);
+    text = row ? i18n("%1 · %2", text, step) : step;
+  }
   return text;
 }
 
@@ -103,16 +120,17 @@ std::string probe_path_words(const std::vector<ProbeStep>& path) {
   std::string text;
   double w = 1;
   for (size_t row = 0; row < path.size(); ++row) {
-    text += (row ? "; " : "") + std::string("wiersz ") + std::to_string(row + 1) + ": ";
+    std::string step;
     if (!path[row].column) {
-      text += "żadnego obiecującego pola, m = 0: próba się kończy";
-      continue;
+      step = i18n("wiersz %1: żadnego obiecującego pola, m = 0: próba się kończy", row + 1);
+    } else {
+      w *= path[row].promising;
+      step = i18n("wiersz %1: kolumna %2 z %3 obiecujących, w = %4", row + 1, path[row].column,
+                  path[row].promising, grouped(w));
     }
-    w *= path[row].promising;
-    text += "kolumna " + std::to_string(path[row].column) + " z " +
-            std::to_string(path[row].promising) + " obiecujących, w = " + grouped(w);
+    text = row ? i18n("%1; %2", text, step) : step;
   }
-  return text.empty() ? "korzeń" : text;
+  return text.empty() ? i18n("korzeń") : text;
 }
 
 std::string error_text(double error, uint64_t probes, Digits digits) {
@@ -125,8 +143,9 @@ std::string error_text(double error, uint64_t probes, Digits digits) {
   char text[40];
   const int decimals = error >= 1 ? 1 : error > 0 ? 1 - int(std::floor(std::log10(error))) : 0;
   std::snprintf(text, sizeof text, "%.*f", decimals, error);
-  // The window writes the decimal comma whatever the locale; the command line the locale's.
-  const char separator = digits == Digits::Grouped ? ',' : decimal_separator();
+  // The window writes its language's decimal point whatever the locale; the command line the
+  // locale's.
+  const char separator = digits == Digits::Grouped ? language_decimal_point() : decimal_separator();
   for (char* c = text; *c; ++c)
     if (*c == '.') *c = separator;
   return std::string(" ± ") + text;
@@ -135,19 +154,20 @@ std::string error_text(double error, uint64_t probes, Digits digits) {
 std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_t seed,
                           Digits digits) {
   const auto line = [digits](const char* what, const RunningMean& mean) {
-    return std::string(what) + ": " + whole_text(mean.mean(), digits) +
-           error_text(mean.standard_error(), mean.count(), digits) + "\n";
+    return i18n(what, whole_text(mean.mean(), digits) +
+                          error_text(mean.standard_error(), mean.count(), digits));
   };
-  return "Próby: " + whole_text(probes, digits) + ", ziarno: " + std::to_string(seed) + "\n" +
-         line("Sprawdzone", estimate.checked) + line("Obiecujące", estimate.promising) +
-         line("Rozwiązania", estimate.solutions);
+  return i18n("Próby: %1, ziarno: %2\n", whole_text(probes, digits), seed) +
+         line(I18N_NOOP("Sprawdzone: %1\n"), estimate.checked) +
+         line(I18N_NOOP("Obiecujące: %1\n"), estimate.promising) +
+         line(I18N_NOOP("Rozwiązania: %1\n"), estimate.solutions);
 }
 
 ProbeChoice probe_number_choice(const TreeProbe& probe, uint64_t k) {
   const int m = __builtin_popcount(probe.promising_children());
   if (k < 1 || k > uint64_t(m))
     return {std::nullopt,
-            "Wpisz numer obiecującego pola od 1 do " + std::to_string(m) + ", licząc od lewej."};
+            i18n("Wpisz numer obiecującego pola od 1 do %1, licząc od lewej.", m)};
   return {uint32_t(k - 1), ""};
 }
 
@@ -155,7 +175,6 @@ ProbeChoice probe_square_choice(const TreeProbe& probe, int32_t row, int32_t col
   const uint32_t promising = probe.promising_children();
   const int next_row = probe.depth() + 1;
   if (row != next_row || column < 1 || column > probe.n() || !(promising >> (column - 1) & 1))
-    return {std::nullopt, "Kliknij jedno z obiecujących pól wiersza " + std::to_string(next_row) +
-                              " (z kółkiem)."};
+    return {std::nullopt, i18n("Kliknij jedno z obiecujących pól wiersza %1 (z kółkiem).", next_row)};
   return {uint32_t(__builtin_popcount(promising & ((1u << (column - 1)) - 1))), ""};
 }

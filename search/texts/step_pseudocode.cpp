@@ -1,5 +1,7 @@
 #include "step_pseudocode.h"
 
+#include "translation.h"
+
 namespace {
 
 // Indexes into the lines below.
@@ -22,26 +24,33 @@ enum Line : size_t {
 
 }  // namespace
 
-const std::vector<std::string>& pseudocode_lines() {
-  static const std::vector<std::string> lines = {
-      "królowe(i):",
-      "  sprawdzone := sprawdzone + 1",
-      "  jeżeli nie obiecujący(i): wróć",
-      "  obiecujące := obiecujące + 1",
-      "  jeżeli i = n:",
-      "    rozwiązania := rozwiązania + 1; wróć",
-      "  dla j := 1, 2, …, n:",
-      "    kol[i + 1] := j; królowe(i + 1)",
-      "  wróć (pętla skończona)",
+namespace {
+
+std::vector<std::string> lines_in_program_language() {
+  return {
+      i18n("królowe(i):"),
+      i18n("  sprawdzone := sprawdzone + 1"),
+      i18n("  jeżeli nie obiecujący(i): wróć"),
+      i18n("  obiecujące := obiecujące + 1"),
+      i18n("  jeżeli i = n:"),
+      i18n("    rozwiązania := rozwiązania + 1; wróć"),
+      i18n("  dla j := 1, 2, …, n:"),
+      i18n("    kol[i + 1] := j; królowe(i + 1)"),
+      i18n("  wróć (pętla skończona)"),
       "",
-      "obiecujący(i):",
-      "  dla k := 1, 2, …, i − 1:",
-      "    jeżeli kol[k] = kol[i] lub",
-      "        |kol[i] − kol[k]| = i − k:",
-      "      zwróć fałsz",
-      "  zwróć prawdę",
+      i18n("obiecujący(i):"),
+      i18n("  dla k := 1, 2, …, i − 1:"),
+      i18n("    jeżeli kol[k] = kol[i] lub"),
+      i18n("        |kol[i] − kol[k]| = i − k:"),
+      i18n("      zwróć fałsz"),
+      i18n("  zwróć prawdę"),
   };
-  return lines;
+}
+
+}  // namespace
+
+const std::vector<std::string>& pseudocode_lines() {
+  return in_program_language<lines_in_program_language>();
 }
 
 PseudocodeStep pseudocode_step(const StepWalk& walk) {
@@ -67,14 +76,14 @@ PseudocodeStep pseudocode_step(const StepWalk& walk) {
 }
 
 std::string call_text(const StepWalk& walk) {
-  return "królowe(" + std::to_string(walk.depth()) + ")";
+  return i18n("królowe(%1)", walk.depth());
 }
 
 std::string test_text(const StepWalk& walk) {
   const int32_t i = walk.depth();
   if (walk.verdict() == StepWalk::Verdict::NonPromising)
-    return "k = " + std::to_string(walk.attacker()) + ": atak, fałsz";
-  if (i <= 1) return "pętla pusta, prawda";
+    return i18n("k = %1: atak, fałsz", walk.attacker());
+  if (i <= 1) return i18n("pętla pusta, prawda");
   // The rows as the listing's loop counts them: each of up to four, else "1, 2, …, i − 1".
   std::string rows = "k = 1";
   if (i <= 5) {
@@ -82,5 +91,5 @@ std::string test_text(const StepWalk& walk) {
   } else {
     rows += ", 2, …, " + std::to_string(i - 1);
   }
-  return rows + ": bez ataku, prawda";
+  return i18n("%1: bez ataku, prawda", rows);
 }

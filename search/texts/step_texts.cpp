@@ -1,59 +1,74 @@
 #include "step_texts.h"
 
 #include "number_texts.h"
+#include "translation.h"
 
 std::string node_text(const StepWalk& walk, std::optional<uint64_t> total, Digits digits) {
   const auto number = [digits](uint64_t value) { return whole_text(value, digits); };
-  std::string text =
-      "Węzeł " + number(walk.node()) + " z " + (total ? number(*total) : std::string("…")) + ": ";
-  if (walk.depth() == 0) return text + "korzeń";
-  text += "wiersz " + std::to_string(walk.depth()) + ", kolumna " +
-          std::to_string(walk.columns()[walk.depth()]) + ", ";
+  const std::string node = number(walk.node()), all = total ? number(*total) : "…";
+  if (walk.depth() == 0) return i18n("Węzeł %1 z %2: korzeń", node, all);
+  const int32_t row = walk.depth(), column = walk.columns()[walk.depth()];
   switch (walk.verdict()) {
     case StepWalk::Verdict::Promising:
-      return text + "obiecujący";
+      return i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, obiecujący", node, all, row, column);
     case StepWalk::Verdict::NonPromising:
-      return text + "nieobiecujący";
+      return i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, nieobiecujący", node, all, row, column);
     case StepWalk::Verdict::Solution:
       break;
   }
-  return text + "rozwiązanie nr " + number(walk.solutions());
+  return i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie nr %5", node, all, row, column,
+              number(walk.solutions()));
 }
 
 std::string explanation_text(const StepWalk& walk) {
   const int32_t row = walk.depth();
   if (row == 0)
-    return "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w "
-           "wierszu 1.";
-  const std::string square = "Pole w wierszu " + std::to_string(row) + " i kolumnie " +
-                             std::to_string(walk.columns()[row]);
+    return i18n(
+        "Korzeń drzewa: szachownica jest jeszcze pusta. Szukamy miejsca dla królowej w wierszu 1.");
+  const int32_t column = walk.columns()[row];
   std::string text;
   switch (walk.verdict()) {
     case StepWalk::Verdict::Promising:
-      return square + " nie jest atakowane, więc węzeł jest obiecujący: stawiamy tu królową i " +
-             "przechodzimy do wiersza " + std::to_string(row + 1) + ".";
+      return i18n(
+          "Pole w wierszu %1 i kolumnie %2 nie jest atakowane, więc węzeł jest obiecujący: "
+          "stawiamy tu królową i przechodzimy do wiersza %3.",
+          row, column, row + 1);
     case StepWalk::Verdict::Solution:
-      text = square + " nie jest atakowane: stawiamy tu ostatnią królową. Znaleźliśmy " +
-             "rozwiązanie nr " + grouped(walk.solutions()) + ".";
+      text = i18n(
+          "Pole w wierszu %1 i kolumnie %2 nie jest atakowane: stawiamy tu ostatnią królową. "
+          "Znaleźliśmy rozwiązanie nr %3.",
+          row, column, grouped(walk.solutions()));
       break;
     case StepWalk::Verdict::NonPromising: {
       const int32_t by = walk.attacker();
-      const bool column = walk.columns()[by] == walk.columns()[row];
-      text = square + (column ? " leży w tej samej kolumnie" : " leży na tej samej przekątnej") +
-             " co królowa z wiersza " + std::to_string(by) + ", więc węzeł jest nieobiecujący.";
+      text = walk.columns()[by] == column
+                 ? i18n("Pole w wierszu %1 i kolumnie %2 leży w tej samej kolumnie co królowa z "
+                        "wiersza %3, więc węzeł jest nieobiecujący.",
+                        row, column, by)
+                 : i18n("Pole w wierszu %1 i kolumnie %2 leży na tej samej przekątnej co królowa "
+                        "z wiersza %3, więc węzeł jest nieobiecujący.",
+                        row, column, by);
       break;
     }
   }
   const int32_t next = walk.next_row();
   if (next == row) return text;
-  const std::string rows =
-      next + 1 == row ? "W wierszu " + std::to_string(row)
-                      : "W wierszach " + std::to_string(next + 1) + "–" + std::to_string(row);
-  if (next == 0)
-    return text + " " + rows +
-           " nie zostało już kolumn do sprawdzenia: drzewo zostało przeszukane w całości.";
-  return text + " " + rows + " nie zostało już kolumn do sprawdzenia, więc wracamy do wiersza " +
-         std::to_string(next) + ".";
+  std::string back;
+  if (next + 1 == row)
+    back = next == 0 ? i18n("W wierszu %1 nie zostało już kolumn do sprawdzenia: drzewo zostało "
+                            "przeszukane w całości.",
+                            row)
+                     : i18n("W wierszu %1 nie zostało już kolumn do sprawdzenia, więc wracamy do "
+                            "wiersza %2.",
+                            row, next);
+  else
+    back = next == 0 ? i18n("W wierszach %1–%2 nie zostało już kolumn do sprawdzenia: drzewo "
+                            "zostało przeszukane w całości.",
+                            next + 1, row)
+                     : i18n("W wierszach %1–%2 nie zostało już kolumn do sprawdzenia, więc "
+                            "wracamy do wiersza %3.",
+                            next + 1, row, next);
+  return i18n("%1 %2", text, back);
 }
 
 std::string queens_text(const StepWalk& walk) {
@@ -61,15 +76,13 @@ std::string queens_text(const StepWalk& walk) {
 }
 
 std::string queens_text(const int32_t* columns, int32_t depth) {
-  if (depth == 0) return "Królowe: brak";
-  std::string text = "Królowe:";
-  for (int32_t r = 1; r <= depth; ++r) text += " " + std::to_string(columns[r]);
-  return text;
+  if (depth == 0) return i18n("Królowe: brak");
+  std::string list = std::to_string(columns[1]);
+  for (int32_t r = 2; r <= depth; ++r) list += " " + std::to_string(columns[r]);
+  return i18n("Królowe: %1", list);
 }
 
 std::string counters_text(const StepWalk& walk) {
-  return "Sprawdzone: " + std::to_string(walk.node()) +
-         ", obiecujące: " + std::to_string(walk.promising()) +
-         ", nieobiecujące: " + std::to_string(walk.non_promising()) +
-         ", rozwiązania: " + std::to_string(walk.solutions());
+  return i18n("Sprawdzone: %1, obiecujące: %2, nieobiecujące: %3, rozwiązania: %4", walk.node(),
+              walk.promising(), walk.non_promising(), walk.solutions());
 }
