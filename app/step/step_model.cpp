@@ -142,7 +142,7 @@ void StepModel::Run(const std::function<StepSession::Outcome()>& command) {
 
 void StepModel::Jump(const std::function<StepSession::Outcome()>& command) {
   if (session_.quiz().waiting()) {
-    set_message(StepQuiz::kAnswerFirst);
+    set_message(translated(StepQuiz::kAnswerFirst));
     return;
   }
   Run(command);

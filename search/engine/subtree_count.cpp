@@ -7,6 +7,7 @@
 
 #include "lane_kernels.h"
 #include "solution_keys.h"
+#include "translation.h"
 
 namespace {
 
@@ -141,14 +142,18 @@ const CountingKernel& chosen_kernel() {
         continue;
       }
       if (kernel.available()) return kernel;
-      std::fprintf(stderr,
-                   "KROLOWE_KERNEL=%s: tego sposobu liczenia nie ma na tym procesorze; liczy %s\n",
-                   wanted, best->name);
+      std::fputs(i18n("KROLOWE_KERNEL=%1: tego sposobu liczenia nie ma na tym procesorze; liczy "
+                      "%2\n",
+                      wanted, best->name)
+                     .c_str(),
+                 stderr);
       return *best;
     }
-    std::fprintf(stderr,
-                 "KROLOWE_KERNEL=%s: nie ma sposobu liczenia o tej nazwie (są: %s); liczy %s\n",
-                 wanted, names.c_str(), best->name);
+    std::fputs(i18n("KROLOWE_KERNEL=%1: nie ma sposobu liczenia o tej nazwie (są: %2); liczy "
+                    "%3\n",
+                    wanted, names, best->name)
+                   .c_str(),
+               stderr);
     return *best;
   }();
   return chosen;

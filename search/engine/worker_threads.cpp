@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include "translation.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ unsigned threads_wanted() {
   const char* wanted = std::getenv("KROLOWE_THREADS");
   if (!wanted || !*wanted) return cores;
   if (const std::optional<unsigned> threads = thread_count(wanted)) return *threads;
-  std::fprintf(stderr, "KROLOWE_THREADS=%s: podaj liczbę wątków od 1 do %lu; liczy na %u\n", wanted,
-               kMostThreads, cores);
+  std::fputs(i18n("KROLOWE_THREADS=%1: podaj liczbę wątków od 1 do %2; liczy na %3\n", wanted,
+                  kMostThreads, cores)
+                 .c_str(),
+             stderr);
   return cores;
 }
 

@@ -2,11 +2,12 @@
 
 #include "probe_pseudocode.h"
 #include "probe_texts.h"
+#include "translation.h"
 
 ListingView probe_listing(bool by_hand) {
   return {&probe_pseudocode_lines(by_hand),
-          by_hand ? "Ręczna próba oszacowania w pseudokodzie"
-                  : "Losowa próba oszacowania w pseudokodzie",
+          by_hand ? i18n("Ręczna próba oszacowania w pseudokodzie")
+                  : i18n("Losowa próba oszacowania w pseudokodzie"),
           {},
           {}};
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "number_texts.h"
-#include "polish_plural.h"
+#include "translation.h"
 
 StepsAhead steps_to_next_solution(const StepSession& session, StepSession::StepSize step) {
   if (step == StepSession::StepSize::Solution)
@@ -24,28 +24,29 @@ int frame_delay_cs(int fps) {
 }
 
 std::string steps_ahead_text(const StepsAhead& ahead) {
-  const std::string steps = counted_noun(ahead.steps, "krok", "kroki", "kroków");
   switch (ahead.to) {
     case StepsAhead::To::Solution:
-      return "Do następnego rozwiązania: " + steps + ".";
+      return i18np("Do następnego rozwiązania: %1 krok.", "Do następnego rozwiązania: %1 kroki.",
+                   ahead.steps);
     case StepsAhead::To::End:
-      return "Dalej nie ma już rozwiązań; do końca przeszukiwania: " + steps + ".";
+      return i18np("Dalej nie ma już rozwiązań; do końca przeszukiwania: %1 krok.",
+                   "Dalej nie ma już rozwiązań; do końca przeszukiwania: %1 kroki.", ahead.steps);
     case StepsAhead::To::Longest:
-      return "Następne rozwiązanie jest dalej niż " + readable_count(kLongestAnimation) +
-             " kroków: tyle ma najdłuższa animacja.";
+      return i18n("Następne rozwiązanie jest dalej niż %1 kroków: tyle ma najdłuższa animacja.",
+                  readable_count(kLongestAnimation));
   }
   return {};
 }
 
 std::string walk_ended_text(uint64_t steps) {
-  const std::string frames = counted_noun(steps + 1, "klatkę", "klatki", "klatek");
-  if (steps == 0) return "Przeszukiwanie jest już zakończone: zapisano " + frames + ".";
-  return "Przeszukiwanie kończy się po " + counted_noun(steps, "kroku", "krokach", "krokach") +
-         ": zapisano " + frames + ".";
+  const std::string frames = i18np("zapisano %1 klatkę", "zapisano %1 klatki", steps + 1);
+  if (steps == 0) return i18n("Przeszukiwanie jest już zakończone: %1.", frames);
+  return i18np("Przeszukiwanie kończy się po %1 kroku: %2.",
+               "Przeszukiwanie kończy się po %1 krokach: %2.", steps, frames);
 }
 
 std::string ended_early_text(uint64_t steps, const std::string& why) {
-  if (steps == 0) return "Animacja ma tylko pierwszą klatkę. " + why;
-  return "Animacja kończy się po " + counted_noun(steps, "kroku", "krokach", "krokach") + ". " +
-         why;
+  if (steps == 0) return i18n("Animacja ma tylko pierwszą klatkę. %1", why);
+  return i18np("Animacja kończy się po %1 kroku. %2", "Animacja kończy się po %1 krokach. %2", steps,
+               why);
 }

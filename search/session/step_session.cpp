@@ -6,10 +6,11 @@
 #include "solution_classes.h"
 #include "symmetric_solutions.h"
 #include "variant_walk.h"
+#include "translation.h"
 
 namespace {
 
-const char* const kCountStopped = "Liczenie przerwano; węzeł się nie zmienił.";
+const char* const kCountStopped = I18N_NOOP("Liczenie przerwano; węzeł się nie zmienił.");
 
 // Sizes counted already, for a command that must not count.
 class KnownSizes : public SizesOnDemand {
@@ -75,7 +76,7 @@ StepSession::Outcome StepSession::run(const std::function<std::string(SizesOnDem
   OnDemand sizes(*this);
   const BigCount before = walk_->place();
   std::string message = command(sizes);
-  if (sizes.stopped()) return {false, kCountStopped};
+  if (sizes.stopped()) return {false, translated(kCountStopped)};
   return {walk_->place() != before, std::move(message)};
 }
 
@@ -108,7 +109,7 @@ StepSession::Outcome StepSession::SetMethod(SearchMethod method) {
 StepSession::Outcome StepSession::Step(bool forward) {
   // A question is answered once: forward waits for the answer, back leaves it unscored.
   if (quiz_.waiting()) {
-    if (forward) return {false, StepQuiz::kAnswerFirst};
+    if (forward) return {false, translated(StepQuiz::kAnswerFirst)};
     LeaveQuestion();
   }
   if (quiz_on_ && forward && step_size_ != StepSize::Solution &&
@@ -307,8 +308,8 @@ PlaceView StepSession::Present(TreeScenes& scenes, double room) {
 BesideView StepSession::beside_view(const std::optional<SubtreeSizes>& known, double room) {
   if (!known)
     return {{},
-            "Standardowe drzewo tej szachownicy nie jest jeszcze policzone: policz je w "
-            "„Porównaniu metod”, a stanie obok wariantu.",
+            i18n("Standardowe drzewo tej szachownicy nie jest jeszcze policzone: policz je w "
+                 "„Porównaniu metod”, a stanie obok wariantu."),
             {}};
   if (!standard_ || standard_->n() != n()) standard_ = new_walk(SearchMethod::Backtracking, n());
   KnownSizes sizes(*known);

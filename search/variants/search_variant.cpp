@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "number_reading.h"
+#include "translation.h"
 
 std::vector<int32_t> column_order(int32_t n, ColumnOrder order) {
   std::vector<int32_t> columns;
@@ -49,49 +50,51 @@ std::string square(const FixedQueen& queen) {
 
 std::optional<std::string> variant_refusal(int32_t n, const SearchVariant& variant) {
   if (variant.fewest_free_first && !variant.forward_checking)
-    return "wiersz o najmniejszej liczbie wolnych pól można wybierać tylko ze sprawdzaniem w przód";
+    return i18n(
+        "wiersz o najmniejszej liczbie wolnych pól można wybierać tylko ze sprawdzaniem w przód");
   for (size_t k = 0; k < variant.fixed.size(); ++k) {
     const FixedQueen& queen = variant.fixed[k];
     if (queen.row < 1 || queen.row > n || queen.column < 1 || queen.column > n)
-      return "królowa " + square(queen) + " stoi poza szachownicą " + std::to_string(n) + " × " +
-             std::to_string(n);
+      return i18n("królowa %1 stoi poza szachownicą %2 × %2", square(queen), n);
     for (size_t j = 0; j < k; ++j) {
       const FixedQueen& other = variant.fixed[j];
       if (other.row == queen.row)
-        return "w wierszu " + std::to_string(queen.row) + " ustawiono dwie królowe";
+        return i18n("w wierszu %1 ustawiono dwie królowe", queen.row);
       const bool column = variant.same_column && other.column == queen.column;
       const bool falling =
           variant.falling_diagonal && other.row - other.column == queen.row - queen.column;
       const bool rising =
           variant.rising_diagonal && other.row + other.column == queen.row + queen.column;
       if (column || falling || rising)
-        return "ustawione królowe " + square(other) + " i " + square(queen) + " atakują się " +
-               (column ? "w tej samej kolumnie" : "na tej samej przekątnej");
+        return column ? i18n("ustawione królowe %1 i %2 atakują się w tej samej kolumnie",
+                             square(other), square(queen))
+                      : i18n("ustawione królowe %1 i %2 atakują się na tej samej przekątnej",
+                             square(other), square(queen));
     }
   }
   return std::nullopt;
 }
 
 std::string variant_words(const SearchVariant& variant) {
-  if (variant.standard()) return "standardowe przeszukiwanie z powrotami";
+  if (variant.standard()) return i18n("standardowe przeszukiwanie z powrotami");
   std::vector<std::string> parts;
   if (!variant.full_test()) {
     std::string test;
-    for (const auto& [on, name] : {std::pair{variant.same_column, "kolumna"},
-                                   std::pair{variant.falling_diagonal, "przekątna"},
-                                   std::pair{variant.rising_diagonal, "antyprzekątna"}})
-      if (on) test += (test.empty() ? "" : ", ") + std::string(name);
-    parts.push_back("test: " + (test.empty() ? std::string("żadna część") : test));
+    for (const auto& [on, name] : {std::pair{variant.same_column, I18N_NOOP("kolumna")},
+                                   std::pair{variant.falling_diagonal, I18N_NOOP("przekątna")},
+                                   std::pair{variant.rising_diagonal, I18N_NOOP("antyprzekątna")}})
+      if (on) test = test.empty() ? translated(name) : i18n("%1, %2", test, translated(name));
+    parts.push_back(test.empty() ? i18n("test: żadna część") : i18n("test: %1", test));
   }
-  if (variant.forward_checking) parts.emplace_back("sprawdzanie w przód");
+  if (variant.forward_checking) parts.emplace_back(i18n("sprawdzanie w przód"));
   if (variant.fewest_free_first)
-    parts.emplace_back("najpierw wiersz o najmniejszej liczbie wolnych pól");
-  if (variant.order == ColumnOrder::FromMiddle) parts.emplace_back("kolumny od środka");
-  if (variant.order == ColumnOrder::FromRight) parts.emplace_back("kolumny od prawej");
+    parts.emplace_back(i18n("najpierw wiersz o najmniejszej liczbie wolnych pól"));
+  if (variant.order == ColumnOrder::FromMiddle) parts.emplace_back(i18n("kolumny od środka"));
+  if (variant.order == ColumnOrder::FromRight) parts.emplace_back(i18n("kolumny od prawej"));
   if (!variant.fixed.empty())
-    parts.push_back("ustawione królowe " + fixed_queens_text(variant.fixed));
+    parts.push_back(i18n("ustawione królowe %1", fixed_queens_text(variant.fixed)));
   std::string words;
-  for (const std::string& part : parts) words += (words.empty() ? "" : "; ") + part;
+  for (const std::string& part : parts) words = words.empty() ? part : i18n("%1; %2", words, part);
   return words;
 }
 

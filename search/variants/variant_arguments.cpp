@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "number_reading.h"
+#include "translation.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::optional<std::string> read_test_parts(std::string_view list, SearchVariant&
       variant.rising_diagonal = true;
     } else {
       return refused("--test", list,
-                     "podaj po przecinku części testu: kolumna, przekatna, antyprzekatna");
+                     i18n("podaj po przecinku części testu: kolumna, przekatna, antyprzekatna"));
     }
   }
   return std::nullopt;
@@ -63,15 +64,16 @@ std::optional<std::string> read_column_order(std::string_view name, SearchVarian
       variant.order = order;
       return std::nullopt;
     }
-  return refused("--kolejnosc", name, "kolejność kolumn to od-lewej, od-srodka lub od-prawej");
+  return refused("--kolejnosc", name,
+                 i18n("kolejność kolumn to od-lewej, od-srodka lub od-prawej"));
 }
 
 std::optional<std::string> read_fixed_queens(std::string_view list, SearchVariant& variant) {
   const std::optional<std::vector<FixedQueen>> queens = fixed_queens_of(list);
   if (!queens || queens->empty())
     return refused("--ustaw", list,
-                   "podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
-                   "przykład 1:3,4:2");
+                   i18n("podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
+                        "przykład 1:3,4:2"));
   variant.fixed = *queens;
   return std::nullopt;
 }

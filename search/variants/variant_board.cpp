@@ -1,4 +1,5 @@
 #include "variant_board.h"
+#include "translation.h"
 
 namespace {
 
@@ -60,19 +61,17 @@ BoardMarks variant_board(const VariantStepWalk& walk) {
                       ? StepWalk::Verdict::Solution
                       : StepWalk::Verdict::Promising;
   if (refused && walk.emptied_row()) {
-    board.refusal =
-        "po niej w wierszu " + std::to_string(walk.emptied_row()) + " nie zostaje wolne pole";
+    board.refusal = i18n("po niej w wierszu %1 nie zostaje wolne pole", walk.emptied_row());
   } else if (refused) {
     board.attacker = variant_attacker(variant, walk.place(), walk.row(), walk.column());
-    board.refusal = "atakuje je królowa z wiersza " + std::to_string(board.attacker);
+    board.refusal = i18n("atakuje je królowa z wiersza %1", board.attacker);
   } else if (walk.verdict() == VariantStepWalk::Verdict::Solution && !walk.true_solution()) {
     // The variant's solution is none of the puzzle: the queens that attack each other show why.
     const auto [upper, lower] = first_attacking_pair(n, place);
     board.tested = {lower, place.at[size_t(lower)]};
     board.verdict = StepWalk::Verdict::NonPromising;
     board.attacker = upper;
-    board.refusal =
-        "rozwiązanie wariantu, w którym atakuje ją królowa z wiersza " + std::to_string(upper);
+    board.refusal = i18n("rozwiązanie wariantu, w którym atakuje ją królowa z wiersza %1", upper);
   }
   return BoardMarks::Of(board);
 }

@@ -1,5 +1,7 @@
 #include "variant_pseudocode.h"
 
+#include "translation.h"
+
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -23,119 +25,123 @@ std::string order_line(int32_t n, ColumnOrder order) {
       std::string columns;
       for (const int32_t column : column_order(n, order))
         columns += (columns.empty() ? "" : ", ") + std::to_string(column);
-      return columns.size() <= 30 ? "  dla j := " + columns + ":" : "  dla j od środka ku brzegom:";
+      return columns.size() <= 30 ? i18n("  dla j := %1:", columns)
+                                  : i18n("  dla j od środka ku brzegom:");
     }
     case ColumnOrder::FromRight:
-      return "  dla j := n, n − 1, …, 1:";
+      return i18n("  dla j := n, n − 1, …, 1:");
   }
-  return "  dla j := 1, 2, …, n:";
+  return i18n("  dla j := 1, 2, …, n:");
 }
 
 // The squares a queen attacks under the test chosen, as a phrase of the line that names them.
 std::string parts_phrase(const SearchVariant& variant) {
   std::vector<std::string> parts;
-  if (variant.same_column) parts.emplace_back("kolumnie");
+  if (variant.same_column) parts.emplace_back(i18n("kolumnie"));
   if (variant.falling_diagonal && variant.rising_diagonal) {
-    parts.emplace_back("przekątnych");
+    parts.emplace_back(i18n("przekątnych"));
   } else if (variant.falling_diagonal) {
-    parts.emplace_back("przekątnej \\");
+    parts.emplace_back(i18n("przekątnej \\"));
   } else if (variant.rising_diagonal) {
-    parts.emplace_back("przekątnej /");
+    parts.emplace_back(i18n("przekątnej /"));
   }
   if (parts.empty()) return "";
-  return parts.size() == 1 ? parts[0] : parts[0] + " i " + parts[1];
+  // TRANSLATORS: the lines a queen attacks along, as the end of "skreśl pola na jej …".
+  return parts.size() == 1 ? parts[0] : i18n("%1 i %2", parts[0], parts[1]);
 }
 
 Listing backtracking_listing(int32_t n, const SearchVariant& variant) {
   Listing l;
-  l.lines = {"królowe(i):",
-             "  sprawdzone := sprawdzone + 1",
-             "  jeżeli nie obiecujący(i): wróć",
-             "  obiecujące := obiecujące + 1",
-             "  jeżeli i = n:",
-             "    rozwiązania := rozwiązania + 1; wróć"};
+  l.lines = {i18n("królowe(i):"),
+             i18n("  sprawdzone := sprawdzone + 1"),
+             i18n("  jeżeli nie obiecujący(i): wróć"),
+             i18n("  obiecujące := obiecujące + 1"),
+             i18n("  jeżeli i = n:"),
+             i18n("    rozwiązania := rozwiązania + 1; wróć")};
   l.loop = l.lines.size();
   l.lines.emplace_back(order_line(n, variant.order));
   if (!variant.fixed.empty()) {
     l.skip = l.lines.size();
-    l.lines.emplace_back("    jeżeli z góry kol[i + 1] ≠ j: dalej");
+    l.lines.emplace_back(i18n("    jeżeli z góry kol[i + 1] ≠ j: dalej"));
   }
   l.child = l.lines.size();
-  l.lines.emplace_back("    kol[i + 1] := j; królowe(i + 1)");
+  l.lines.emplace_back(i18n("    kol[i + 1] := j; królowe(i + 1)"));
   l.loop_end = l.lines.size();
-  l.lines.emplace_back("  wróć (pętla skończona)");
+  l.lines.emplace_back(i18n("  wróć (pętla skończona)"));
   // The blank line between the procedures goes where it would make the listing longer than the
   // standard one, whose rows the panel has.
   if (variant.fixed.empty()) l.lines.emplace_back("");
-  l.lines.emplace_back("obiecujący(i):");
+  l.lines.emplace_back(i18n("obiecujący(i):"));
   std::vector<std::string> condition;
   const bool diagonals = variant.falling_diagonal && variant.rising_diagonal;
-  if (variant.same_column) condition.emplace_back("kol[k] = kol[i]");
+  if (variant.same_column) condition.emplace_back(i18n("kol[k] = kol[i]"));
   if (diagonals) {
-    condition.emplace_back("|kol[i] − kol[k]| = i − k");
+    condition.emplace_back(i18n("|kol[i] − kol[k]| = i − k"));
   } else if (variant.falling_diagonal) {
-    condition.emplace_back("kol[i] − kol[k] = i − k");
+    condition.emplace_back(i18n("kol[i] − kol[k] = i − k"));
   } else if (variant.rising_diagonal) {
-    condition.emplace_back("kol[k] − kol[i] = i − k");
+    condition.emplace_back(i18n("kol[k] − kol[i] = i − k"));
   }
   if (!condition.empty()) {
     l.test_loop = l.lines.size();
-    l.lines.emplace_back("  dla k := 1, 2, …, i − 1:");
+    l.lines.emplace_back(i18n("  dla k := 1, 2, …, i − 1:"));
     l.condition = l.lines.size();
     if (condition.size() == 1) {
-      l.lines.emplace_back("    jeżeli " + condition[0] + ":");
+      l.lines.emplace_back(i18n("    jeżeli %1:", condition[0]));
     } else {
-      l.lines.emplace_back("    jeżeli " + condition[0] + " lub");
-      l.lines.emplace_back("        " + condition[1] + ":");
+      l.lines.emplace_back(i18n("    jeżeli %1 lub", condition[0]));
+      l.lines.emplace_back(i18n("        %1:", condition[1]));
     }
     l.condition_end = l.lines.size() - 1;
     l.refuse = l.lines.size();
-    l.lines.emplace_back("      zwróć fałsz");
+    l.lines.emplace_back(i18n("      zwróć fałsz"));
   }
   l.accept = l.lines.size();
-  l.lines.emplace_back(condition.empty() ? "  zwróć prawdę   ▹ test wyłączony" : "  zwróć prawdę");
+  l.lines.emplace_back(condition.empty() ? i18n("  zwróć prawdę   ▹ test wyłączony")
+                                         : i18n("  zwróć prawdę"));
   return l;
 }
 
 Listing forward_listing(int32_t n, const SearchVariant& variant) {
   Listing l;
-  l.lines = {"królowe():",
-             "  sprawdzone := sprawdzone + 1",
-             "  jeżeli nie obiecujący(): wróć",
-             "  obiecujące := obiecujące + 1",
-             "  jeżeli wszystkie wiersze zajęte:",
-             "    rozwiązania := rozwiązania + 1; wróć"};
+  l.lines = {i18n("królowe():"),
+             i18n("  sprawdzone := sprawdzone + 1"),
+             i18n("  jeżeli nie obiecujący(): wróć"),
+             i18n("  obiecujące := obiecujące + 1"),
+             i18n("  jeżeli wszystkie wiersze zajęte:"),
+             i18n("    rozwiązania := rozwiązania + 1; wróć")};
   l.next_row = l.lines.size();
-  l.lines.emplace_back(variant.fewest_free_first ? "  i := wolny wiersz z najmniej wolnymi polami"
-                                                 : "  i := pierwszy wolny wiersz");
+  l.lines.emplace_back(variant.fewest_free_first ? i18n("  i := wolny wiersz z najmniej wolnymi polami")
+                                                 : i18n("  i := pierwszy wolny wiersz"));
   l.loop = l.lines.size();
   l.lines.emplace_back(order_line(n, variant.order));
   l.skip = l.lines.size();
-  l.lines.emplace_back("    jeżeli pole (i, j) skreślone: dalej");
+  l.lines.emplace_back(i18n("    jeżeli pole (i, j) skreślone: dalej"));
   l.child = l.lines.size();
-  l.lines.emplace_back("    kol[i] := j; królowe()");
+  l.lines.emplace_back(i18n("    kol[i] := j; królowe()"));
   l.loop_end = l.lines.size();
-  l.lines.emplace_back("  wróć (pętla skończona)");
-  l.lines.emplace_back("obiecujący():   ▹ ostatnia królowa: (i, kol[i])");
+  l.lines.emplace_back(i18n("  wróć (pętla skończona)"));
+  l.lines.emplace_back(i18n("obiecujący():   ▹ ostatnia królowa: (i, kol[i])"));
   const std::string parts = parts_phrase(variant);
   l.test_loop = l.lines.size();
   if (parts.empty()) {
-    l.lines.emplace_back("  nic nie skreślaj   ▹ test wyłączony");
+    l.lines.emplace_back(i18n("  nic nie skreślaj   ▹ test wyłączony"));
   } else {
-    l.lines.emplace_back("  w wolnych wierszach skreśl pola na jej");
+    l.lines.emplace_back(i18n("  w wolnych wierszach skreśl pola na jej"));
     l.lines.emplace_back("    " + parts);
   }
   l.condition = l.condition_end = l.refuse = l.lines.size();
-  l.lines.emplace_back("  jeżeli wiersz został bez pól: zwróć fałsz");
+  l.lines.emplace_back(i18n("  jeżeli wiersz został bez pól: zwróć fałsz"));
   l.accept = l.lines.size();
-  l.lines.emplace_back("  zwróć prawdę");
+  l.lines.emplace_back(i18n("  zwróć prawdę"));
   return l;
 }
 
 const Listing& listing_of(int32_t n, const SearchVariant& variant) {
-  // Only what the lines depend on tells listings apart: the queens' squares do not.
+  // Only what the lines depend on tells listings apart, the language with them: the queens'
+  // squares do not.
   const auto key =
-      std::make_tuple(variant.same_column, variant.falling_diagonal, variant.rising_diagonal,
+      std::make_tuple(program_language(), variant.same_column, variant.falling_diagonal, variant.rising_diagonal,
                       variant.forward_checking, variant.fewest_free_first, variant.order,
                       !variant.fixed.empty(), variant.order == ColumnOrder::FromMiddle ? n : 0);
   static std::mutex guard;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include "translation.h"
 
 namespace {
 
@@ -131,25 +132,25 @@ int32_t BoardMarks::attacker_of(int32_t row, int32_t column) const {
 }
 
 std::string BoardMarks::square_text(int32_t row, int32_t column, bool attacks) const {
-  std::string text = "Wiersz " + std::to_string(row) + ", kolumna " + std::to_string(column);
-  if (queen(row, column)) text += ", królowa";
+  std::string text = queen(row, column) ? i18n("Wiersz %1, kolumna %2, królowa", row, column)
+                                        : i18n("Wiersz %1, kolumna %2", row, column);
+  // TRANSLATORS: a square's name, then what is shown on it: "Wiersz 2, kolumna 3, atakowane".
   switch (mark(row, column)) {
     case Mark::None:
       break;
     case Mark::Ring:
-      text += ", sprawdzane pole: obiecujące";
+      text = i18n("%1, sprawdzane pole: obiecujące", text);
       break;
     case Mark::Cross:
-      text += ", sprawdzane pole: " +
-              (refusal_.empty()
-                   ? "atakuje je królowa z wiersza " + std::to_string(attacker_of(row, column))
-                   : refusal_);
+      text = refusal_.empty() ? i18n("%1, sprawdzane pole: atakuje je królowa z wiersza %2", text,
+                                     attacker_of(row, column))
+                              : i18n("%1, sprawdzane pole: %2", text, refusal_);
       break;
     case Mark::Star:
-      text += ", sprawdzane pole: rozwiązanie";
+      text = i18n("%1, sprawdzane pole: rozwiązanie", text);
       break;
   }
   if (attacks && mark(row, column) == Mark::None && attacked(row, column))
-    text += crossed_off_ ? ", skreślone" : ", atakowane";
+    text = crossed_off_ ? i18n("%1, skreślone", text) : i18n("%1, atakowane", text);
   return text;
 }

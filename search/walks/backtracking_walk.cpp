@@ -6,6 +6,7 @@
 #include "step_quiz.h"
 #include "step_texts.h"
 #include "walk_numbers.h"
+#include "translation.h"
 
 std::unique_ptr<MethodWalk> BacktrackingWalk::Clone() const {
   return std::make_unique<BacktrackingWalk>(*this);
@@ -105,7 +106,7 @@ std::optional<std::vector<DepthFigures>> BacktrackingWalk::walked_depths() const
 }
 
 ListingView BacktrackingWalk::Listing() const {
-  return {&pseudocode_lines(), "Algorytm z powrotami w pseudokodzie", pseudocode_step(walk_), {}};
+  return {&pseudocode_lines(), i18n("Algorytm z powrotami w pseudokodzie"), pseudocode_step(walk_), {}};
 }
 
 PlaceView BacktrackingWalk::Present(const WalkScene& scene) const {

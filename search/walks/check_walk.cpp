@@ -6,6 +6,7 @@
 #include "method_texts.h"
 #include "solution_search.h"
 #include "step_jump.h"
+#include "translation.h"
 
 std::unique_ptr<MethodWalk> CheckWalk::Clone() const {
   return std::make_unique<CheckWalk>(*this);
@@ -84,11 +85,11 @@ void CheckWalk::Counted(const SubtreeSizes& sizes) {
 ListingView CheckWalk::Listing() const {
   if (walk_.arrangements())
     return {&arrangements_pseudocode_lines(),
-            "Sprawdzanie wszystkich permutacji w pseudokodzie",
+            i18n("Sprawdzanie wszystkich permutacji w pseudokodzie"),
             method_pseudocode_step(walk_),
             {}};
   return {&whole_tree_pseudocode_lines(),
-          "Przeszukanie całego drzewa bez powrotów w pseudokodzie",
+          i18n("Przeszukanie całego drzewa bez powrotów w pseudokodzie"),
           method_pseudocode_step(walk_),
           {}};
 }

@@ -2,11 +2,9 @@
 
 #include <string>
 
-namespace {
+#include "translation.h"
 
-std::string square_words(int32_t row, int32_t column) {
-  return "w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(column);
-}
+namespace {
 
 // Whether the queen of `row` attacks the square tested at the walk's node.
 bool attacks(const StepWalk& walk, int32_t row) {
@@ -20,8 +18,15 @@ bool stands(const StepWalk& walk) {
   return walk.verdict() != StepWalk::Verdict::NonPromising;
 }
 
-const char* const kKinds[] = {"o obiecujące pole", "o atakującą królową", "o następną królową",
-                              "o powrót"};
+// "Pytania o obiecujące pole: 1 dobrze z 2", first; then "o powrót: 0 z 3".
+const char* const kFirstKinds[] = {I18N_NOOP("Pytania o obiecujące pole: %1 dobrze z %2"),
+                                   I18N_NOOP("Pytania o atakującą królową: %1 dobrze z %2"),
+                                   I18N_NOOP("Pytania o następną królową: %1 dobrze z %2"),
+                                   I18N_NOOP("Pytania o powrót: %1 dobrze z %2")};
+const char* const kLaterKinds[] = {I18N_NOOP("o obiecujące pole: %1 z %2"),
+                                   I18N_NOOP("o atakującą królową: %1 z %2"),
+                                   I18N_NOOP("o następną królową: %1 z %2"),
+                                   I18N_NOOP("o powrót: %1 z %2")};
 
 }  // namespace
 
@@ -39,7 +44,7 @@ bool StepQuiz::Ask(const StepWalk& walk, bool queen_step) {
 StepQuiz::Question StepQuiz::promising_question() const {
   const int32_t row = after_.depth(), column = after_.columns()[row];
   return {Kind::Promising, row, column,
-          "Czy pole " + square_words(row, column) + " jest obiecujące?"};
+          i18n("Czy pole w wierszu %1, kolumnie %2 jest obiecujące?", row, column)};
 }
 
 // Below a queen just put, in the next row; after a solution or a refused square, in the same
@@ -48,8 +53,12 @@ StepQuiz::Question StepQuiz::next_queen_question() const {
   const bool below = before_.verdict() == StepWalk::Verdict::Promising;
   const int32_t row = before_.depth() + (below ? 1 : 0);
   return {Kind::NextQueen, row, 0,
-          "Gdzie stanie następna królowa? Wskaż pole w wierszu " + std::to_string(row) +
-              " albo odpowiedz „Nigdzie — wracamy”" + (below ? "." : ", jeśli wracamy dalej.")};
+          below ? i18n("Gdzie stanie następna królowa? Wskaż pole w wierszu %1 albo odpowiedz "
+                       "„Nigdzie — wracamy”.",
+                       row)
+                : i18n("Gdzie stanie następna królowa? Wskaż pole w wierszu %1 albo odpowiedz "
+                       "„Nigdzie — wracamy”, jeśli wracamy dalej.",
+                       row)};
 }
 
 bool StepQuiz::put_in_row() const {
@@ -88,16 +97,17 @@ bool StepQuiz::right_of(const Answer& answer) const {
 // Why the walk goes back to the row whose queen moves: no column left in the rows below it.
 std::string StepQuiz::reason() const {
   const int32_t to = after_.depth(), from = question_row_;
-  const std::string rows =
-      from == to + 1 ? "w wierszu " + std::to_string(from)
-                     : "w wierszach " + std::to_string(to + 1) + "–" + std::to_string(from);
-  return "wracamy do wiersza " + std::to_string(to) + ", bo " + rows +
-         " nie zostało już obiecującej kolumny.";
+  return from == to + 1
+             ? i18n("wracamy do wiersza %1, bo w wierszu %2 nie zostało już obiecującej kolumny.",
+                    to, from)
+             : i18n("wracamy do wiersza %1, bo w wierszach %2–%3 nie zostało już obiecującej "
+                    "kolumny.",
+                    to, to + 1, from);
 }
 
 // The queen named stands, for the answer was not refused, but does not attack the square.
 std::string StepQuiz::wrong_queen(const Answer& answer) const {
-  return "królowa z wiersza " + std::to_string(answer.row) + " nie atakuje tego pola.";
+  return i18n("królowa z wiersza %1 nie atakuje tego pola.", answer.row);
 }
 
 std::string StepQuiz::refusal(const Answer& answer) const {
@@ -109,30 +119,34 @@ std::string StepQuiz::refusal(const Answer& answer) const {
       return "";
     case Kind::Attacker: {
       const int32_t depth = after_.depth();
-      const std::string rows =
-          depth == 2 ? "w wierszu 1" : "w wierszach 1–" + std::to_string(depth - 1);
       if (number && (answer.row < 1 || answer.row >= depth))
-        return "W wierszu " + std::to_string(answer.row) +
-               " nie stoi żadna królowa: wskaż jedną z królowych " + rows + ".";
+        return depth == 2 ? i18n("W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
+                                 "wierszu 1.",
+                                 answer.row)
+                          : i18n("W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
+                                 "wierszach 1–%2.",
+                                 answer.row, depth - 1);
       if (square &&
           (answer.row < 1 || answer.row >= depth || after_.columns()[answer.row] != answer.column))
-        return "Na tym polu nie stoi królowa: kliknij jedną z królowych " + rows +
-               " albo wpisz numer jej wiersza.";
+        return depth == 2 ? i18n("Na tym polu nie stoi królowa: kliknij jedną z królowych w "
+                                 "wierszu 1 albo wpisz numer jej wiersza.")
+                          : i18n("Na tym polu nie stoi królowa: kliknij jedną z królowych w "
+                                 "wierszach 1–%1 albo wpisz numer jej wiersza.",
+                                 depth - 1);
       return "";
     }
     case Kind::NextQueen:
       if (square && answer.row != question_->row)
-        return "Wskaż pole w wierszu " + std::to_string(question_->row) +
-               " albo odpowiedz „Nigdzie — wracamy”.";
+        return i18n("Wskaż pole w wierszu %1 albo odpowiedz „Nigdzie — wracamy”.", question_->row);
       if (number && (answer.row < 1 || answer.row > n))
-        return "Kolumny są numerowane od 1 do " + std::to_string(n) + ".";
+        return i18n("Kolumny są numerowane od 1 do %1.", n);
       return "";
     case Kind::BackRow:
       // The walk goes back to a row above the one it leaves, where a queen stands; a square
       // names its row.
       if ((square || number) && (answer.row < 1 || answer.row >= question_row_))
-        return "Wracamy do wiersza nad wierszem " + std::to_string(question_row_) +
-               ": podaj numer od 1 do " + std::to_string(question_row_ - 1) + ".";
+        return i18n("Wracamy do wiersza nad wierszem %1: podaj numer od 1 do %2.", question_row_,
+                    question_row_ - 1);
       return "";
   }
   return "";
@@ -150,7 +164,8 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
   Graded graded = grade(answer);
   if (graded.refused || counted_) return graded;
   graded.scored = false;
-  graded.feedback += std::string(graded.feedback.empty() ? "" : " ") + kScoredBefore;
+  graded.feedback = graded.feedback.empty() ? translated(kScoredBefore)
+                                            : i18n("%1 %2", graded.feedback, translated(kScoredBefore));
   return graded;
 }
 
@@ -159,66 +174,81 @@ StepQuiz::Graded StepQuiz::grade(const Answer& answer) {
     return {false, std::move(hint), false, true};
   const bool right = right_of(answer);
   count(right);
-  const std::string verdict = right ? "Dobrze" : "Źle";
+  // TRANSLATORS: the verdict on an answer, then why: "Dobrze: to pole jest obiecujące."
+  const auto judged = [right](const std::string& why) {
+    return right ? i18n("Dobrze: %1", why) : i18n("Źle: %1", why);
+  };
   const int32_t depth = after_.depth(), column = after_.columns()[depth];
   Graded graded{right, {}, true};
   switch (question_->kind) {
     case Kind::Promising:
       if (stands(after_)) {
-        graded.feedback = verdict + (right ? ": to pole jest obiecujące."
-                                           : ": to pole jest obiecujące, "
-                                             "bo nie atakuje go żadna królowa.");
+        graded.feedback = judged(right ? i18n("to pole jest obiecujące.")
+                                       : i18n("to pole jest obiecujące, bo nie atakuje go żadna "
+                                              "królowa."));
         break;
       }
       // The verdict belongs to the question that follows it, which it opens.
       graded.step_shown = false;
       question_ = Question{Kind::Attacker, depth, column,
-                           verdict + ": to pole jest atakowane. Która królowa je atakuje?"};
+                           judged(i18n("to pole jest atakowane. Która królowa je atakuje?"))};
       return graded;
     case Kind::Attacker: {
       // The queen the promising test finds first, and how she attacks: the board draws her line.
       const int32_t first = after_.attacker();
       const bool same_column = after_.columns()[first] == column;
-      const std::string how =
-          " z wiersza " + std::to_string(first) +
-          (same_column ? ", w tej samej kolumnie" : ", na tej samej przekątnej");
+      const std::string attacker =
+          same_column ? i18n("Atakuje je królowa z wiersza %1, w tej samej kolumnie.", first)
+                      : i18n("Atakuje je królowa z wiersza %1, na tej samej przekątnej.", first);
       if (right && answer.row == first)
-        graded.feedback = verdict + ": atakuje je królowa" + how + ".";
+        graded.feedback = judged(same_column
+                                     ? i18n("atakuje je królowa z wiersza %1, w tej samej kolumnie.",
+                                            first)
+                                     : i18n("atakuje je królowa z wiersza %1, na tej samej "
+                                            "przekątnej.",
+                                            first));
       else if (right)
-        graded.feedback = verdict +
-                          ": ta królowa też je atakuje, ale test obiecujący znajduje najpierw "
-                          "królową" +
-                          how + ".";
+        graded.feedback =
+            judged(same_column ? i18n("ta królowa też je atakuje, ale test obiecujący znajduje "
+                                      "najpierw królową z wiersza %1, w tej samej kolumnie.",
+                                      first)
+                               : i18n("ta królowa też je atakuje, ale test obiecujący znajduje "
+                                      "najpierw królową z wiersza %1, na tej samej przekątnej.",
+                                      first));
       else
-        graded.feedback = verdict + ": " + wrong_queen(answer) + " Atakuje je królowa" + how + ".";
+        graded.feedback = judged(i18n("%1 %2", wrong_queen(answer), attacker));
       break;
     }
     case Kind::NextQueen: {
       if (put_in_row()) {
-        graded.feedback = verdict + ": następna królowa stanie na polu " +
-                          square_words(depth, column) +
-                          (right ? "." : " — pierwszym obiecującym (kolumny sprawdzamy od lewej).");
+        graded.feedback = judged(
+            right ? i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2.", depth, column)
+                  : i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2 — pierwszym "
+                         "obiecującym (kolumny sprawdzamy od lewej).",
+                         depth, column));
         break;
       }
       // Below a queen just put, the row has no promising square at all; else none is left.
       const bool below = before_.verdict() == StepWalk::Verdict::Promising;
-      graded.feedback = verdict + ": w wierszu " + std::to_string(question_->row) +
-                        (below ? " nie ma obiecującego pola" : " nie ma już obiecującego pola") +
-                        ", więc wracamy.";
+      graded.feedback =
+          judged(below ? i18n("w wierszu %1 nie ma obiecującego pola, więc wracamy.", question_->row)
+                       : i18n("w wierszu %1 nie ma już obiecującego pola, więc wracamy.",
+                              question_->row));
       if (!stands(after_)) {
-        graded.feedback += " Drzewo zostało przeszukane w całości.";  // no row to go back to
+        // No row to go back to.
+        graded.feedback = i18n("%1 Drzewo zostało przeszukane w całości.", graded.feedback);
         break;
       }
       graded.step_shown = false;
       question_row_ = question_->row;
       question_ =
           Question{Kind::BackRow, 0, 0,
-                   graded.feedback + " Do którego wiersza wracamy, aby przestawić królową?"};
+                   i18n("%1 Do którego wiersza wracamy, aby przestawić królową?", graded.feedback)};
       graded.feedback.clear();
       return graded;
     }
     case Kind::BackRow:
-      graded.feedback = verdict + ": " + reason();
+      graded.feedback = judged(reason());
       break;
   }
   question_.reset();
@@ -237,7 +267,7 @@ std::string StepQuiz::score_text() const {
     right += right_[k];
     asked += asked_[k];
   }
-  return "Dobre odpowiedzi: " + std::to_string(right) + " z " + std::to_string(asked);
+  return i18n("Dobre odpowiedzi: %1 z %2", right, asked);
 }
 
 std::string StepQuiz::summary_text() const {
@@ -245,12 +275,11 @@ std::string StepQuiz::summary_text() const {
   std::string text;
   for (size_t k = 0; k < 4; ++k) {
     if (!asked_[k]) continue;
-    const bool first = text.empty();
-    text += std::string(first ? "Pytania " : "; ") + kKinds[k] + ": " + std::to_string(right_[k]) +
-            (first ? " dobrze z " : " z ") + std::to_string(asked_[k]);
+    text = text.empty() ? i18n(kFirstKinds[k], right_[k], asked_[k])
+                        : i18n("%1; %2", text, i18n(kLaterKinds[k], right_[k], asked_[k]));
   }
-  if (text.empty()) return "Nie było jeszcze pytań.";
-  return text + ".";
+  if (text.empty()) return i18n("Nie było jeszcze pytań.");
+  return i18n("%1.", text);
 }
 
 QuizView quiz_view(const StepQuiz& quiz, bool on, bool at_end, const std::string& typed,
@@ -263,8 +292,8 @@ QuizView quiz_view(const StepQuiz& quiz, bool on, bool at_end, const std::string
                 .feedback = feedback};
   const StepQuiz::Question* question = quiz.waiting() ? &quiz.question() : nullptr;
   view.question = question ? question->text
-                  : at_end ? "Przeszukiwanie jest zakończone: pytań już nie będzie."
-                           : "Naciśnij „Naprzód”, aby zobaczyć pytanie.";
+                  : at_end ? i18n("Przeszukiwanie jest zakończone: pytań już nie będzie.")
+                           : i18n("Naciśnij „Naprzód”, aby zobaczyć pytanie.");
   if (question) {
     view.yes = quiz.Takes(StepQuiz::Answer::Kind::Yes);
     view.no = quiz.Takes(StepQuiz::Answer::Kind::No);
@@ -272,12 +301,11 @@ QuizView quiz_view(const StepQuiz& quiz, bool on, bool at_end, const std::string
     view.number = quiz.Takes(StepQuiz::Answer::Kind::Number);
   }
   // The number typed is a row's or a column's, as the question asks.
-  const char* number = question && question->kind == StepQuiz::Kind::NextQueen ? "numer kolumny"
-                       : question && question->kind == StepQuiz::Kind::Attacker
-                           ? "numer jej wiersza"
-                           : "numer wiersza";
-  view.typed = typed.empty()
-                   ? std::string("Kliknij pole albo wpisz ") + number + " i naciśnij Enter"
-                   : "Twoja odpowiedź: " + typed;
+  const bool column = question && question->kind == StepQuiz::Kind::NextQueen;
+  const bool her_row = question && question->kind == StepQuiz::Kind::Attacker;
+  view.typed = !typed.empty() ? i18n("Twoja odpowiedź: %1", typed)
+               : column       ? i18n("Kliknij pole albo wpisz numer kolumny i naciśnij Enter")
+               : her_row      ? i18n("Kliknij pole albo wpisz numer jej wiersza i naciśnij Enter")
+                              : i18n("Kliknij pole albo wpisz numer wiersza i naciśnij Enter");
   return view;
 }

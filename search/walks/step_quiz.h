@@ -8,6 +8,7 @@
 
 #include "place_view.h"
 #include "step_walk.h"
+#include "translation.h"
 
 // "Sprawdź się": before a step forward is shown, one question about it, graded against what the
 // walk does next. A step of one node asks whether the square it tests is promising and, where it
@@ -37,7 +38,7 @@ class StepQuiz {
   };
   // Said where the walk is asked to move on while a question waits.
   static constexpr const char* kAnswerFirst =
-      "Najpierw odpowiedz na pytanie (Escape je pomija, bez oceny).";
+      I18N_NOOP("Najpierw odpowiedz na pytanie (Escape je pomija, bez oceny).");
 
   // Asks about the step from `walk`: of one node, or of a queen, which goes on to the next node
   // where a queen stands; false where no step is left.
@@ -58,7 +59,7 @@ class StepQuiz {
   Graded Grade(const Answer& answer);
   // Said after an answer to a question scored before.
   static constexpr const char* kScoredBefore =
-      "To pytanie zostało już ocenione, więc ta odpowiedź nie zmienia wyniku.";
+      I18N_NOOP("To pytanie zostało już ocenione, więc ta odpowiedź nie zmienia wyniku.");
   // Leaves the question unanswered and the walk where it was.
   void Dismiss() { question_.reset(); }
   // A new round of the mode: the score from nothing.

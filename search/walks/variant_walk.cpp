@@ -7,6 +7,7 @@
 #include "variant_board.h"
 #include "variant_pseudocode.h"
 #include "variant_texts.h"
+#include "translation.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ bool last_node(const VariantStepWalk& walk) {
          variant_levels_done(walk) == walk.depth();
 }
 
-const std::string kTooFar =
+const char* const kTooFar = I18N_NOOP(
     "Wariant przechodzimy węzeł po węźle, a do tego miejsca jest ponad 20 mln węzłów: tak daleko "
-    "jednym skokiem nie dojdziemy.";
+    "jednym skokiem nie dojdziemy.");
 
 }  // namespace
 
@@ -129,7 +130,7 @@ std::string VariantWalk::ToSolution(bool forward, SizesOnDemand&) {
     case Walked::TooFar:
       break;
   }
-  return kTooFar;
+  return translated(kTooFar);
 }
 
 void VariantWalk::GoToSolution(uint64_t s, SizesOnDemand&) {
@@ -140,19 +141,19 @@ void VariantWalk::GoToSolution(uint64_t s, SizesOnDemand&) {
 }
 
 std::string VariantWalk::GoToTypedSolution(std::string_view typed, SizesOnDemand& sizes) {
-  const std::string what = "numer rozwiązania wariantu";
+  const std::string what = i18n("numer rozwiązania wariantu");
   const std::optional<uint64_t> known = own_solutions();
-  if (known && *known == 0) return "Ten wariant nie ma na tej szachownicy żadnego rozwiązania.";
+  if (known && *known == 0) return i18n("Ten wariant nie ma na tej szachownicy żadnego rozwiązania.");
   const JumpRequest request = number_request(typed, known.value_or(UINT64_MAX), what);
   if (!request.number) {
     if (known) return request.error;
-    return "Wpisz " + what + ": liczbę całkowitą od 1.";
+    return i18n("Wpisz numer rozwiązania wariantu: liczbę całkowitą od 1.");
   }
   GoToSolution(*request.number, sizes);
   if (at_solution() && walk_.solutions() == *request.number) return "";
   if (const std::optional<uint64_t> learnt = own_solutions())
     return number_request(typed, *learnt, what).error;
-  return kTooFar;
+  return translated(kTooFar);
 }
 
 bool VariantWalk::GoToNumber(BigCount k, const SubtreeSizes&) {
@@ -170,12 +171,12 @@ std::string VariantWalk::GoToTyped(std::string_view typed, SizesOnDemand&) {
   const JumpRequest request = node_request(typed, known.value_or(UINT64_MAX));
   if (!request.number) {
     if (known) return request.error;
-    return "Wpisz numer węzła: liczbę całkowitą od 1.";
+    return i18n("Wpisz numer węzła: liczbę całkowitą od 1.");
   }
   if (walk_to(*request.number)) return "";
   // The walk may have found the end on the way, and with it the number of nodes.
   if (const std::optional<uint64_t> learnt = nodes()) return node_request(typed, *learnt).error;
-  return kTooFar;
+  return translated(kTooFar);
 }
 
 void VariantWalk::GoToPath(const int32_t* columns, int32_t depth, SizesOnDemand&) {
@@ -205,7 +206,7 @@ void VariantWalk::ToEnd(SizesOnDemand&) {
 
 ListingView VariantWalk::Listing() const {
   return {&variant_pseudocode_lines(walk_.n(), walk_.variant()),
-          "Zmieniony algorytm z powrotami w pseudokodzie",
+          i18n("Zmieniony algorytm z powrotami w pseudokodzie"),
           variant_pseudocode_step(walk_),
           {}};
 }
@@ -222,7 +223,7 @@ PlaceView VariantWalk::Present(const WalkScene& scene) const {
 }
 
 std::vector<std::string> VariantWalk::Report(const SubtreeSizes&) const {
-  return {"Wariant: " + variant_words(walk_.variant()), variant_node_text(walk_, nodes()),
+  return {i18n("Wariant: %1", variant_words(walk_.variant())), variant_node_text(walk_, nodes()),
           variant_queens_text(walk_), variant_counters_text(walk_)};
 }
 
