@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "progress_text.h"
 #include "progress_texts.h"
+#include "translation.h"
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -34,9 +35,11 @@ void CliSearch::wait_for_count(BackgroundWork& count) {
       continue;
     const double elapsed = std::chrono::duration<double>(now - start).count();
     const double fraction = count.Fraction();
-    std::fprintf(stderr, "\r\033[KLiczenie węzłów: %3d%%, %s, %s", int(fraction * 100),
-                 elapsed_text(elapsed).c_str(),
-                 left_text(seconds_left(start_fraction, fraction, elapsed)).c_str());
+    std::fputs(("\r\033[K" + i18n("Liczenie węzłów: %1%, %2, %3", int(fraction * 100),
+                                    elapsed_text(elapsed),
+                                    left_text(seconds_left(start_fraction, fraction, elapsed))))
+                   .c_str(),
+               stderr);
     std::fflush(stderr);
     shown = now;
     showing = true;

@@ -6,6 +6,7 @@
 #include "csv_tables.h"
 #include "read_file.h"
 #include "summary_check.h"
+#include "translation.h"
 
 namespace {
 
@@ -24,20 +25,20 @@ std::string as_text_cell(const std::string& cell) {
 
 std::string check_line(const std::string& file, const SummaryCheck& check,
                        const std::string& problem) {
-  const std::string who = check.setup.student + ", próba " + std::to_string(check.setup.attempt);
-  if (!problem.empty()) return file + ": " + problem + "\n";
+  if (!problem.empty()) return i18n("%1: %2\n", file, problem);
   switch (check.state) {
     case SummaryCheck::State::Whole:
-      return file + ": cały — " + who + ", " + std::to_string(check.right) + " z " +
-             std::to_string(check.answered) + " (" + std::to_string(percent(check)) + "%), od " +
-             check.started + " do " + check.ended + "\n";
+      return i18n("%1: cały — %2, próba %3, %4 z %5 (%6%), od %7 do %8\n", file,
+                  check.setup.student, check.setup.attempt, check.right, check.answered,
+                  percent(check), check.started, check.ended);
     case SummaryCheck::State::Edited:
-      return file + ": ZMIENIONY — " + who +
-             ": tekst albo kod kontrolny nie zgadza się z tym ćwiczeniem\n";
+      return i18n("%1: ZMIENIONY — %2, próba %3: tekst albo kod kontrolny nie zgadza się z tym "
+                  "ćwiczeniem\n",
+                  file, check.setup.student, check.setup.attempt);
     case SummaryCheck::State::Unread:
       break;
   }
-  return file + ": " + check.problem + "\n";
+  return i18n("%1: %2\n", file, check.problem);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ int print_summary_checks(const std::vector<std::string>& files, bool csv) {
   bool all_whole = true;
   for (const std::string& file : files) {
     const ReadFile read =
-        read_file(file, kLargestSummary, "plik jest za duży jak na podsumowanie ćwiczenia");
+        read_file(file, kLargestSummary, i18n("plik jest za duży jak na podsumowanie ćwiczenia"));
     const SummaryCheck check = read.problem.empty() ? check_summary(read.bytes) : SummaryCheck{};
     const bool whole = read.problem.empty() && check.state == SummaryCheck::State::Whole;
     all_whole &= whole;

@@ -7,15 +7,16 @@
 #include <iterator>
 
 #include "write_error_text.h"
+#include "translation.h"
 
 namespace {
 
 std::string read_error_text(int error) {
   switch (error) {
     case ENOENT:
-      return "nie ma takiego pliku";
+      return i18n("nie ma takiego pliku");
     case EACCES:
-      return "brak uprawnień do odczytu";
+      return i18n("brak uprawnień do odczytu");
     default:
       return write_error_text(error);
   }
@@ -26,14 +27,14 @@ std::string read_error_text(int error) {
 ReadFile read_file(const std::string& name, off_t largest, const std::string& too_large) {
   struct stat status {};
   if (stat(name.c_str(), &status) != 0)
-    return {"", "nie można odczytać pliku: " + read_error_text(errno)};
-  if (S_ISDIR(status.st_mode)) return {"", "to jest folder, a nie plik"};
-  if (!S_ISREG(status.st_mode)) return {"", "to nie jest zwykły plik"};
+    return {"", i18n("nie można odczytać pliku: %1", read_error_text(errno))};
+  if (S_ISDIR(status.st_mode)) return {"", i18n("to jest folder, a nie plik")};
+  if (!S_ISREG(status.st_mode)) return {"", i18n("to nie jest zwykły plik")};
   if (status.st_size > largest) return {"", too_large};
   errno = 0;
   std::ifstream file(name, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (!file.is_open() || file.bad())
-    return {"", "nie można odczytać pliku: " + read_error_text(errno ? errno : EIO)};
+    return {"", i18n("nie można odczytać pliku: %1", read_error_text(errno ? errno : EIO))};
   return {std::move(bytes), ""};
 }

@@ -15,6 +15,7 @@
 #include "variant_count.h"
 #include "variant_step_walk.h"
 #include "worker_threads.h"
+#include "translation.h"
 
 namespace {
 
@@ -37,25 +38,24 @@ std::string columns_of(const VariantFigures& figures, int32_t n, const char* sep
 void print_variant(const Arguments& arguments, const VariantFigures& figures, float seconds) {
   const int32_t n = arguments.n;
   const char separator = decimal_separator();
-  std::printf("Wariant: %s\n", variant_words(arguments.variant).c_str());
-  std::printf("Ilość wezłów sprawdzonych: %llu\n", ull(figures.checked));
-  std::printf("Ilość wezłów obiecujących: %llu\n", ull(figures.promising));
-  std::printf("Ilość wezłów nieobiecujących: %llu\n", ull(figures.checked - figures.promising));
-  std::printf("Ilość rozwiązań: %llu", ull(figures.solutions));
-  if (!arguments.variant.full_test())
-    std::printf(" (w tym prawdziwych, bez atakujących się królowych: %llu)",
-                ull(figures.true_solutions));
-  std::printf("\nWęzły sprawdzone do pierwszego rozwiązania: %llu\n",
-              ull(figures.checked_to_first_solution));
-  std::printf("Czas trwania symulacji: %s\n", duration_text(seconds, separator).c_str());
-  if (figures.solutions)
-    std::printf("Pierwsze rozwiązanie: %s\n", columns_of(figures, n, " ").c_str());
-  else
-    std::printf("Pierwsze rozwiązanie: brak\n");
+  std::string text = i18n("Wariant: %1\n", variant_words(arguments.variant));
+  text += i18n("Ilość wezłów sprawdzonych: %1\n", ull(figures.checked));
+  text += i18n("Ilość wezłów obiecujących: %1\n", ull(figures.promising));
+  text += i18n("Ilość wezłów nieobiecujących: %1\n", ull(figures.checked - figures.promising));
+  text += arguments.variant.full_test()
+              ? i18n("Ilość rozwiązań: %1\n", ull(figures.solutions))
+              : i18n("Ilość rozwiązań: %1 (w tym prawdziwych, bez atakujących się królowych: %2)\n",
+                     ull(figures.solutions), ull(figures.true_solutions));
+  text += i18n("Węzły sprawdzone do pierwszego rozwiązania: %1\n",
+               ull(figures.checked_to_first_solution));
+  text += i18n("Czas trwania symulacji: %1\n", duration_text(seconds, separator));
+  text += figures.solutions ? i18n("Pierwsze rozwiązanie: %1\n", columns_of(figures, n, " "))
+                            : i18n("Pierwsze rozwiązanie: brak\n");
   if (arguments.depths)
     for (int32_t d = 0; d <= n; ++d)
-      std::printf("Głębokość %d: sprawdzone %llu, obiecujące %llu\n", d,
-                  ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
+      text += i18n("Głębokość %1: sprawdzone %2, obiecujące %3\n", d,
+                   ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
+  std::fputs(text.c_str(), stdout);
 }
 
 void print_variant_json(const Arguments& arguments, const VariantFigures& figures, float seconds) {
@@ -103,28 +103,29 @@ std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
   const double seconds = estimated_count_seconds(arguments.n, arguments.variant, threads);
   if (seconds <= kLongestUnaskedCount) return "";
   const double nodes = seconds * kReckonedNodesPerSecond * threads;
-  return "liczenie tego wariantu potrwa " + rough_duration(seconds) + " na " +
-         std::to_string(threads) + " rdzeniach (oszacowanie Monte Carlo: około " +
-         std::to_string(uint64_t(nodes / 1e9)) +
-         " mld węzłów); aby liczyć mimo to, dodaj --mimo-to";
+  return i18np("liczenie tego wariantu potrwa %2 na %1 rdzeniu (oszacowanie Monte Carlo: około %3 "
+               "mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
+               "liczenie tego wariantu potrwa %2 na %1 rdzeniach (oszacowanie Monte Carlo: około "
+               "%3 mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
+               threads, rough_duration(seconds), uint64_t(nodes / 1e9));
 }
 
 std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& variant) {
   switch (walk.verdict()) {
     case VariantStepWalk::Verdict::Root:
-      return "korzeń";
+      return i18n("korzeń");
     case VariantStepWalk::Verdict::Promising:
-      return "obiecujący";
+      return i18n("obiecujący");
     case VariantStepWalk::Verdict::NonPromising:
-      return walk.emptied_row() ? "nieobiecujący: w wierszu " + std::to_string(walk.emptied_row()) +
-                                      " nie ma już wolnego pola"
-                                : "nieobiecujący";
+      return walk.emptied_row()
+                 ? i18n("nieobiecujący: w wierszu %1 nie ma już wolnego pola", walk.emptied_row())
+                 : i18n("nieobiecujący");
     case VariantStepWalk::Verdict::Solution:
       break;
   }
-  if (variant.full_test()) return "rozwiązanie";
-  return walk.true_solution() ? "rozwiązanie, prawdziwe"
-                              : "rozwiązanie wariantu, w którym królowe się atakują";
+  if (variant.full_test()) return i18n("rozwiązanie");
+  return walk.true_solution() ? i18n("rozwiązanie, prawdziwe")
+                              : i18n("rozwiązanie wariantu, w którym królowe się atakują");
 }
 
 }  // namespace
@@ -139,23 +140,26 @@ int print_variant_node(const Arguments& arguments) {
   if (figures.stopped) return 128 + SIGINT;
   if (arguments.check < 1 || arguments.check > figures.checked)
     return fail(refused("K", arguments.typed_k,
-                        "numer węzła musi być liczbą od 1 do " + std::to_string(figures.checked)));
+                        i18n("numer węzła musi być liczbą od 1 do %1", figures.checked)));
   VariantStepWalk walk(arguments.n, arguments.variant);
   while (walk.node() < uint64_t(arguments.check) && !stop_asked.load()) walk.Forward();
   if (stop_asked.load()) return 128 + SIGINT;
-  std::printf("Wariant: %s\n", variant_words(arguments.variant).c_str());
-  std::printf("Węzeł %llu z %llu", ull(walk.node()), ull(figures.checked));
-  if (walk.row()) std::printf(": wiersz %d, kolumna %d", walk.row(), walk.column());
-  std::printf(", %s\n", verdict_words(walk, arguments.variant).c_str());
+  std::string text = i18n("Wariant: %1\n", variant_words(arguments.variant));
+  const std::string verdict = verdict_words(walk, arguments.variant);
+  text += walk.row() ? i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, %5\n", ull(walk.node()),
+                            ull(figures.checked), walk.row(), walk.column(), verdict)
+                     : i18n("Węzeł %1 z %2, %3\n", ull(walk.node()), ull(figures.checked), verdict);
   std::string queens;
   for (int32_t row = 1; row <= arguments.n; ++row)
     if (!(walk.place().unfilled >> row & 1))
       queens += (queens.empty() ? "" : " ") + std::to_string(row) + ":" +
                 std::to_string(walk.place().at[size_t(row)]);
-  std::printf("Królowe (wiersz:kolumna): %s\n", queens.empty() ? "brak" : queens.c_str());
-  std::printf("Sprawdzone: %llu, obiecujące: %llu, nieobiecujące: %llu, rozwiązania: %llu\n",
-              ull(walk.checked()), ull(walk.promising()), ull(walk.checked() - walk.promising()),
-              ull(walk.solutions()));
+  text += queens.empty() ? i18n("Królowe (wiersz:kolumna): brak\n")
+                         : i18n("Królowe (wiersz:kolumna): %1\n", queens);
+  text += i18n("Sprawdzone: %1, obiecujące: %2, nieobiecujące: %3, rozwiązania: %4\n",
+               ull(walk.checked()), ull(walk.promising()), ull(walk.checked() - walk.promising()),
+               ull(walk.solutions()));
+  std::fputs(text.c_str(), stdout);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "polish_plural.h"
 #include "step_animation.h"
+#include "translation.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ AnimationSize estimate_animation(const StepSession& from, const AnimationChoice&
 
 std::string animation_size_text(const AnimationSize& size) {
   const double seconds = std::round(size.seconds * 10) / 10;
-  const std::string time = seconds < 60 ? one_decimal(seconds) + " s"
-                                        : std::to_string(int(seconds) / 60) + " min " +
-                                              std::to_string(int(std::lround(seconds)) % 60) + " s";
-  const std::string bytes = size.bytes < 1e6 ? std::to_string(std::lround(size.bytes / 1e3)) + " KB"
-                                             : one_decimal(size.bytes / 1e6) + " MB";
-  return counted_noun(size.frames, "klatka", "klatki", "klatek") + ", " + time + ", około " + bytes;
+  const std::string time =
+      seconds < 60 ? i18n("%1 s", one_decimal(seconds))
+                   : i18n("%1 min %2 s", int(seconds) / 60, int(std::lround(seconds)) % 60);
+  const std::string bytes = size.bytes < 1e6 ? i18n("%1 KB", std::lround(size.bytes / 1e3))
+                                             : i18n("%1 MB", one_decimal(size.bytes / 1e6));
+  return i18np("%1 klatka, %2, około %3", "%1 klatki, %2, około %3", size.frames, time, bytes);
 }

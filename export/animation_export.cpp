@@ -1,6 +1,7 @@
 #include "animation_export.h"
 
 #include "step_animation.h"
+#include "translation.h"
 
 AnimationExport::AnimationExport(const StepSession& from, const AnimationChoice& choice,
                                  const QString& file)
@@ -26,8 +27,9 @@ bool AnimationExport::Advance() {
   if (!written_ || taken_ >= choice_.steps || session_.at_end()) return false;
   const StepSession::Outcome step = session_.Step(true);
   if (!step.moved) {
-    ended_early_ = count_needed_ ? "Następnego rozwiązania trzeba szukać w policzonym drzewie: "
-                                   "policz je („Policz drzewo”) i zapisz animację ponownie."
+    ended_early_ = count_needed_ ? i18n("Następnego rozwiązania trzeba szukać w policzonym "
+                                        "drzewie: policz je („Policz drzewo”) i zapisz animację "
+                                        "ponownie.")
                                  : step.message;
     return false;
   }

@@ -19,16 +19,19 @@
 #include "variant_arguments.h"
 #include "walk_frames.h"
 #include "write_target.h"
+#include "translation.h"
 
 namespace {
 
 constexpr int kDelayCs = 50;  // two steps a second
 
 int fail(std::string message, int code) {
-  // The window asks for a number to be typed; a command is given one.
-  for (size_t at; (at = message.find("Wpisz numer")) != std::string::npos;)
-    message.replace(at, 5, "Podaj");
-  std::fprintf(stderr, "krolowe: %s\n", message.c_str());
+  // The window asks for a number to be typed; a command is given one. The other languages'
+  // words for it serve both.
+  if (program_speaks_polish())
+    for (size_t at; (at = message.find("Wpisz numer")) != std::string::npos;)
+      message.replace(at, 5, "Podaj");
+  std::fputs(i18n("krolowe: %1\n", message).c_str(), stderr);
   return code;
 }
 
@@ -63,7 +66,7 @@ struct Common {
   StepSession::StepSize step = StepSession::StepSize::Node;
   QSize size;  // empty: the views' usual size
 };
-std::optional<int> read_common(int argc, char** argv, int others, const char* usage, bool steps,
+std::optional<int> read_common(int argc, char** argv, int others, const std::string& usage, bool steps,
                                Common& common) {
   const int plain = 3 + others;
   if (argc < plain) return fail(usage, 2);
@@ -77,7 +80,7 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
     // Given twice, which one was meant is not known.
     for (int before = plain; before < k; ++before)
       if ((valued || flag) && option == argv[before])
-        return fail("opcja " + std::string(option) + " podana dwa razy", 2);
+        return fail(i18n("opcja %1 podana dwa razy", option), 2);
     if (option == "--opis") {
       common.words = true;
     } else if (option == "--w-przod") {
@@ -92,13 +95,13 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
                                     : read_fixed_queens(value, common.variant);
       if (wrong) return fail(*wrong, 2);
     } else if (!valued) {
-      return fail("nieznana opcja „" + std::string(option) + "”; " + usage, 2);
+      return fail(i18n("nieznana opcja „%1”; %2", option, usage), 2);
     } else if (k + 1 == argc) {
       return fail(option == "--metoda"
-                      ? "po --metoda podaj z-powrotami, bez-powrotow lub permutacje"
-                  : option == "--rozmiar" ? "po --rozmiar podaj SZERxWYS, na przykład 1920x1080"
-                  : option == "--krok"    ? "po --krok podaj jeden, krolowa lub rozwiazanie"
-                                          : "po " + std::string(option) + " podaj jej wartość",
+                      ? i18n("po --metoda podaj z-powrotami, bez-powrotow lub permutacje")
+                  : option == "--rozmiar" ? i18n("po --rozmiar podaj SZERxWYS, na przykład 1920x1080")
+                  : option == "--krok"    ? i18n("po --krok podaj jeden, krolowa lub rozwiazanie")
+                                          : i18n("po %1 podaj jej wartość", option),
                   2);
     } else if (option == "--rozmiar") {
       const std::optional<SlideSize> size = slide_size_of(argv[++k]);
@@ -118,18 +121,18 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
         common.step = StepSession::StepSize::Solution;
       } else {
         return fail(
-            "nieznany krok „" + std::string(step) + "”: podaj jeden, krolowa lub rozwiazanie", 2);
+            i18n("nieznany krok „%1”: podaj jeden, krolowa lub rozwiazanie", step), 2);
       }
     }
   }
   const std::optional<uint64_t> n = whole_number(argv[2]);
   if (!n || *n < 4 || *n > 19)
-    return fail(refused("N", argv[2], "rozmiar szachownicy musi być liczbą od 4 do 19"), 2);
+    return fail(refused("N", argv[2], i18n("rozmiar szachownicy musi być liczbą od 4 do 19")), 2);
   common.n = int32_t(*n);
   if (common.variant.standard()) return std::nullopt;
   // A variant changes backtracking, and must be a search of this board.
   if (common.method != SearchMethod::Backtracking)
-    return fail("wariant przeszukiwania zmienia tylko metodę z-powrotami: pomiń --metoda", 2);
+    return fail(i18n("wariant przeszukiwania zmienia tylko metodę z-powrotami: pomiń --metoda"), 2);
   if (const std::optional<std::string> refusal = variant_refusal(common.n, common.variant))
     return fail(*refusal, 2);
   return std::nullopt;
@@ -139,7 +142,7 @@ std::optional<int> read_common(int argc, char** argv, int others, const char* us
 // for, and a name that cannot take the file is said at once. The exit code where it is refused.
 std::optional<int> refuse_file(const char* name) {
   if (QFileInfo(QString::fromLocal8Bit(name)).completeBaseName().isEmpty())
-    return fail("„" + std::string(name) + "”: podaj nazwę pliku przed jego rozszerzeniem", 2);
+    return fail(i18n("„%1”: podaj nazwę pliku przed jego rozszerzeniem", name), 2);
   if (const std::optional<std::string> refusal = write_target_refusal(name))
     return fail(*refusal, 1);
   return std::nullopt;
@@ -189,20 +192,20 @@ std::optional<int> animation_command(int argc, char** argv) {
   Common common;
   if (const std::optional<int> code = read_common(
           argc, argv, 3,
-          "po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik "
-          ".gif, i opcjonalnie --metoda M, --krok jeden|krolowa|rozwiazanie, --opis i "
-          "--rozmiar SZERxWYS",
+          i18n("po --animacja podaj rozmiar szachownicy N, numer węzła K, liczbę kroków L i plik "
+               ".gif, i opcjonalnie --metoda M, --krok jeden|krolowa|rozwiazanie, --opis i "
+               "--rozmiar SZERxWYS"),
           true, common))
     return *code;
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
     return fail(
         refused("L", argv[4],
-                "liczba kroków musi być liczbą od 1 do " + std::to_string(kLongestAnimation)),
+                i18n("liczba kroków musi być liczbą od 1 do %1", kLongestAnimation)),
         2);
   const QString file = QString::fromLocal8Bit(argv[5]);
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
-    return fail("nazwa pliku animacji musi się kończyć .gif", 2);
+    return fail(i18n("nazwa pliku animacji musi się kończyć .gif"), 2);
   if (const std::optional<int> code = refuse_file(argv[5])) return *code;
 
   Offscreen run(argc, argv, common.n);
@@ -222,11 +225,10 @@ std::optional<int> animation_command(int argc, char** argv) {
     written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
-    return fail("nie udało się zapisać animacji do pliku „" + std::string(argv[5]) +
-                    "”: " + animation.Error(),
+    return fail(i18n("nie udało się zapisać animacji do pliku „%1”: %2", argv[5], animation.Error()),
                 1);
   // Fewer steps than asked are said, though the animation is whole.
-  if (step < *steps) std::fprintf(stderr, "krolowe: %s\n", walk_ended_text(step).c_str());
+  if (step < *steps) std::fputs(i18n("krolowe: %1\n", walk_ended_text(step)).c_str(), stderr);
   return 0;
 }
 
@@ -235,13 +237,13 @@ std::optional<int> picture_command(int argc, char** argv) {
   Common common;
   if (const std::optional<int> code = read_common(
           argc, argv, 2,
-          "po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .jpg, .svg lub "
-          ".pdf), i opcjonalnie --metoda M, --opis i --rozmiar SZERxWYS",
+          i18n("po --obraz podaj rozmiar szachownicy N, numer węzła K i plik (.png, .jpg, .svg lub "
+               ".pdf), i opcjonalnie --metoda M, --opis i --rozmiar SZERxWYS"),
           false, common))
     return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
-  if (!format) return fail(std::string("nazwa pliku musi się kończyć ") + kPictureSuffixes, 2);
+  if (!format) return fail(i18n("nazwa pliku musi się kończyć %1", translated(kPictureSuffixes)), 2);
   if (const std::optional<int> code = refuse_file(argv[4])) return *code;
 
   Offscreen run(argc, argv, common.n);
@@ -262,7 +264,6 @@ std::optional<int> picture_command(int argc, char** argv) {
   }
   if (const std::optional<std::string> failure =
           save_step_picture(frames.board(), frames.tree(), texts, layout, file, *format))
-    return fail("nie udało się zapisać obrazu do pliku „" + std::string(argv[4]) + "”: " + *failure,
-                1);
+    return fail(i18n("nie udało się zapisać obrazu do pliku „%1”: %2", argv[4], *failure), 1);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "whole_file.h"
+#include "shown_text.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ std::optional<std::string> save_step_picture(StepBoardView& board, StepTreeView&
       svg.setOutputDevice(&buffer);
       svg.setSize(size);
       svg.setViewBox(QRect(QPoint(0, 0), size));
-      svg.setTitle("Przeszukiwanie krok po kroku");
+      svg.setTitle(qi18n("Przeszukiwanie krok po kroku"));
       QPainter painter(&svg);
       paint(painter, board, tree, texts, layout);
       painted = painter.end();
@@ -154,13 +155,13 @@ std::optional<std::string> save_step_picture(StepBoardView& board, StepTreeView&
       pdf.setResolution(96);
       pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96, QPageSize::Point));
       pdf.setPageMargins(QMarginsF());
-      pdf.setTitle("Przeszukiwanie krok po kroku");
+      pdf.setTitle(qi18n("Przeszukiwanie krok po kroku"));
       QPainter painter(&pdf);
       paint(painter, board, tree, texts, layout);
       painted = painter.end();
       break;
     }
   }
-  if (!painted) return "nie udało się namalować obrazu";
+  if (!painted) return i18n("nie udało się namalować obrazu");
   return write_whole_file(file_name, bytes);
 }

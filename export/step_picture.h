@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "slide_layout.h"
+#include "translation.h"
 
 class StepBoardView;
 class StepTreeView;
@@ -19,7 +20,7 @@ enum class PictureFormat { Png, Jpeg, Svg, Pdf };
 // By the name's suffix (.png, .jpg or .jpeg, .svg, .pdf), in any case; none for another.
 std::optional<PictureFormat> picture_format(const QString& file_name);
 // The suffixes, as a message that refuses another says them.
-inline constexpr const char* kPictureSuffixes = ".png, .jpg, .svg lub .pdf";
+inline constexpr const char* kPictureSuffixes = I18N_NOOP(".png, .jpg, .svg lub .pdf");
 
 // The state in words, under the board and the tree where given.
 struct PictureTexts {

@@ -5,9 +5,10 @@
 
 #include "write_error_text.h"
 #include "write_target.h"
+#include "translation.h"
 
 std::string last_write_error() {
-  return errno ? write_error_text(errno) : "błąd zapisu";
+  return errno ? write_error_text(errno) : i18n("błąd zapisu");
 }
 
 std::optional<std::string> write_whole_file(const QString& file_name, const QByteArray& bytes) {

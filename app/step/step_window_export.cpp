@@ -60,9 +60,8 @@ void StepWindow::ask_for_image() {
 bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice) {
   const std::optional<PictureFormat> format = picture_format(file_name);
   if (!format) {
-    model_->SetMessage(QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2."))
-                           .arg(file_name, kPictureSuffixes)
-                           .toStdString());
+    model_->SetMessage(i18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć %2.",
+                            file_name.toStdString(), translated(kPictureSuffixes)));
     return false;
   }
   // A name that cannot take the picture is said before it is painted.

@@ -1,31 +1,32 @@
 #include "write_error_text.h"
 
 #include <cerrno>
+#include "translation.h"
 
 std::string write_error_text(int error) {
   switch (error) {
     case ENOSPC:
-      return "brak miejsca na urządzeniu";
+      return i18n("brak miejsca na urządzeniu");
     case EDQUOT:
-      return "przekroczony przydział miejsca na dysku";
+      return i18n("przekroczony przydział miejsca na dysku");
     case EFBIG:
-      return "plik jest za duży";
+      return i18n("plik jest za duży");
     case EBADF:
-      return "standardowe wyjście jest zamknięte";
+      return i18n("standardowe wyjście jest zamknięte");
     case EIO:
-      return "błąd wejścia-wyjścia";
+      return i18n("błąd wejścia-wyjścia");
     case EROFS:
-      return "system plików jest tylko do odczytu";
+      return i18n("system plików jest tylko do odczytu");
     case EACCES:
     case EPERM:
-      return "brak uprawnień";
+      return i18n("brak uprawnień");
     case ENOENT:
-      return "nie ma takiego folderu";
+      return i18n("nie ma takiego folderu");
     case ENOTDIR:
-      return "część ścieżki nie jest folderem";
+      return i18n("część ścieżki nie jest folderem");
     case ENAMETOOLONG:
-      return "nazwa pliku jest za długa";
+      return i18n("nazwa pliku jest za długa");
     default:
-      return "błąd zapisu (kod " + std::to_string(error) + ")";
+      return i18n("błąd zapisu (kod %1)", error);
   }
 }

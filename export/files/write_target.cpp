@@ -7,21 +7,37 @@
 #include <climits>
 
 #include "write_error_text.h"
+#include "translation.h"
 
 namespace {
 
-// What a file that is not a regular one is, in the words of the sentence that names it.
-const char* kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "folderem";
-  if (S_ISCHR(mode)) return "urządzeniem znakowym";
-  if (S_ISBLK(mode)) return "urządzeniem blokowym";
-  if (S_ISFIFO(mode)) return "potokiem nazwanym";
-  if (S_ISSOCK(mode)) return "gniazdem";
-  return "plikiem specjalnym";
+// What a file that is not a regular one is, in a sentence that names it.
+std::string not_a_file(mode_t mode, const std::string& named) {
+  if (S_ISDIR(mode))
+    return i18n("%1 jest folderem, a nie zwykłym plikiem: program nie zapisuje w jego miejscu",
+                named);
+  if (S_ISCHR(mode))
+    return i18n("%1 jest urządzeniem znakowym, a nie zwykłym plikiem: program nie zapisuje w jego "
+                "miejscu",
+                named);
+  if (S_ISBLK(mode))
+    return i18n("%1 jest urządzeniem blokowym, a nie zwykłym plikiem: program nie zapisuje w jego "
+                "miejscu",
+                named);
+  if (S_ISFIFO(mode))
+    return i18n("%1 jest potokiem nazwanym, a nie zwykłym plikiem: program nie zapisuje w jego "
+                "miejscu",
+                named);
+  if (S_ISSOCK(mode))
+    return i18n("%1 jest gniazdem, a nie zwykłym plikiem: program nie zapisuje w jego miejscu",
+                named);
+  return i18n("%1 jest plikiem specjalnym, a nie zwykłym plikiem: program nie zapisuje w jego "
+              "miejscu",
+              named);
 }
 
 std::string quoted(const std::string& name) {
-  return "„" + name + "”";
+  return i18n("„%1”", name);
 }
 
 // The folder a new file of that name would be made in.
@@ -55,27 +71,25 @@ std::string as_sentence(std::string words) {
 }
 
 std::optional<std::string> write_target_refusal(const std::string& path) {
-  if (path.empty()) return "nie podano nazwy pliku";
+  if (path.empty()) return i18n("nie podano nazwy pliku");
   const std::string end = link_end(path);
-  const std::string named =
-      end == path ? quoted(path) : quoted(path) + " (dowiązanie do " + quoted(end) + ")";
+  const std::string named = end == path ? quoted(path)
+                                        : i18n("„%1” (dowiązanie do „%2”)", path, end);
   struct stat file {};
   if (stat(end.c_str(), &file) == 0) {
-    if (!S_ISREG(file.st_mode))
-      return named + " jest " + kind_of(file.st_mode) +
-             ", a nie zwykłym plikiem: program nie zapisuje w jego miejscu";
+    if (!S_ISREG(file.st_mode)) return not_a_file(file.st_mode, named);
   } else if (errno != ENOENT) {
-    return "nie można zapisać pliku " + named + ": " + write_error_text(errno);
+    return i18n("nie można zapisać pliku %1: %2", named, write_error_text(errno));
   }
   // The new file is made beside the name (and renamed to it once whole): its folder must take it.
   const std::string folder = folder_of(end);
   struct stat place {};
   if (stat(folder.c_str(), &place) != 0)
-    return "nie można zapisać pliku " + named + ": folder " + quoted(folder) + " nie istnieje";
+    return i18n("nie można zapisać pliku %1: folder „%2” nie istnieje", named, folder);
   if (!S_ISDIR(place.st_mode))
-    return "nie można zapisać pliku " + named + ": " + quoted(folder) + " nie jest folderem";
+    return i18n("nie można zapisać pliku %1: „%2” nie jest folderem", named, folder);
   if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "nie można zapisać pliku " + named + ": brak uprawnień do zapisu w folderze " +
-           quoted(folder);
+    return i18n("nie można zapisać pliku %1: brak uprawnień do zapisu w folderze „%2”", named,
+                folder);
   return std::nullopt;
 }

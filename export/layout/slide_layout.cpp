@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include "translation.h"
 
 int slide_text_pixels(int height) {
   // 27 pixels on a 1080-line slide, 18 on a 720-line one.
@@ -84,10 +85,9 @@ std::optional<SlideSize> slide_size_of(std::string_view typed) {
 }
 
 std::string slide_size_error(std::string_view typed) {
-  return "rozmiar „" + std::string(typed) + "” nie jest rozmiarem obrazu: podaj SZERxWYS, " +
-         "szerokość od " + std::to_string(kNarrowestSlide) + " do " + std::to_string(kWidestSlide) +
-         " i wysokość od " + std::to_string(kLowestSlide) + " do " + std::to_string(kHighestSlide) +
-         " pikseli, na przykład 1920x1080";
+  return i18n("rozmiar „%1” nie jest rozmiarem obrazu: podaj SZERxWYS, szerokość od %2 do %3 i "
+              "wysokość od %4 do %5 pikseli, na przykład 1920x1080",
+              typed, kNarrowestSlide, kWidestSlide, kLowestSlide, kHighestSlide);
 }
 
 std::string slide_size_text(SlideSize size) {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -19,6 +21,7 @@ constexpr std::streamoff kLargestCatalog = 16 << 20;
 
 struct Language {
   std::string name = "pl";
+  std::string folder;  // of the catalogs
   const MessageCatalog* catalog = nullptr;
 };
 
@@ -89,6 +92,7 @@ const MessageCatalog* catalog_at(const std::string& path) {
 void load(const std::string& name, const std::string& catalogs) {
   Language& current = language();
   current.name = name;
+  current.folder = catalogs;
   current.catalog = catalog_at(catalog_path(catalogs, name));
 }
 
@@ -139,6 +143,26 @@ void start_language(const std::string& catalogs) {
 void start_language_named(const std::string& name, const std::string& catalogs) {
   std::call_once(started(), [] {});
   load(name, catalogs.empty() ? program_catalogs() : catalogs);
+}
+
+std::vector<std::string> languages_offered() {
+  std::vector<std::string> languages = {"pl"};
+  const std::string& folder = used().folder;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "pl" && std::ifstream(catalog_path(folder, name))) languages.push_back(name);
+  }
+  std::sort(languages.begin() + 1, languages.end());
+  return languages;
+}
+
+TextsIn::TextsIn(const std::string& language) : previous_(program_language()) {
+  load(language, used().folder);
+}
+
+TextsIn::~TextsIn() {
+  load(previous_, used().folder);
 }
 
 const std::string& program_language() {

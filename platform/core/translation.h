@@ -30,6 +30,20 @@ std::string language_asked(const std::function<const char*(const char*)>& variab
 void start_language(const std::string& catalogs = {});
 // The same with the language given; a missing catalog leaves the Polish texts as written.
 void start_language_named(const std::string& language, const std::string& catalogs = {});
+// The languages the program's catalogs offer, Polish first.
+std::vector<std::string> languages_offered();
+// The texts in another language while it lives, for reading what was written in that language;
+// not while other threads read texts.
+class TextsIn {
+ public:
+  explicit TextsIn(const std::string& language);
+  ~TextsIn();
+  TextsIn(const TextsIn&) = delete;
+  TextsIn& operator=(const TextsIn&) = delete;
+
+ private:
+  std::string previous_;
+};
 // "pl", "en", ...: the language the texts are in.
 const std::string& program_language();
 bool program_speaks_polish();

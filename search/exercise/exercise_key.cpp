@@ -1,15 +1,14 @@
 #include "exercise_key.h"
 
 #include "exercise.h"
-#include "polish_plural.h"
+#include "translation.h"
 
 std::string answer_key_text(const ExerciseSetup& setup) {
   const Exercise exercise(setup, "");
-  std::string text =
-      "Klucz odpowiedzi: " + setup.student + ", próba " + std::to_string(setup.attempt) + "\n";
-  text += "Szachownica " + std::to_string(setup.n) + " × " + std::to_string(setup.n) + ", ziarno " +
-          std::to_string(setup.seed) + ", " +
-          counted_noun(exercise.questions().size(), "pytanie", "pytania", "pytań") + "\n";
+  std::string text = i18n("Klucz odpowiedzi: %1, próba %2\n", setup.student, setup.attempt);
+  text += i18np("Szachownica %2 × %2, ziarno %3, %1 pytanie\n",
+                "Szachownica %2 × %2, ziarno %3, %1 pytania\n", exercise.questions().size(),
+                setup.n, setup.seed);
   for (size_t k = 0; k < exercise.questions().size(); ++k) {
     const ExerciseQuestion& asked = exercise.questions()[k];
     const Exercise::Answer right =
@@ -18,7 +17,7 @@ std::string answer_key_text(const ExerciseSetup& setup) {
             : Exercise::Answer{asked.yes ? Exercise::Answer::Kind::Yes
                                          : Exercise::Answer::Kind::No};
     text += "\n" + std::to_string(k + 1) + ". " + asked.text + "\n" + placing_words(asked) +
-            "   Odpowiedź: " + answer_text(right) + "\n   " + asked.why + "\n";
+            i18n("   Odpowiedź: %1\n   %2\n", answer_text(right), asked.why);
   }
   return text;
 }

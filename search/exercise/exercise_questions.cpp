@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "polish_plural.h"
+#include "translation.h"
 #include "step_walk.h"
 
 namespace {
@@ -27,19 +27,14 @@ class Draws {
   uint64_t state_;
 };
 
-std::string square_words(int32_t row, int32_t column) {
-  return "w wierszu " + std::to_string(row) + ", kolumnie " + std::to_string(column);
-}
-
 // "Królowe stoją w wierszu 1." / "… w wierszach 1–3."
 std::string queens_words(int32_t queens) {
-  return queens == 1
-             ? "Królowa stoi w wierszu 1, jak na szachownicy."
-             : "Królowe stoją w wierszach 1–" + std::to_string(queens) + ", jak na szachownicy.";
+  return queens == 1 ? i18n("Królowa stoi w wierszu 1, jak na szachownicy.")
+                     : i18n("Królowe stoją w wierszach 1–%1, jak na szachownicy.", queens);
 }
 
-std::string how_attacks(const int32_t* columns, int32_t from, int32_t row) {
-  return columns[from] == columns[row] ? "w tej samej kolumnie" : "na tej samej przekątnej";
+bool same_column(const int32_t* columns, int32_t from, int32_t row) {
+  return columns[from] == columns[row];
 }
 
 // What the whole walk tells: its nodes, the promising ones at each depth, its solutions.
@@ -99,44 +94,56 @@ ExerciseQuestion at_node(ExerciseKind kind, const StepWalk& walk) {
       show_path(question, walk, depth - 1);
       question.row = depth;
       question.column = column;
-      question.text = queens_words(depth - 1) + " Czy pole " + square_words(depth, column) +
-                      " jest obiecujące?";
+      question.text =
+          i18n("%1 %2", queens_words(depth - 1),
+               i18n("Czy pole w wierszu %1, kolumnie %2 jest obiecujące?", depth, column));
       question.yes = attacker == 0;
-      question.why = question.yes
-                         ? "Tak: nie atakuje go żadna królowa."
-                         : "Nie: atakuje je królowa z wiersza " + std::to_string(attacker) + ", " +
-                               how_attacks(walk.columns(), attacker, depth) + ".";
+      question.why =
+          question.yes ? i18n("Tak: nie atakuje go żadna królowa.")
+          : same_column(walk.columns(), attacker, depth)
+              ? i18n("Nie: atakuje je królowa z wiersza %1, w tej samej kolumnie.", attacker)
+              : i18n("Nie: atakuje je królowa z wiersza %1, na tej samej przekątnej.", attacker);
       break;
     }
     case ExerciseKind::Attacker:
       show_path(question, walk, depth - 1);
       question.row = depth;
       question.column = column;
-      question.text = queens_words(depth - 1) + " Pole " + square_words(depth, column) +
-                      " jest atakowane. Z którego wiersza atakuje je królowa?";
+      question.text = i18n("%1 %2", queens_words(depth - 1),
+                           i18n("Pole w wierszu %1, kolumnie %2 jest atakowane. Z którego wiersza "
+                                "atakuje je królowa?",
+                                depth, column));
       question.number = uint64_t(attacker);
-      question.why = std::to_string(attacker) + ": królowa z wiersza " + std::to_string(attacker) +
-                     " atakuje je " + how_attacks(walk.columns(), attacker, depth) +
-                     "; test obiecujący sprawdza wiersze od góry i tę królową znajduje pierwszą.";
+      question.why =
+          same_column(walk.columns(), attacker, depth)
+              ? i18n("%1: królowa z wiersza %1 atakuje je w tej samej kolumnie; test obiecujący "
+                     "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
+                     attacker)
+              : i18n("%1: królowa z wiersza %1 atakuje je na tej samej przekątnej; test obiecujący "
+                     "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
+                     attacker);
       break;
     case ExerciseKind::NextQueen: {
       show_path(question, walk, depth);
       const int32_t next = depth + 1;
       question.row = next;
-      question.text = queens_words(depth) + " W której kolumnie wiersza " + std::to_string(next) +
-                      " stanie następna królowa? Wpisz 0, jeśli w tym wierszu nie ma "
-                      "obiecującego pola.";
+      question.text = i18n("%1 %2", queens_words(depth),
+                           i18n("W której kolumnie wiersza %1 stanie następna królowa? Wpisz 0, "
+                                "jeśli w tym wierszu nie ma obiecującego pola.",
+                                next));
       BoardPath columns{};
       std::copy(walk.columns(), walk.columns() + depth + 1, columns.begin());
       for (int32_t c = 1; c <= walk.n() && !question.number; ++c) {
         columns[next] = c;
         if (first_attacker(columns.data(), next) == 0) question.number = uint64_t(c);
       }
-      question.why = question.number ? "W kolumnie " + std::to_string(question.number) +
-                                           ": to pierwsze pole wiersza " + std::to_string(next) +
-                                           " od lewej, którego nie atakuje żadna królowa."
-                                     : "0: każde pole wiersza " + std::to_string(next) +
-                                           " jest atakowane, więc przeszukiwanie wraca.";
+      question.why = question.number
+                         ? i18n("W kolumnie %1: to pierwsze pole wiersza %2 od lewej, którego nie "
+                                "atakuje żadna królowa.",
+                                question.number, next)
+                         : i18n("0: każde pole wiersza %1 jest atakowane, więc przeszukiwanie "
+                                "wraca.",
+                                next);
       break;
     }
     default:
@@ -148,11 +155,11 @@ ExerciseQuestion at_node(ExerciseKind kind, const StepWalk& walk) {
 ExerciseQuestion first_solution(const WalkFacts& facts) {
   ExerciseQuestion question;
   question.kind = ExerciseKind::FirstSolution;
-  question.text = "Ile węzłów sprawdzi przeszukiwanie do pierwszego rozwiązania?";
+  question.text = i18n("Ile węzłów sprawdzi przeszukiwanie do pierwszego rozwiązania?");
   question.number = facts.first_solution;
-  question.why = std::to_string(facts.first_solution) + ": pierwsze rozwiązanie to węzeł " +
-                 std::to_string(facts.first_solution) +
-                 " przeszukiwania, licząc korzeń i samo rozwiązanie.";
+  question.why = i18n(
+      "%1: pierwsze rozwiązanie to węzeł %1 przeszukiwania, licząc korzeń i samo rozwiązanie.",
+      facts.first_solution);
   return question;
 }
 
@@ -160,12 +167,12 @@ ExerciseQuestion promising_at_depth(const WalkFacts& facts, int32_t depth) {
   ExerciseQuestion question;
   question.kind = ExerciseKind::PromisingAtDepth;
   question.row = depth;
-  question.text = "Ile węzłów obiecujących jest na głębokości " + std::to_string(depth) + "?";
+  question.text = i18n("Ile węzłów obiecujących jest na głębokości %1?", depth);
   question.number = facts.promising_at[size_t(depth)];
-  question.why = std::to_string(question.number) + ": na głębokości " + std::to_string(depth) +
-                 " przeszukiwanie sprawdza " +
-                 counted_noun(facts.nodes_at[size_t(depth)], "węzeł", "węzły", "węzłów") +
-                 ", a obiecujących jest wśród nich " + std::to_string(question.number) + ".";
+  question.why = i18np(
+      "%2: na głębokości %3 przeszukiwanie sprawdza %1 węzeł, a obiecujących jest wśród nich %2.",
+      "%2: na głębokości %3 przeszukiwanie sprawdza %1 węzły, a obiecujących jest wśród nich %2.",
+      facts.nodes_at[size_t(depth)], question.number, depth);
   return question;
 }
 
@@ -181,18 +188,19 @@ ExerciseQuestion placing(const WalkFacts& facts, int32_t n, Draws& draws) {
     const auto b = int32_t(a + draws.below(uint64_t(n - 1))) % n + 1;
     std::swap(question.columns[size_t(a)], question.columns[size_t(b)]);
   }
-  question.text = "Czy to ustawienie jest rozwiązaniem?";
+  question.text = i18n("Czy to ustawienie jest rozwiązaniem?");
   for (int32_t row = 2; row <= n && question.why.empty(); ++row) {
     if (const int32_t from = first_attacker(question.columns.data(), row))
-      question.why = "Nie: królowe z wierszy " + std::to_string(from) + " i " +
-                     std::to_string(row) + " stoją " +
-                     how_attacks(question.columns.data(), from, row) + ".";
+      question.why =
+          same_column(question.columns.data(), from, row)
+              ? i18n("Nie: królowe z wierszy %1 i %2 stoją w tej samej kolumnie.", from, row)
+              : i18n("Nie: królowe z wierszy %1 i %2 stoją na tej samej przekątnej.", from, row);
   }
   question.yes = question.why.empty();
   if (question.yes)
-    question.why =
-        "Tak: w każdym wierszu i każdej kolumnie stoi jedna królowa "
-        "i żadne dwie nie stoją na jednej przekątnej.";
+    question.why = i18n(
+        "Tak: w każdym wierszu i każdej kolumnie stoi jedna królowa i żadne dwie nie stoją na "
+        "jednej przekątnej.");
   return question;
 }
 

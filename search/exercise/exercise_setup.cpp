@@ -2,6 +2,7 @@
 
 #include "printable_utf8.h"
 #include "sha256.h"
+#include "translation.h"
 
 std::string tidy_student_name(std::string_view typed) {
   std::string name;
@@ -19,9 +20,10 @@ std::string tidy_student_name(std::string_view typed) {
 }
 
 std::optional<std::string> student_name_refusal(std::string_view name) {
-  if (name.empty()) return "Wpisz imię i nazwisko: podsumowanie i pytania są przypisane do ucznia.";
-  if (name.size() > kLongestStudentName) return "Imię i nazwisko jest za długie.";
-  if (!printable_utf8(name)) return "Imię i nazwisko zawiera niedozwolone znaki.";
+  if (name.empty())
+    return i18n("Wpisz imię i nazwisko: podsumowanie i pytania są przypisane do ucznia.");
+  if (name.size() > kLongestStudentName) return i18n("Imię i nazwisko jest za długie.");
+  if (!printable_utf8(name)) return i18n("Imię i nazwisko zawiera niedozwolone znaki.");
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "exercise.h"
 #include "exercise_summary.h"
+#include "translation.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ std::optional<uint64_t> leading_number(std::string_view& text) {
 }
 
 std::optional<Exercise::Answer> answer_of(std::string_view text) {
-  if (text == "Tak") return Exercise::Answer{Exercise::Answer::Kind::Yes};
-  if (text == "Nie") return Exercise::Answer{Exercise::Answer::Kind::No};
+  if (text == answer_text({Exercise::Answer::Kind::Yes})) return Exercise::Answer{Exercise::Answer::Kind::Yes};
+  if (text == answer_text({Exercise::Answer::Kind::No})) return Exercise::Answer{Exercise::Answer::Kind::No};
   const bool negative = text.substr(0, 1) == "-";
   if (negative) text.remove_prefix(1);
   const std::optional<uint64_t> number = leading_number(text);
@@ -104,33 +105,42 @@ struct GivenAnswer {
   std::string time;
 };
 
-// The header's fields into `check`, and the answers as given; false where a field is missing or
-// out of its range, which no exercise writes.
+// The numbers of a line in their order: "Szachownica 8 × 8, ziarno 5, 10 pytań" gives
+// 8, 8, 5, 10.
+std::vector<uint64_t> numbers_of(std::string_view line) {
+  std::vector<uint64_t> numbers;
+  while (!line.empty()) {
+    if (const std::optional<uint64_t> number = leading_number(line)) {
+      numbers.push_back(*number);
+      continue;
+    }
+    line.remove_prefix(1);
+  }
+  return numbers;
+}
+
+// The header's fields into `check`, and the answers as given, in the program's language; false
+// where a field is missing or out of its range, which no exercise writes.
 bool read_summary(const std::vector<std::string_view>& lines, SummaryCheck& check,
                   std::vector<GivenAnswer>& answers) {
-  if (lines.size() < 10 || lines[0] != "Ćwiczenie: problem n królowych") return false;
-  const auto name = after(lines[1], "Imię i nazwisko: ");
-  std::optional<std::string_view> attempt = after(lines[2], "Próba: ");
-  std::optional<std::string_view> board = after(lines[3], "Szachownica ");
-  const auto results = after(lines[4], "Wyniki: ");
-  const auto aids = after(lines[5], "Okno krok po kroku i wyniki wyszukiwania: ");
-  const auto started = after(lines[6], "Początek: ");
-  const auto ended = after(lines[7], "Koniec: ");
-  if (!name || !attempt || !board || !results || !aids || !started || !ended) return false;
+  const SummaryWords& words = summary_words();
+  if (lines.size() < 10 || lines[0] != words.title) return false;
+  const auto name = after(lines[1], words.name);
+  std::optional<std::string_view> attempt = after(lines[2], words.attempt);
+  const auto results = after(lines[4], words.results);
+  const auto aids = after(lines[5], words.aids);
+  const auto started = after(lines[6], words.started);
+  const auto ended = after(lines[7], words.ended);
+  if (!name || !attempt || !results || !aids || !started || !ended) return false;
   check.setup.student = std::string(*name);
   check.started = std::string(*started);
   check.ended = std::string(*ended);
   const std::optional<uint64_t> tried = leading_number(*attempt);
-  const std::optional<uint64_t> n = leading_number(*board);
-  std::string_view rest = *board;
-  const size_t seed_at = rest.find(", ziarno ");
-  if (!tried || !n || seed_at == std::string_view::npos) return false;
-  rest.remove_prefix(seed_at + 9);
-  const std::optional<uint64_t> seed = leading_number(rest);
-  if (!seed || after(rest, ", ") == std::nullopt) return false;
-  rest.remove_prefix(2);
-  const std::optional<uint64_t> count = leading_number(rest);
-  if (!count || *tried < 1 || *tried > uint64_t(kMostAttempts) ||
+  // The board's line is read for its numbers; the summary written again shows its words whole.
+  const std::vector<uint64_t> board = numbers_of(lines[3]);
+  if (!tried || board.size() != 4 || board[0] != board[1]) return false;
+  const std::optional<uint64_t> n = board[0], seed = board[2], count = board[3];
+  if (*tried < 1 || *tried > uint64_t(kMostAttempts) ||
       *n < uint64_t(kSmallestExerciseBoard) || *n > uint64_t(kLargestExerciseBoard) || *seed < 1 ||
       *seed > kLargestExerciseSeed || *count < 1 || *count > uint64_t(kMostExerciseQuestions))
     return false;
@@ -138,10 +148,13 @@ bool read_summary(const std::vector<std::string_view>& lines, SummaryCheck& chec
   check.setup.n = int32_t(*n);
   check.setup.seed = *seed;
   check.setup.count = int32_t(*count);
-  check.setup.results_at_end = *results == "dopiero w podsumowaniu";
-  check.setup.with_aids = *aids == "dozwolone";
+  check.setup.results_at_end = *results == words.at_end;
+  check.setup.with_aids = *aids == words.allowed;
+  // What an answer's line begins with, up to its time.
+  const std::string answer_line = i18n("   Odpowiedź o %1: %2 — dobrze.\n", "\x01", "");
+  const std::string_view answered = std::string_view(answer_line).substr(0, answer_line.find('\x01'));
   for (const std::string_view line : lines) {
-    std::optional<std::string_view> given = after(line, "   Odpowiedź o ");
+    std::optional<std::string_view> given = after(line, answered);
     if (!given) continue;
     const size_t colon = given->find(": ");
     const size_t dash = given->rfind(" — ");
@@ -160,9 +173,20 @@ bool read_summary(const std::vector<std::string_view>& lines, SummaryCheck& chec
 SummaryCheck check_summary(std::string_view bytes) {
   SummaryCheck check;
   const std::optional<std::string> text = summary_text_of(bytes);
+  // Read, graded and written again in the language it was written in.
+  std::optional<TextsIn> written_in;
   std::vector<GivenAnswer> answers;
-  if (!text || !read_summary(lines_of(*text), check, answers)) {
-    check.problem = "to nie jest podsumowanie ćwiczenia albo jego nagłówek jest zmieniony";
+  bool read = false;
+  for (const std::string& language : languages_offered()) {
+    if (!text) break;
+    written_in.emplace(language);
+    check = SummaryCheck{};
+    answers.clear();
+    if ((read = read_summary(lines_of(*text), check, answers))) break;
+    written_in.reset();
+  }
+  if (!read) {
+    check.problem = i18n("to nie jest podsumowanie ćwiczenia albo jego nagłówek jest zmieniony");
     return check;
   }
   check.state = SummaryCheck::State::Edited;
@@ -183,8 +207,8 @@ std::string summary_pdf_metadata(std::string_view summary) {
          "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
          "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
          "xmlns:krolowe=\"urn:krolowe:podsumowanie:1\">\n"
-         "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Ćwiczenie: problem n "
-         "królowych</rdf:li></rdf:Alt></dc:title>\n" +
+         "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+         summary_words().title + "</rdf:li></rdf:Alt></dc:title>\n" +
          std::string(kTextOpen) + base64(summary) + std::string(kTextClose) +
          "\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
 }

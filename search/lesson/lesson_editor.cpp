@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "printable_utf8.h"
+#include "translation.h"
 
 void LessonEditor::Opened(const Lesson& lesson) {
   lesson_ = lesson;
@@ -23,8 +24,7 @@ void LessonEditor::SetPlace(const Lesson& place) {
 
 std::optional<std::string> LessonEditor::AddStop(BigCount node) {
   if (lesson_.stops.size() == kMostLessonStops)
-    return "Lekcja ma już " + std::to_string(kMostLessonStops) +
-           " przystanków, najwięcej, ile może.";
+    return i18n("Lekcja ma już %1 przystanków, najwięcej, ile może.", kMostLessonStops);
   const size_t at = current_ ? *current_ + 1 : lesson_.stops.size();
   lesson_.stops.insert(lesson_.stops.begin() + int64_t(at), {node, {}});
   current_ = at;
@@ -63,13 +63,13 @@ std::optional<std::string> LessonEditor::SetNote(size_t index, const std::string
   for (size_t at = 0; at <= note.size();) {
     const size_t end = std::min(note.find('\n', at), note.size());
     if (!printable_utf8(std::string_view(note).substr(at, end - at)))
-      return "Notatka przystanku może mieć tylko zwykły tekst.";
+      return i18n("Notatka przystanku może mieć tylko zwykły tekst.");
     at = end + 1;
   }
   if (note.size() > kLongestStopNote ||
       size_t(std::count(note.begin(), note.end(), '\n')) >= kMostStopNoteLines)
-    return "Notatka przystanku ma najwyżej " + std::to_string(kMostStopNoteLines) + " wierszy i " +
-           std::to_string(kLongestStopNote) + " bajtów.";
+    return i18n("Notatka przystanku ma najwyżej %1 wierszy i %2 bajtów.", kMostStopNoteLines,
+                kLongestStopNote);
   lesson_.stops[index].note = note;
   changed_ = true;
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "number_reading.h"
 #include "printable_utf8.h"
 #include "variant_arguments.h"
+#include "translation.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::optional<std::vector<Line>> lines_of(std::string_view bytes, size_t& bad) {
 }
 
 std::string at_line(size_t number, const std::string& why) {
-  return "wiersz " + std::to_string(number) + ": " + why;
+  return i18n("wiersz %1: %2", number, why);
 }
 
 // Reads the value of one key into the lesson; what is wrong with it, or "".
@@ -73,13 +74,13 @@ std::string whole(std::string_view value, uint64_t low, uint64_t high, uint64_t&
                   const std::string& what) {
   const std::optional<uint64_t> number = whole_number(value);
   if (!number || *number < low || *number > high)
-    return what + " musi być liczbą od " + std::to_string(low) + " do " + std::to_string(high);
+    return i18n("%1 musi być liczbą od %2 do %3", what, low, high);
   into = *number;
   return "";
 }
 
 std::string flag(std::string_view value, bool& into) {
-  if (value != "tak" && value != "nie") return "podaj tak albo nie";
+  if (value != "tak" && value != "nie") return i18n("podaj tak albo nie");
   into = value == "tak";
   return "";
 }
@@ -95,14 +96,14 @@ const std::vector<Key>& keys() {
       {"rozmiar",
        [](std::string_view value, Lesson& lesson) {
          uint64_t n = 0;
-         std::string wrong = whole(value, 4, 19, n, "rozmiar szachownicy");
+         std::string wrong = whole(value, 4, 19, n, i18n("rozmiar szachownicy"));
          lesson.n = int32_t(n);
          return wrong;
        }},
       {"metoda",
        [](std::string_view value, Lesson& lesson) -> std::string {
          const std::optional<SearchMethod> method = method_of_option(value);
-         if (!method) return "metoda to z-powrotami, bez-powrotow lub permutacje";
+         if (!method) return i18n("metoda to z-powrotami, bez-powrotow lub permutacje");
          lesson.method = *method;
          return "";
        }},
@@ -114,7 +115,8 @@ const std::vector<Key>& keys() {
            return "";
          }
          if (read_test_parts(value, variant))
-           return "części testu to kolumna, przekatna i antyprzekatna, po przecinku, albo brak";
+           return i18n(
+               "części testu to kolumna, przekatna i antyprzekatna, po przecinku, albo brak");
          return "";
        }},
       {"w-przod", [](std::string_view value,
@@ -126,7 +128,7 @@ const std::vector<Key>& keys() {
       {"kolejnosc",
        [](std::string_view value, Lesson& lesson) -> std::string {
          if (read_column_order(value, lesson.variant))
-           return "kolejność kolumn to od-lewej, od-srodka lub od-prawej";
+           return i18n("kolejność kolumn to od-lewej, od-srodka lub od-prawej");
          return "";
        }},
       {"ustaw",
@@ -134,14 +136,14 @@ const std::vector<Key>& keys() {
          if (value == "brak") return "";
          const std::optional<std::vector<FixedQueen>> queens = fixed_queens_of(value);
          if (!queens || queens->empty())
-           return "podaj królowe ustawione z góry jako W:K po przecinku albo brak";
+           return i18n("podaj królowe ustawione z góry jako W:K po przecinku albo brak");
          lesson.variant.fixed = *queens;
          return "";
        }},
       {"wezel",
        [](std::string_view value, Lesson& lesson) -> std::string {
          const std::optional<BigCount> node = big_number(value);
-         if (!node || *node < 1) return "numer węzła musi być liczbą całkowitą od 1";
+         if (!node || *node < 1) return i18n("numer węzła musi być liczbą całkowitą od 1");
          lesson.node = *node;
          return "";
        }},
@@ -156,7 +158,7 @@ const std::vector<Key>& keys() {
          const double scale = std::strtod(text.c_str(), &end);
          if (text.empty() || *end || !std::isfinite(scale) || scale < kSmallestLessonScale ||
              scale > kLargestLessonScale)
-           return "skala tekstu musi być liczbą od 0.50 do 3.00, z kropką";
+           return i18n("skala tekstu musi być liczbą od 0.50 do 3.00, z kropką");
          // In hundredths, as the file writes it.
          lesson.text_scale = std::round(scale * 100) / 100;
          return "";
@@ -173,17 +175,17 @@ std::string read_exercise(std::string_view value, Lesson& lesson) {
     words.push_back(value.substr(at, space - at));
     at = space + 1;
   }
-  const char* const usage =
-      "podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q, a po nich wyniki-na-koncu i "
-      "z-pomocami, jeśli mają być";
+  const std::string usage =
+      i18n("podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q, a po nich wyniki-na-koncu i "
+           "z-pomocami, jeśli mają być");
   if (words.size() < 3 || words.size() > 5) return usage;
   LessonExercise exercise;
   uint64_t n = 0, questions = 0;
   for (const std::string& wrong :
        {whole(words[0], uint64_t(kSmallestExerciseBoard), uint64_t(kLargestExerciseBoard), n,
-              "rozmiar szachownicy ćwiczenia"),
-        whole(words[1], 1, kLargestExerciseSeed, exercise.seed, "ziarno"),
-        whole(words[2], 1, uint64_t(kMostExerciseQuestions), questions, "liczba pytań")})
+              i18n("rozmiar szachownicy ćwiczenia")),
+        whole(words[1], 1, kLargestExerciseSeed, exercise.seed, i18n("ziarno")),
+        whole(words[2], 1, uint64_t(kMostExerciseQuestions), questions, i18n("liczba pytań"))})
     if (!wrong.empty()) return wrong;
   for (size_t k = 3; k < words.size(); ++k) {
     bool& option = words[k] == "wyniki-na-koncu" ? exercise.results_at_end : exercise.with_aids;
@@ -201,7 +203,7 @@ std::string read_exercise(std::string_view value, Lesson& lesson) {
 std::string lesson_text(const Lesson& lesson) {
   const SearchVariant& variant = lesson.variant;
   std::string text = std::string(kMagic) + " " + std::to_string(kLessonVersion) + "\n";
-  text += "# Lekcja programu krolowe: szachownica, metoda, węzeł i przystanki z notatkami.\n";
+  text += i18n("# Lekcja programu krolowe: szachownica, metoda, węzeł i przystanki z notatkami.\n");
   text += "rozmiar " + std::to_string(lesson.n) + "\n";
   text += std::string("metoda ") + walk_kind(lesson.method).option + "\n";
   text += "test " + test_list(variant) + "\n";
@@ -238,24 +240,24 @@ std::string lesson_text(const Lesson& lesson) {
 
 LessonRead read_lesson(std::string_view bytes) {
   if (bytes.size() > kLargestLessonFile)
-    return {std::nullopt, "plik jest za duży na lekcję (" + std::to_string(bytes.size()) +
-                              " bajtów, najwyżej " + std::to_string(kLargestLessonFile) + ")"};
+    return {std::nullopt, i18n("plik jest za duży na lekcję (%1 bajtów, najwyżej %2)", bytes.size(),
+                               kLargestLessonFile)};
   size_t bad = 0;
   const std::optional<std::vector<Line>> lines = lines_of(bytes, bad);
-  if (!lines) return {std::nullopt, at_line(bad, "znaki, które nie są tekstem UTF-8")};
+  if (!lines) return {std::nullopt, at_line(bad, i18n("znaki, które nie są tekstem UTF-8"))};
   if (lines->empty() || lines->front().key != kMagic)
-    return {std::nullopt, "to nie jest plik lekcji: pierwszy wiersz to „krolowe-lekcja 1”"};
+    return {std::nullopt, i18n("to nie jest plik lekcji: pierwszy wiersz to „krolowe-lekcja 1”")};
   const Line& magic = lines->front();
   if (magic.value != std::to_string(kLessonVersion))
-    return {std::nullopt, at_line(magic.number, "wersji pliku „" + std::string(magic.value) +
-                                                    "” ten program nie czyta (czyta wersję " +
-                                                    std::to_string(kLessonVersion) + ")")};
+    return {std::nullopt,
+            at_line(magic.number, i18n("wersji pliku „%1” ten program nie czyta (czyta wersję %2)",
+                                       magic.value, kLessonVersion))};
   Lesson lesson;
   size_t at = 1;
   for (const Key& key : keys()) {
     if (at == lines->size()) {
       return {std::nullopt, at_line(lines->back().number + 1,
-                                    "brak klucza „" + std::string(key.name) + "”: plik się urywa")};
+                                    i18n("brak klucza „%1”: plik się urywa", key.name))};
     }
     const Line& here = (*lines)[at];
     if (here.key != key.name) {
@@ -263,24 +265,23 @@ LessonRead read_lesson(std::string_view bytes) {
       for (size_t before = 1; before < at; ++before)
         if ((*lines)[before].key == here.key)
           return {std::nullopt,
-                  at_line(here.number, "„" + std::string(here.key) +
-                                           "” powtórzony (był już w wierszu " +
-                                           std::to_string((*lines)[before].number) + ")")};
+                  at_line(here.number, i18n("„%1” powtórzony (był już w wierszu %2)", here.key,
+                                            (*lines)[before].number))};
       const bool later = std::any_of(lines->begin() + int64_t(at), lines->end(),
                                      [&](const Line& line) { return line.key == key.name; });
       return {std::nullopt,
-              at_line(here.number, later ? "oczekiwano „" + std::string(key.name) +
-                                               "”: klucze idą w ustalonej kolejności"
-                                         : "brak klucza „" + std::string(key.name) + "”")};
+              at_line(here.number,
+                      later ? i18n("oczekiwano „%1”: klucze idą w ustalonej kolejności", key.name)
+                            : i18n("brak klucza „%1”", key.name))};
     }
     const Line& line = (*lines)[at++];
     if (std::string wrong = key.read(line.value, lesson); !wrong.empty())
-      return {std::nullopt, at_line(line.number, std::string(key.name) + ": " + wrong)};
+      return {std::nullopt, at_line(line.number, i18n("%1: %2", key.name, wrong))};
   }
   if (at < lines->size() && (*lines)[at].key == "cwiczenie") {
     const Line& line = (*lines)[at++];
     if (std::string wrong = read_exercise(line.value, lesson); !wrong.empty())
-      return {std::nullopt, at_line(line.number, "cwiczenie: " + wrong)};
+      return {std::nullopt, at_line(line.number, i18n("%1: %2", "cwiczenie", wrong))};
   }
   size_t note_lines = 0;  // of the last stop's note
   for (; at < lines->size(); ++at) {
@@ -289,13 +290,13 @@ LessonRead read_lesson(std::string_view bytes) {
       std::string& note = lesson.stops.back().note;
       if (note_lines == kMostStopNoteLines)
         return {std::nullopt,
-                at_line(line.number, "notatka przystanku ma najwyżej " +
-                                         std::to_string(kMostStopNoteLines) + " wierszy")};
+                at_line(line.number,
+                        i18n("notatka przystanku ma najwyżej %1 wierszy", kMostStopNoteLines))};
       note += (note_lines++ ? "\n" : "") + std::string(line.value);
       if (note.size() > kLongestStopNote)
         return {std::nullopt,
-                at_line(line.number, "notatka przystanku ma najwyżej " +
-                                         std::to_string(kLongestStopNote) + " bajtów")};
+                at_line(line.number,
+                        i18n("notatka przystanku ma najwyżej %1 bajtów", kLongestStopNote))};
       continue;
     }
     if (line.key != "przystanek") {
@@ -303,37 +304,40 @@ LessonRead read_lesson(std::string_view bytes) {
                          std::any_of(keys().begin(), keys().end(),
                                      [&](const Key& key) { return line.key == key.name; });
       return {std::nullopt,
-              at_line(line.number, known ? "„" + std::string(line.key) + "” nie może stać tutaj"
-                                         : "nieznany klucz „" + std::string(line.key) + "”")};
+              at_line(line.number, known ? i18n("„%1” nie może stać tutaj", line.key)
+                                         : i18n("nieznany klucz „%1”", line.key))};
     }
     if (lesson.stops.size() == kMostLessonStops)
       return {std::nullopt,
               at_line(line.number,
-                      "lekcja ma najwyżej " + std::to_string(kMostLessonStops) + " przystanków")};
+                      i18n("lekcja ma najwyżej %1 przystanków", kMostLessonStops))};
     const std::optional<BigCount> node = big_number(line.value);
     if (!node || *node < 1)
       return {std::nullopt,
-              at_line(line.number, "przystanek: numer węzła musi być liczbą całkowitą od 1")};
+              at_line(line.number, i18n("przystanek: numer węzła musi być liczbą całkowitą od 1"))};
     lesson.stops.push_back({*node, {}});
     note_lines = 0;
   }
   // The variant is backtracking's, and must be a search of the board.
   if (const std::optional<std::string> refusal = variant_refusal(lesson.n, lesson.variant))
-    return {std::nullopt, "wariant algorytmu: " + *refusal};
+    return {std::nullopt, i18n("wariant algorytmu: %1", *refusal)};
   if (!lesson.variant.standard() && lesson.method != SearchMethod::Backtracking)
-    return {std::nullopt, "wariant algorytmu zmienia tylko metodę z-powrotami"};
+    return {std::nullopt, i18n("wariant algorytmu zmienia tylko metodę z-powrotami")};
   return {lesson, ""};
 }
 
 std::optional<std::string> lesson_nodes_refusal(const Lesson& lesson, BigCount nodes) {
-  const std::string tree = "drzewo szachownicy " + std::to_string(lesson.n) + " × " +
-                           std::to_string(lesson.n) + " ma " + decimal_text(nodes) +
-                           (lesson.method == SearchMethod::Arrangements ? " ustawień" : " węzłów");
+  const bool arrangements = lesson.method == SearchMethod::Arrangements;
+  const std::string count = decimal_text(nodes);
+  // TRANSLATORS: the end of a sentence: "… jest poza drzewem, bo drzewo szachownicy 4 × 4 ma …".
+  const std::string tree =
+      arrangements ? i18n("drzewo szachownicy %1 × %1 ma %2 ustawień", lesson.n, count)
+                   : i18n("drzewo szachownicy %1 × %1 ma %2 węzłów", lesson.n, count);
   if (lesson.node > nodes)
-    return "wezel: " + decimal_text(lesson.node) + " jest poza drzewem, bo " + tree;
+    return i18n("wezel: %1 jest poza drzewem, bo %2", decimal_text(lesson.node), tree);
   for (size_t k = 0; k < lesson.stops.size(); ++k)
     if (lesson.stops[k].node > nodes)
-      return "przystanek " + std::to_string(k + 1) + ": " + decimal_text(lesson.stops[k].node) +
-             " jest poza drzewem, bo " + tree;
+      return i18n("przystanek %1: %2 jest poza drzewem, bo %3", k + 1,
+                  decimal_text(lesson.stops[k].node), tree);
   return std::nullopt;
 }

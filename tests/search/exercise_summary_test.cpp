@@ -114,10 +114,10 @@ TEST(ExerciseSummary, SaysWhoWhenEveryAnswerItsTimeAndACheckCode) {
       << summary;
   EXPECT_NE(summary.find("   Odpowiedź o 10:00:03: "), std::string::npos);
   EXPECT_NE(summary.find(" — źle.\n"), std::string::npos);
-  const size_t code = summary.rfind(kCheckCodeLabel);
+  const size_t code = summary.rfind(summary_words().check_code);
   ASSERT_NE(code, std::string::npos);
   EXPECT_EQ(summary.substr(code),
-            std::string(kCheckCodeLabel) + summary_check_code(summary.substr(0, code)) + "\n");
+            summary_words().check_code + summary_check_code(summary.substr(0, code)) + "\n");
   EXPECT_EQ(summary_check_code("").size(), 19u);
 }
 
