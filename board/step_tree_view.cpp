@@ -211,7 +211,7 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
 QFont StepTreeView::TitlesFont(QFont font, double width) {
   const auto wanted = [&] {
     const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(kWalkedTitle) + metrics.horizontalAdvance(kToComeTitle) +
+    return metrics.horizontalAdvance(translated(kWalkedTitle)) + metrics.horizontalAdvance(translated(kToComeTitle)) +
            2 * metrics.averageCharWidth();
   };
   while (wanted() > width && font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() * 0.9);
@@ -229,8 +229,8 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
       painter.drawText(titles, Qt::AlignRight, qi18n("obiecujące dzieci"));
     } else {
       painter.setFont(TitlesFont(small_font(), titles.width()));
-      painter.drawText(titles, Qt::AlignLeft, kWalkedTitle);
-      painter.drawText(titles, Qt::AlignRight, kToComeTitle);
+      painter.drawText(titles, Qt::AlignLeft, translated(kWalkedTitle));
+      painter.drawText(titles, Qt::AlignRight, translated(kToComeTitle));
       painter.setFont(small_font());
     }
   }

@@ -7,6 +7,7 @@
 
 #include "place_view.h"
 #include "step_tree.h"
+#include "translation.h"
 
 // The state-space tree beside the step-by-step board: nodes marked by shape and colour (a blue
 // disc promising, a red cross refused, a green diamond a solution, a hollow ring still to come),
@@ -45,8 +46,8 @@ class StepTreeView : public QWidget {
   static constexpr double kReadableUnit = 10.5;
   // Above a folded tree, the nodes walked are on the left and those to come on the right, apart
   // by a gap at least: in `font`, or smaller where `width` is too narrow for both.
-  static constexpr const char* kWalkedTitle = "już sprawdzone";
-  static constexpr const char* kToComeTitle = "do sprawdzenia";
+  static constexpr const char* kWalkedTitle = I18N_NOOP("już sprawdzone");
+  static constexpr const char* kToComeTitle = I18N_NOOP("do sprawdzenia");
   static QFont TitlesFont(QFont font, double width);
   // A probe's m beside each row where it has been looked at: where its rows stand too close
   // for every label, smaller, and some left out rather than one over another.

@@ -172,8 +172,8 @@ int print_node(CliSearch& search, int32_t n, SearchMethod method, BigCount k,
   const std::unique_ptr<MethodWalk> walk = new_walk(method, n);
   if (!walk->GoToNumber(k, sizes))
     return fail(refused("K", typed_k,
-                        std::string(walk->kind().check_number) + " musi być liczbą od 1 do " +
-                            decimal_text(*walk->total(&sizes))));
+                        i18n("%1 musi być liczbą od 1 do %2", walk->kind().check_number,
+                             decimal_text(*walk->total(&sizes)))));
   for (const std::string& line : walk->Report(sizes)) std::printf("%s\n", line.c_str());
   return 0;
 }

@@ -7,30 +7,29 @@
 namespace {
 
 std::vector<WalkKind> kinds_in_program_language() {
-  const auto t = [](const char* text) { return translated(text); };
   return {
-      {SearchMethod::Backtracking, "z-powrotami", "backtracking", t("z powrotami"),
-       t("Z powrotami"), "wezel", false, t("jeden węzeł"), t("Drzewo przeszukiwania"),
-       t("Przycięte drzewo przestrzeni stanów"),
-       t("Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
+      {SearchMethod::Backtracking, "z-powrotami", "backtracking", translated("z powrotami"),
+       translated("Z powrotami"), "wezel", false, translated("jeden węzeł"), translated("Drzewo przeszukiwania"),
+       translated("Przycięte drzewo przestrzeni stanów"),
+       translated("Pełne kółko: węzeł obiecujący; krzyżyk: nieobiecujący; romb: rozwiązanie; puste kółko: "
          "jeszcze niesprawdzony."),
-       t("Po tym węźle nie ma już rozwiązań."), t("Przed tym węzłem nie ma rozwiązań."),
-       t("numer węzła"), t("Do &węzła:"), t("Do węzła")},
-      {SearchMethod::WholeTree, "bez-powrotow", "whole_tree", t("bez powrotów (całe drzewo)"),
-       t("Bez powrotów"), "bez-powrotow", false, t("jeden węzeł"),
-       t("Całe drzewo przestrzeni stanów"), t("Bez powrotów: odwiedzany jest każdy węzeł"),
-       t("Szare kółko: węzeł wewnętrzny, odwiedzony bez testu; krzyżyk: pełne ustawienie, które "
+       translated("Po tym węźle nie ma już rozwiązań."), translated("Przed tym węzłem nie ma rozwiązań."),
+       translated("numer węzła"), translated("Do &węzła:"), translated("Do węzła")},
+      {SearchMethod::WholeTree, "bez-powrotow", "whole_tree", translated("bez powrotów (całe drzewo)"),
+       translated("Bez powrotów"), "bez-powrotow", false, translated("jeden węzeł"),
+       translated("Całe drzewo przestrzeni stanów"), translated("Bez powrotów: odwiedzany jest każdy węzeł"),
+       translated("Szare kółko: węzeł wewnętrzny, odwiedzony bez testu; krzyżyk: pełne ustawienie, które "
          "nie jest rozwiązaniem; romb: rozwiązanie; puste kółko: jeszcze nieodwiedzony."),
-       t("Po tym węźle nie ma już rozwiązań."), t("Przed tym węzłem nie ma rozwiązań."),
-       t("numer węzła"), t("Do &węzła:"), t("Do węzła")},
-      {SearchMethod::Arrangements, "permutacje", "permutations", t("permutacje (n! ustawień)"),
-       t("Permutacje"), "permutacja", true, t("jedno ustawienie"), t("Drzewo permutacji"),
-       t("Każda ścieżka od korzenia do liścia to jedno z n! ustawień"),
-       t("W każdym wierszu tylko kolumny niezajęte wyżej. Szare kółko: początek ustawienia; "
+       translated("Po tym węźle nie ma już rozwiązań."), translated("Przed tym węzłem nie ma rozwiązań."),
+       translated("numer węzła"), translated("Do &węzła:"), translated("Do węzła")},
+      {SearchMethod::Arrangements, "permutacje", "permutations", translated("permutacje (n! ustawień)"),
+       translated("Permutacje"), "permutacja", true, translated("jedno ustawienie"), translated("Drzewo permutacji"),
+       translated("Każda ścieżka od korzenia do liścia to jedno z n! ustawień"),
+       translated("W każdym wierszu tylko kolumny niezajęte wyżej. Szare kółko: początek ustawienia; "
          "krzyżyk: ustawienie, które nie jest rozwiązaniem; romb: rozwiązanie; puste kółko: "
          "jeszcze niesprawdzone."),
-       t("Po tym ustawieniu nie ma już rozwiązań."), t("Przed tym ustawieniem nie ma rozwiązań."),
-       t("numer ustawienia"), t("Do usta&wienia:"), t("Do ustawienia")},
+       translated("Po tym ustawieniu nie ma już rozwiązań."), translated("Przed tym ustawieniem nie ma rozwiązań."),
+       translated("numer ustawienia"), translated("Do usta&wienia:"), translated("Do ustawienia")},
   };
 }
 
