@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board_geometry.h"
+#include "shown_text.h"
 #include "t_form.h"
 #include "t_image.h"
 #include "t_label.h"
 #include "t_track_bar.h"
 #include "translation.h"
-#include "shown_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "install_once.h"
 #include "read_only_table.h"
-#include "step_board_view.h"
 #include "shown_text.h"
+#include "step_board_view.h"
 
 namespace {
 
@@ -116,7 +116,9 @@ class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
   QString columnDescription(int column) const override {
     return QString(qi18n("kolumna %1")).arg(column + 1);
   }
-  QString rowDescription(int row) const override { return QString(qi18n("wiersz %1")).arg(row + 1); }
+  QString rowDescription(int row) const override {
+    return QString(qi18n("wiersz %1")).arg(row + 1);
+  }
 
  private:
   void release() {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shown_text.h"
 #include "tree_marks.h"
 #include "tree_texts.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -211,8 +211,8 @@ void StepTreeView::paint_node(QPainter& painter, const TreeNode& node, QPointF c
 QFont StepTreeView::TitlesFont(QFont font, double width) {
   const auto wanted = [&] {
     const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(translated(kWalkedTitle)) + metrics.horizontalAdvance(translated(kToComeTitle)) +
-           2 * metrics.averageCharWidth();
+    return metrics.horizontalAdvance(translated(kWalkedTitle)) +
+           metrics.horizontalAdvance(translated(kToComeTitle)) + 2 * metrics.averageCharWidth();
   };
   while (wanted() > width && font.pointSizeF() > 4) font.setPointSizeF(font.pointSizeF() * 0.9);
   return font;

@@ -4,15 +4,15 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "tree_marks.h"
 #include "shown_text.h"
+#include "tree_marks.h"
 
 namespace {
 
 struct Item {
   TreeMark mark;
   bool current;
-  bool fold;  // a △ count rather than a node
+  bool fold;          // a △ count rather than a node
   const char* words;  // beside the mark
   const char* heard;  // the mark and its words, as a screen reader says them
 };

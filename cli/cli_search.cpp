@@ -36,8 +36,8 @@ void CliSearch::wait_for_count(BackgroundWork& count) {
     const double elapsed = std::chrono::duration<double>(now - start).count();
     const double fraction = count.Fraction();
     std::fputs(("\r\033[K" + i18n("Liczenie węzłów: %1%, %2, %3", int(fraction * 100),
-                                    elapsed_text(elapsed),
-                                    left_text(seconds_left(start_fraction, fraction, elapsed))))
+                                  elapsed_text(elapsed),
+                                  left_text(seconds_left(start_fraction, fraction, elapsed))))
                    .c_str(),
                stderr);
     std::fflush(stderr);

@@ -32,9 +32,10 @@ std::string check_line(const std::string& file, const SummaryCheck& check,
                   check.setup.student, check.setup.attempt, check.right, check.answered,
                   percent(check), check.started, check.ended);
     case SummaryCheck::State::Edited:
-      return i18n("%1: ZMIENIONY — %2, próba %3: tekst albo kod kontrolny nie zgadza się z tym "
-                  "ćwiczeniem\n",
-                  file, check.setup.student, check.setup.attempt);
+      return i18n(
+          "%1: ZMIENIONY — %2, próba %3: tekst albo kod kontrolny nie zgadza się z tym "
+          "ćwiczeniem\n",
+          file, check.setup.student, check.setup.attempt);
     case SummaryCheck::State::Unread:
       break;
   }

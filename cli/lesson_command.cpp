@@ -15,9 +15,9 @@ std::string yes_no(bool on) {
 }  // namespace
 
 int print_lesson(const std::string& file) {
-  const ReadFile read = read_file(
-      file, off_t(kLargestLessonFile),
-      i18n("plik jest za duży na lekcję (najwyżej %1 bajtów)", kLargestLessonFile));
+  const ReadFile read =
+      read_file(file, off_t(kLargestLessonFile),
+                i18n("plik jest za duży na lekcję (najwyżej %1 bajtów)", kLargestLessonFile));
   const LessonRead lesson_read =
       read.problem.empty() ? read_lesson(read.bytes) : LessonRead{std::nullopt, read.problem};
   if (!lesson_read.lesson) {

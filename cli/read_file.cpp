@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "write_error_text.h"
 #include "translation.h"
+#include "write_error_text.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "printers.h"
 #include "run_texts.h"
 #include "step_jump.h"
+#include "translation.h"
 #include "variant_arguments.h"
 #include "variant_comparison.h"
 #include "variant_count.h"
 #include "variant_step_walk.h"
 #include "worker_threads.h"
-#include "translation.h"
 
 namespace {
 
@@ -53,8 +53,9 @@ void print_variant(const Arguments& arguments, const VariantFigures& figures, fl
                             : i18n("Pierwsze rozwiązanie: brak\n");
   if (arguments.depths)
     for (int32_t d = 0; d <= n; ++d)
-      text += i18n("Głębokość %1: sprawdzone %2, obiecujące %3\n", d,
-                   ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
+      text +=
+          i18n("Głębokość %1: sprawdzone %2, obiecujące %3\n", d,
+               ull(figures.levels[size_t(d)].checked), ull(figures.levels[size_t(d)].promising));
   std::fputs(text.c_str(), stdout);
 }
 
@@ -103,11 +104,12 @@ std::string refusal_to_count(const Arguments& arguments, unsigned threads) {
   const double seconds = estimated_count_seconds(arguments.n, arguments.variant, threads);
   if (seconds <= kLongestUnaskedCount) return "";
   const double nodes = seconds * kReckonedNodesPerSecond * threads;
-  return i18np("liczenie tego wariantu potrwa %2 na %1 rdzeniu (oszacowanie Monte Carlo: około %3 "
-               "mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
-               "liczenie tego wariantu potrwa %2 na %1 rdzeniach (oszacowanie Monte Carlo: około "
-               "%3 mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
-               threads, rough_duration(seconds), uint64_t(nodes / 1e9));
+  return i18np(
+      "liczenie tego wariantu potrwa %2 na %1 rdzeniu (oszacowanie Monte Carlo: około %3 "
+      "mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
+      "liczenie tego wariantu potrwa %2 na %1 rdzeniach (oszacowanie Monte Carlo: około "
+      "%3 mld węzłów); aby liczyć mimo to, dodaj --mimo-to",
+      threads, rough_duration(seconds), uint64_t(nodes / 1e9));
 }
 
 std::string verdict_words(const VariantStepWalk& walk, const SearchVariant& variant) {

@@ -27,9 +27,10 @@ bool AnimationExport::Advance() {
   if (!written_ || taken_ >= choice_.steps || session_.at_end()) return false;
   const StepSession::Outcome step = session_.Step(true);
   if (!step.moved) {
-    ended_early_ = count_needed_ ? i18n("Następnego rozwiązania trzeba szukać w policzonym "
-                                        "drzewie: policz je („Policz drzewo”) i zapisz animację "
-                                        "ponownie.")
+    ended_early_ = count_needed_ ? i18n(
+                                       "Następnego rozwiązania trzeba szukać w policzonym "
+                                       "drzewie: policz je („Policz drzewo”) i zapisz animację "
+                                       "ponownie.")
                                  : step.message;
     return false;
   }

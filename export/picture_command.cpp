@@ -16,10 +16,10 @@
 #include "step_jump.h"
 #include "step_picture.h"
 #include "step_session.h"
+#include "translation.h"
 #include "variant_arguments.h"
 #include "walk_frames.h"
 #include "write_target.h"
-#include "translation.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ struct Common {
   StepSession::StepSize step = StepSession::StepSize::Node;
   QSize size;  // empty: the views' usual size
 };
-std::optional<int> read_common(int argc, char** argv, int others, const std::string& usage, bool steps,
-                               Common& common) {
+std::optional<int> read_common(int argc, char** argv, int others, const std::string& usage,
+                               bool steps, Common& common) {
   const int plain = 3 + others;
   if (argc < plain) return fail(usage, 2);
   for (int k = plain; k < argc; ++k) {
@@ -97,12 +97,12 @@ std::optional<int> read_common(int argc, char** argv, int others, const std::str
     } else if (!valued) {
       return fail(i18n("nieznana opcja „%1”; %2", option, usage), 2);
     } else if (k + 1 == argc) {
-      return fail(option == "--metoda"
-                      ? i18n("po --metoda podaj z-powrotami, bez-powrotow lub permutacje")
-                  : option == "--rozmiar" ? i18n("po --rozmiar podaj SZERxWYS, na przykład 1920x1080")
-                  : option == "--krok"    ? i18n("po --krok podaj jeden, krolowa lub rozwiazanie")
-                                          : i18n("po %1 podaj jej wartość", option),
-                  2);
+      return fail(
+          option == "--metoda" ? i18n("po --metoda podaj z-powrotami, bez-powrotow lub permutacje")
+          : option == "--rozmiar" ? i18n("po --rozmiar podaj SZERxWYS, na przykład 1920x1080")
+          : option == "--krok"    ? i18n("po --krok podaj jeden, krolowa lub rozwiazanie")
+                                  : i18n("po %1 podaj jej wartość", option),
+          2);
     } else if (option == "--rozmiar") {
       const std::optional<SlideSize> size = slide_size_of(argv[++k]);
       if (!size) return fail(slide_size_error(argv[k]), 2);
@@ -120,8 +120,7 @@ std::optional<int> read_common(int argc, char** argv, int others, const std::str
       } else if (step == "rozwiazanie") {
         common.step = StepSession::StepSize::Solution;
       } else {
-        return fail(
-            i18n("nieznany krok „%1”: podaj jeden, krolowa lub rozwiazanie", step), 2);
+        return fail(i18n("nieznany krok „%1”: podaj jeden, krolowa lub rozwiazanie", step), 2);
       }
     }
   }
@@ -200,8 +199,7 @@ std::optional<int> animation_command(int argc, char** argv) {
   const std::optional<uint64_t> steps = whole_number(argv[4]);
   if (!steps || *steps < 1 || *steps > kLongestAnimation)
     return fail(
-        refused("L", argv[4],
-                i18n("liczba kroków musi być liczbą od 1 do %1", kLongestAnimation)),
+        refused("L", argv[4], i18n("liczba kroków musi być liczbą od 1 do %1", kLongestAnimation)),
         2);
   const QString file = QString::fromLocal8Bit(argv[5]);
   if (!file.endsWith(".gif", Qt::CaseInsensitive))
@@ -225,8 +223,8 @@ std::optional<int> animation_command(int argc, char** argv) {
     written = animation.Add(frames.Frame(run.session, changed), changed);
   }
   if (!written || !animation.Finish())
-    return fail(i18n("nie udało się zapisać animacji do pliku „%1”: %2", argv[5], animation.Error()),
-                1);
+    return fail(
+        i18n("nie udało się zapisać animacji do pliku „%1”: %2", argv[5], animation.Error()), 1);
   // Fewer steps than asked are said, though the animation is whole.
   if (step < *steps) std::fputs(i18n("krolowe: %1\n", walk_ended_text(step)).c_str(), stderr);
   return 0;
@@ -243,7 +241,8 @@ std::optional<int> picture_command(int argc, char** argv) {
     return *code;
   const QString file = QString::fromLocal8Bit(argv[4]);
   const std::optional<PictureFormat> format = picture_format(file);
-  if (!format) return fail(i18n("nazwa pliku musi się kończyć %1", translated(kPictureSuffixes)), 2);
+  if (!format)
+    return fail(i18n("nazwa pliku musi się kończyć %1", translated(kPictureSuffixes)), 2);
   if (const std::optional<int> code = refuse_file(argv[4])) return *code;
 
   Offscreen run(argc, argv, common.n);

@@ -10,10 +10,10 @@
 #include <cmath>
 #include <memory>
 
+#include "shown_text.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "whole_file.h"
-#include "shown_text.h"
 
 namespace {
 

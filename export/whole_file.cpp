@@ -3,9 +3,9 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "translation.h"
 #include "write_error_text.h"
 #include "write_target.h"
-#include "translation.h"
 
 std::string last_write_error() {
   return errno ? write_error_text(errno) : i18n("błąd zapisu");

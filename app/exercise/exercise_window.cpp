@@ -23,13 +23,13 @@
 #include "exceptions.h"
 #include "exercise_attempts.h"
 #include "form_rows.h"
+#include "shown_text.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
 #include "summary_check.h"
 #include "summary_file.h"
 #include "t_application.h"
 #include "write_target.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -77,10 +77,11 @@ QWidget* ExerciseWindow::start_page() {
   auto* layout = new QVBoxLayout(page);
   auto* intro = sentence_label(page, "exercise_intro");
   say(intro,
-      qi18n("Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Pytania zależą od tych "
-      "liczb, od imienia i nazwiska ucznia i od numeru próby, więc każdy uczeń dostaje własne, "
-      "a w każdej próbie nowe. Na końcu jest podsumowanie z kodem kontrolnym, które można "
-      "zapisać i oddać."));
+      qi18n(
+          "Nauczyciel podaje rozmiar szachownicy, ziarno i liczbę pytań. Pytania zależą od tych "
+          "liczb, od imienia i nazwiska ucznia i od numeru próby, więc każdy uczeń dostaje własne, "
+          "a w każdej próbie nowe. Na końcu jest podsumowanie z kodem kontrolnym, które można "
+          "zapisać i oddać."));
   layout->addWidget(intro);
   auto* form = new QFormLayout;
   size_ = number_box(page, "exercise_size", kSmallestExerciseBoard, kLargestExerciseBoard, 8);
@@ -101,7 +102,8 @@ QWidget* ExerciseWindow::start_page() {
   results_at_end_ = new QCheckBox(qi18n("&Wyniki dopiero w podsumowaniu (sprawdzian)"), page);
   results_at_end_->setObjectName("exercise_results_at_end");
   form->addRow(results_at_end_);
-  with_aids_ = new QCheckBox(qi18n("Wolno korzystać z okna krok po kroku i &wyników wyszukiwania"), page);
+  with_aids_ =
+      new QCheckBox(qi18n("Wolno korzystać z okna krok po kroku i &wyników wyszukiwania"), page);
   with_aids_->setObjectName("exercise_with_aids");
   form->addRow(with_aids_);
   layout->addLayout(form);
@@ -184,7 +186,8 @@ QWidget* ExerciseWindow::summary_page() {
   connect(again, &QPushButton::clicked, this, [this] {
     if (Unsaved() &&
         QMessageBox::question(
-            this, qi18n("Ćwiczenie"), qi18n("Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?"),
+            this, qi18n("Ćwiczenie"),
+            qi18n("Odpowiedzi nie zostały zapisane. Zacząć nowe ćwiczenie mimo to?"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Yes)
       return;
     exercise_.reset();
@@ -208,9 +211,10 @@ bool ExerciseWindow::Unsaved() const {
 
 void ExerciseWindow::closeEvent(QCloseEvent* event) {
   if (Unsaved() &&
-      QMessageBox::question(
-          this, qi18n("Ćwiczenie"), qi18n("Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?"),
-          QMessageBox::Close | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Close) {
+      QMessageBox::question(this, qi18n("Ćwiczenie"),
+                            qi18n("Odpowiedzi nie zostały zapisane. Zamknąć ćwiczenie mimo to?"),
+                            QMessageBox::Close | QMessageBox::Cancel,
+                            QMessageBox::Cancel) != QMessageBox::Close) {
     event->ignore();
     return;
   }
@@ -303,7 +307,8 @@ void ExerciseWindow::show_question() {
   typed_->clear();
   say(feedback_, {});
   next_->setEnabled(false);
-  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? qi18n("&Podsumowanie") : qi18n("&Dalej"));
+  next_->setText(exercise_->at() + 1 == exercise_->questions().size() ? qi18n("&Podsumowanie")
+                                                                      : qi18n("&Dalej"));
   (number ? static_cast<QWidget*>(typed_) : yes_)->setFocus();
 }
 

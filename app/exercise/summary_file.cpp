@@ -6,9 +6,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "shown_text.h"
 #include "summary_check.h"
 #include "whole_file.h"
-#include "shown_text.h"
 
 namespace {
 

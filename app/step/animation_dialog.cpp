@@ -13,8 +13,8 @@
 
 #include "form_rows.h"
 #include "picture_size_box.h"
-#include "step_size_names.h"
 #include "shown_text.h"
+#include "step_size_names.h"
 
 AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3>& ahead,
                                  const AnimationChoice& initial, const WalkKind& kind, QSize own,
@@ -80,8 +80,7 @@ AnimationDialog::AnimationDialog(QWidget* parent, const std::array<StepsAhead, 3
 void AnimationDialog::show_estimate() {
   const AnimationChoice choice = Choice();
   const std::optional<AnimationSize> size = estimate_ ? estimate_(choice) : std::nullopt;
-  estimate_text_->setText(
-      size ? qi18n("Animacja: %1.", animation_size_text(*size)) : QString());
+  estimate_text_->setText(size ? qi18n("Animacja: %1.", animation_size_text(*size)) : QString());
   estimate_text_->setVisible(size.has_value());
   // Node by node past 300 frames, the steps of a queen tell the same story in fewer.
   const bool long_walk =

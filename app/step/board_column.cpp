@@ -18,12 +18,12 @@
 #include "player_buttons.h"
 #include "polish_plural.h"
 #include "quiz_panel.h"
+#include "shown_text.h"
 #include "step_board_view.h"
 #include "step_model.h"
 #include "step_pace.h"
 #include "step_size_names.h"
 #include "vertical_scroller.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -176,6 +176,5 @@ void BoardColumn::show_speed() {
   const std::string checks = counted_checks(kind, speed);
   speed_label_->setText(qi18n("%1/s", checks));
   // Its position means nothing to a listener; the speed itself does.
-  speed_->setAccessibleName(
-      qi18n("Szybkość odtwarzania: %1 na sekundę", checks));
+  speed_->setAccessibleName(qi18n("Szybkość odtwarzania: %1 na sekundę", checks));
 }

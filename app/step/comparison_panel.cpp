@@ -8,15 +8,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "table_width.h"
 #include "shown_text.h"
+#include "table_width.h"
 
 namespace {
 
 // A column a method, as the textbooks' table sets them side by side; a row a figure.
 // The heads on two lines, so that the table stays narrow in large type.
 const char* const kRows[] = {I18N_NOOP("Sprawdzenia"), I18N_NOOP("Do pierwszego\nrozwiązania"),
-                             I18N_NOOP("Węzły\nobiecujące"), I18N_NOOP("Czas całego\nprzeszukiwania")};
+                             I18N_NOOP("Węzły\nobiecujące"),
+                             I18N_NOOP("Czas całego\nprzeszukiwania")};
 constexpr int kFigures = 4, kMethods = 3;
 
 }  // namespace
@@ -69,7 +70,8 @@ void ComparisonPanel::follow(const ComparisonView& comparison) {
   const std::vector<ComparisonRow> rows = comparison_rows(comparison.rows, rate);
   const QString size = QString::number(n);
   title_->setText(
-      QString(qi18n("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1")).arg(size));
+      QString(qi18n("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1"))
+          .arg(size));
   for (int column = 0; column < int(rows.size()) && column < kMethods; ++column) {
     const ComparisonRow& texts = rows[size_t(column)];
     QTableWidgetItem* head = table_->horizontalHeaderItem(column);
@@ -80,13 +82,15 @@ void ComparisonPanel::follow(const ComparisonView& comparison) {
       QTableWidgetItem* cell = table_->item(row, column);
       cell->setText(QString::fromStdString(*cells[row]));
       // A screen reader hears what a cell holds, not the dash or the break between the forms.
-      const QString heard = cell->text() == "—" ? qi18n("nie dotyczy") : cell->text().replace('\n', ' ');
+      const QString heard =
+          cell->text() == "—" ? qi18n("nie dotyczy") : cell->text().replace('\n', ' ');
       cell->setData(Qt::AccessibleTextRole, heard);
     }
   }
-  pace_->setText(qi18n("Czas przy tempie tego komputera: %1 (przeszukiwanie węzeł po węźle na "
-                       "jednym rdzeniu).",
-                       rate_text(rate)));
+  pace_->setText(
+      qi18n("Czas przy tempie tego komputera: %1 (przeszukiwanie węzeł po węźle na "
+            "jednym rdzeniu).",
+            rate_text(rate)));
   count_->setVisible(!counted);
   fit_rows();
 }

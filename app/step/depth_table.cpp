@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "number_texts.h"
-#include "table_width.h"
 #include "shown_text.h"
+#include "table_width.h"
 
 Q_DECLARE_METATYPE(DepthTable::Bar)
 

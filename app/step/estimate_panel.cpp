@@ -18,9 +18,9 @@
 #include "number_texts.h"
 #include "probe_texts.h"
 #include "probes_table.h"
+#include "shown_text.h"
 #include "step_jump.h"
 #include "table_export.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   auto* layout = new QVBoxLayout(this);
   setToolTip(
       qi18n("Oszacowanie Monte Carlo (Knuth): waga w to mprod z podręcznika, m to t, a suma "
-      "sprawdzonych to numnodes"));
+            "sprawdzonych to numnodes"));
   auto* form = new QFormLayout;
   probes_ = new QLineEdit("10000", this);
   probes_->setObjectName("probes");
@@ -56,7 +56,7 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   hand_->setObjectName("hand_probe");
   hand_->setToolTip(
       qi18n("Jeszcze jedna próba krok po kroku, w której to ty wybierasz pole w każdym wierszu: "
-      "kliknięciem obiecującego pola albo jego numerem od lewej; dodana do oszacowania"));
+            "kliknięciem obiecującego pola albo jego numerem od lewej; dodana do oszacowania"));
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(start_);
   buttons->addWidget(another_);
@@ -69,7 +69,8 @@ EstimatePanel::EstimatePanel(StepModel& model, QWidget* parent) : QWidget(parent
   hand_choice_ = new QLineEdit(this);
   hand_choice_->setObjectName("hand_choice");
   hand_choice_->setAccessibleName(qi18n("Numer obiecującego pola od lewej"));
-  hand_choice_->setToolTip(qi18n("Numer wybranego obiecującego pola, licząc od lewej; Enter wybiera"));
+  hand_choice_->setToolTip(
+      qi18n("Numer wybranego obiecującego pola, licząc od lewej; Enter wybiera"));
   hand_row->addRow(qi18n("Numer pola:"), hand_choice_);
   connect(hand_choice_, &QLineEdit::returnPressed, this, [this] {
     const std::optional<uint64_t> k = whole_number(hand_choice_->text().toStdString());

@@ -7,9 +7,9 @@
 
 #include "number_texts.h"
 #include "probe_texts.h"
+#include "shown_text.h"
 #include "step_tree.h"
 #include "tree_texts.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void EstimatePlot::ShowCurve(std::vector<EstimateRun::Point> curve, std::optiona
   last_probes_ = curve_.empty() ? 10 : std::max(10.0, double(curve_.back().probes));
   QString summary;
   if (!curve_.empty())
-    summary = QString(curve_.back().probes == 1 ? qi18n("Po %1 próbie: %2%3") : qi18n("Po %1 próbach: %2%3"))
+    summary = QString(curve_.back().probes == 1 ? qi18n("Po %1 próbie: %2%3")
+                                                : qi18n("Po %1 próbach: %2%3"))
                   .arg(QString::fromStdString(grouped(curve_.back().probes)))
                   .arg(QString::fromStdString(grouped(curve_.back().mean)))
                   .arg(QString::fromStdString(
@@ -104,7 +105,8 @@ void EstimatePlot::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(x - 4 * line, area.bottom() + 4, 8 * line, line), Qt::AlignCenter,
                      QString::fromStdString(short_count(uint64_t(p))));
   }
-  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight, qi18n("próby:"));
+  painter.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight,
+                   qi18n("próby:"));
   for (const double value : {low_, high_}) {
     const auto count = uint64_t(std::llround(value));
     painter.drawText(

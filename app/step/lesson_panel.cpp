@@ -12,8 +12,8 @@
 #include "flow_row.h"
 #include "form_rows.h"
 #include "lesson_model.h"
-#include "step_model.h"
 #include "shown_text.h"
+#include "step_model.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ int LessonPanel::selected() const {
 
 void LessonPanel::follow() {
   const Lesson& lesson = lesson_.Current();
-  const QString name =
-      lesson_.FileName().isEmpty() ? qi18n("nowa, niezapisana") : QFileInfo(lesson_.FileName()).fileName();
+  const QString name = lesson_.FileName().isEmpty() ? qi18n("nowa, niezapisana")
+                                                    : QFileInfo(lesson_.FileName()).fileName();
   say(file_, lesson_.Editor().changed() ? qi18n("Lekcja: %1 (zmieniona)", name.toStdString())
                                         : qi18n("Lekcja: %1", name.toStdString()));
   {

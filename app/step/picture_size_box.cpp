@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "slide_layout.h"
 #include "shown_text.h"
+#include "slide_layout.h"
 
 QComboBox* picture_size_box(QWidget* parent, QSize own, QSize chosen) {
   auto* box = new QComboBox(parent);

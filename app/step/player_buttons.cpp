@@ -5,8 +5,8 @@
 #include <QStyle>
 
 #include "form_rows.h"
-#include "step_model.h"
 #include "shown_text.h"
+#include "step_model.h"
 
 void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const QString& prefix) {
   const auto make = [&](QStyle::StandardPixmap icon, const QString& text, const QString& key,
@@ -16,10 +16,12 @@ void PlayerButtons::Make(QWidget* parent, QLayout* row, StepModel& model, const 
     row->addWidget(button);
     return button;
   };
-  start = make(QStyle::SP_MediaSkipBackward, qi18n("Na początek"), qi18nc("klawisz", "Home"), "start");
+  start =
+      make(QStyle::SP_MediaSkipBackward, qi18n("Na początek"), qi18nc("klawisz", "Home"), "start");
   back = make(QStyle::SP_MediaSeekBackward, qi18n("Wstecz"), qi18n("strzałka w lewo"), "back");
   play = make(QStyle::SP_MediaPlay, qi18n("Odtwarzaj"), qi18n("spacja"), "play");
-  forward = make(QStyle::SP_MediaSeekForward, qi18n("Naprzód"), qi18n("strzałka w prawo"), "forward");
+  forward =
+      make(QStyle::SP_MediaSeekForward, qi18n("Naprzód"), qi18n("strzałka w prawo"), "forward");
   end = make(QStyle::SP_MediaSkipForward, qi18n("Na koniec"), qi18nc("klawisz", "End"), "end");
   QObject::connect(start, &QPushButton::clicked, &model, &StepModel::ToStart);
   QObject::connect(back, &QPushButton::clicked, &model, [&model] { model.Step(false); });

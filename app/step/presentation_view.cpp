@@ -12,11 +12,11 @@
 #include "place_words.h"
 #include "pseudocode_panel.h"
 #include "quiz_panel.h"
+#include "shown_text.h"
 #include "slide_layout.h"
 #include "step_board_view.h"
 #include "step_model.h"
 #include "step_tree_view.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -268,10 +268,9 @@ void PresentationView::follow() {
   }
   const PlaceView& view = model_.View();
   const std::optional<SearchVariant>& variant = model_.Session().variant();
-  const QString words =
-      variant && !model_.Session().walk().board_tree()
-          ? qi18n("Zmieniony algorytm: %1", variant_words(*variant))
-          : QString();
+  const QString words = variant && !model_.Session().walk().board_tree()
+                            ? qi18n("Zmieniony algorytm: %1", variant_words(*variant))
+                            : QString();
   if (words != variant_words_) {
     variant_words_ = words;
     show_variant();
@@ -293,5 +292,6 @@ void PresentationView::follow() {
 }
 
 void PresentationView::show_player() {
-  player_.play->setAccessibleName(player_.follow(model_.View()) ? qi18n("Wstrzymaj") : qi18n("Odtwarzaj"));
+  player_.play->setAccessibleName(player_.follow(model_.View()) ? qi18n("Wstrzymaj")
+                                                                : qi18n("Odtwarzaj"));
 }

@@ -7,8 +7,8 @@
 
 #include "number_texts.h"
 #include "probe_texts.h"
-#include "table_width.h"
 #include "shown_text.h"
+#include "table_width.h"
 
 namespace {
 constexpr int kColumns = 6;
@@ -45,10 +45,11 @@ ProbesTable::ProbesTable(QWidget* parent) : QTableWidget(0, kColumns, parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setFocusPolicy(Qt::TabFocus);
-  setToolTip(qi18n("Pierwsze %1 prób: głębokość, na której próba się skończyła, waga w i to, co "
-                   "próba szacuje dla każdej z trzech liczb; ścieżka wybranej próby jest pod "
-                   "tabelą",
-                   EstimateRun::kKeptProbes));
+  setToolTip(
+      qi18n("Pierwsze %1 prób: głębokość, na której próba się skończyła, waga w i to, co "
+            "próba szacuje dla każdej z trzech liczb; ścieżka wybranej próby jest pod "
+            "tabelą",
+            EstimateRun::kKeptProbes));
 }
 
 void ProbesTable::changeEvent(QEvent* event) {

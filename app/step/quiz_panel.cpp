@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "form_rows.h"
-#include "step_model.h"
 #include "shown_text.h"
+#include "step_model.h"
 
 QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
@@ -32,9 +32,12 @@ QuizPanel::QuizPanel(QWidget* parent) : QWidget(parent) {
     answers->addWidget(answer, 0, Qt::AlignTop);
     return answer;
   };
-  yes_ = button(qi18n("Tak"), qi18nc("klawisz odpowiedzi", "T"), "quiz_yes", StepQuiz::Answer::Kind::Yes);
-  no_ = button(qi18n("Nie"), qi18nc("klawisz odpowiedzi", "N"), "quiz_no", StepQuiz::Answer::Kind::No);
-  nowhere_ = button(qi18n("Nigdzie — wracamy"), qi18nc("klawisz odpowiedzi", "W"), "quiz_nowhere", StepQuiz::Answer::Kind::Nowhere);
+  yes_ = button(qi18n("Tak"), qi18nc("klawisz odpowiedzi", "T"), "quiz_yes",
+                StepQuiz::Answer::Kind::Yes);
+  no_ = button(qi18n("Nie"), qi18nc("klawisz odpowiedzi", "N"), "quiz_no",
+               StepQuiz::Answer::Kind::No);
+  nowhere_ = button(qi18n("Nigdzie — wracamy"), qi18nc("klawisz odpowiedzi", "W"), "quiz_nowhere",
+                    StepQuiz::Answer::Kind::Nowhere);
   typed_ = sentence_label(this, "quiz_typed");
   answers->addWidget(typed_, 1);
   layout->addLayout(answers);

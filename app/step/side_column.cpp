@@ -23,8 +23,8 @@
 #include "polish_plural.h"
 #include "pseudocode_panel.h"
 #include "section_stack.h"
-#include "step_model.h"
 #include "shown_text.h"
+#include "step_model.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ SideColumn::SideColumn(StepModel& model, QWidget* parent) : QWidget(parent), mod
   method_chooser_->setAccessibleName(qi18n("Metoda przeszukiwania"));
   method_chooser_->setToolTip(
       qi18n("Metoda z powrotami porzuca węzeł, gdy królowe się atakują; metody bez "
-      "powrotów sprawdzają każde ustawienie w całości"));
+            "powrotów sprawdzają każde ustawienie w całości"));
   for (const WalkKind& kind : walk_kinds()) method_chooser_->addItem(kind.name);
   size_row->addRow(qi18n("&Metoda:"), method_chooser_);
   quiz_ = new QCheckBox(qi18n("Sprawdź s&ię"), this);
@@ -283,8 +283,7 @@ void SideColumn::show_method(const WalkKind& kind) {
   node_label_->setText(kind.go_to_label);
   const QString what = kind.go_to_name;
   node_label_->buddy()->setAccessibleName(what);
-  findChild<QPushButton*>("node_field_go")
-      ->setAccessibleName(qi18n("Przejdź %1", what.toLower()));
+  findChild<QPushButton*>("node_field_go")->setAccessibleName(qi18n("Przejdź %1", what.toLower()));
 }
 
 void SideColumn::show_counters(const CounterTexts& texts, bool announce) {
@@ -308,7 +307,8 @@ void SideColumn::show_counters(const CounterTexts& texts, bool announce) {
 
 void SideColumn::dim_counters(bool dimmed) {
   figures_->setEnabled(!dimmed);
-  figures_->setTitle(dimmed ? qi18n("Liczniki przeszukiwania (próba ich nie zmienia)") : qi18n("Liczniki"));
+  figures_->setTitle(dimmed ? qi18n("Liczniki przeszukiwania (próba ich nie zmienia)")
+                            : qi18n("Liczniki"));
 }
 
 void SideColumn::show_symmetry(const SymmetryView& symmetry) {
@@ -329,7 +329,8 @@ void SideColumn::show_symmetry(const SymmetryView& symmetry) {
   if (images != listed_) {
     listed_ = images;
     images_->clear();
-    for (uint64_t number : images) images_->addItem(QString(qi18n("rozwiązanie nr %1")).arg(number));
+    for (uint64_t number : images)
+      images_->addItem(QString(qi18n("rozwiązanie nr %1")).arg(number));
   }
   images_->setCurrentIndex(
       int(std::find(images.begin(), images.end(), symmetry.shown) - images.begin()));

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "walk_kinds.h"
 #include "translation.h"
+#include "walk_kinds.h"
 
 // The sizes of a step as the window names them for a method, in StepSession::StepSize's order.
 inline QStringList step_size_names(const WalkKind& kind) {

@@ -14,6 +14,7 @@
 #include "program_icon.h"
 #include "progress_texts.h"
 #include "progress_window.h"
+#include "shown_text.h"
 #include "side_column.h"
 #include "step_board_accessible.h"
 #include "step_board_view.h"
@@ -24,7 +25,6 @@
 #include "tree_column.h"
 #include "variant_model.h"
 #include "vertical_scroller.h"
-#include "shown_text.h"
 
 StepWindow::StepWindow(FastSearch& tables, int32_t n, QWidget* parent)
     : QWidget(parent, Qt::Window),

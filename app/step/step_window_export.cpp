@@ -11,6 +11,7 @@
 #include "polish_plural.h"
 #include "progress_texts.h"
 #include "progress_window.h"
+#include "shown_text.h"
 #include "side_column.h"
 #include "step_animation.h"
 #include "step_board_view.h"
@@ -20,7 +21,6 @@
 #include "tree_column.h"
 #include "walk_frames.h"
 #include "write_target.h"
-#include "shown_text.h"
 
 QString StepWindow::suggested_name(const char* suffix) const {
   const MethodWalk& walk = model_->Session().walk();
@@ -47,8 +47,9 @@ void StepWindow::ask_for_image() {
   const QString png = qi18n("Obraz PNG (*.png)"), jpeg = qi18n("Obraz JPEG (*.jpg *.jpeg)"),
                 svg = qi18n("Obraz wektorowy SVG (*.svg)"), pdf = qi18n("Dokument PDF (*.pdf)");
   QString chosen = png;
-  QString file = QFileDialog::getSaveFileName(this, qi18n("Zapisz obraz szachownicy i drzewa"), suggested,
-                                              png + ";;" + jpeg + ";;" + svg + ";;" + pdf, &chosen);
+  QString file =
+      QFileDialog::getSaveFileName(this, qi18n("Zapisz obraz szachownicy i drzewa"), suggested,
+                                   png + ";;" + jpeg + ";;" + svg + ";;" + pdf, &chosen);
   if (file.isEmpty()) return;
   // A name without a suffix takes the type chosen in the dialog; another suffix is refused, with
   // the types named, rather than saved under a name with two.
@@ -146,12 +147,12 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
     if (Application) Application->ShowException(error);
     return false;
   }
-  const ProgressWording wording{
-      .caption = i18n("Przeszukiwanie krok po kroku"),
-      .task = i18np("Zapisywanie animacji: %1 krok", "Zapisywanie animacji: %1 kroki", choice.steps),
-      .stop = i18n("Przerwij"),
-      .elapsed = elapsed_text,
-      .left = left_text};
+  const ProgressWording wording{.caption = i18n("Przeszukiwanie krok po kroku"),
+                                .task = i18np("Zapisywanie animacji: %1 krok",
+                                              "Zapisywanie animacji: %1 kroki", choice.steps),
+                                .stop = i18n("Przerwij"),
+                                .elapsed = elapsed_text,
+                                .left = left_text};
   WaitWithProgress(this, wording, *exporting, progress_delay);
   const bool written = exporting->Finish();
   if (exporting->Stopped()) {

@@ -10,12 +10,12 @@
 #include "lesson_model.h"
 #include "lesson_panel.h"
 #include "presentation_view.h"
+#include "shown_text.h"
 #include "side_column.h"
 #include "step_window.h"
 #include "variant_model.h"
 #include "variant_walk.h"
 #include "whole_file.h"
-#include "shown_text.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ std::optional<std::string> StepWindow::OpenLesson(const QString& file_name) {
     if (const std::optional<BigCount> nodes = lesson_tree_nodes(*read.lesson))
       problem = lesson_nodes_refusal(*read.lesson, *nodes);
   if (problem)
-    return i18n("Nie można otworzyć lekcji „%1”: %2.", QFileInfo(file_name).fileName().toStdString(),
-                *problem);
+    return i18n("Nie można otworzyć lekcji „%1”: %2.",
+                QFileInfo(file_name).fileName().toStdString(), *problem);
   const Lesson& lesson = *read.lesson;
   SetBoardSize(lesson.n);
   model_->SetMethod(lesson.method);
@@ -127,9 +127,8 @@ std::optional<std::string> StepWindow::SaveLesson(const QString& file_name) {
 void StepWindow::ask_open_lesson() {
   model_->Pause();
   if (!settle_lesson()) return;
-  const QString file =
-      QFileDialog::getOpenFileName(this, qi18n("Otwórz lekcję"), lesson_->FileName(),
-                                   translated(kLessonFilter));
+  const QString file = QFileDialog::getOpenFileName(this, qi18n("Otwórz lekcję"),
+                                                    lesson_->FileName(), translated(kLessonFilter));
   if (file.isEmpty()) return;
   if (const std::optional<std::string> problem = OpenLesson(file))
     QMessageBox::warning(this, qi18n("Otwórz lekcję"), QString::fromStdString(*problem));
@@ -139,9 +138,9 @@ bool StepWindow::ask_save_lesson(bool as) {
   model_->Pause();
   QString file = lesson_->FileName();
   if (as || file.isEmpty()) {
-    file = QFileDialog::getSaveFileName(this, as ? qi18n("Zapisz lekcję jako") : qi18n("Zapisz lekcję"),
-                                        file.isEmpty() ? "lekcja.krolowe" : file,
-                                        translated(kLessonFilter));
+    file = QFileDialog::getSaveFileName(
+        this, as ? qi18n("Zapisz lekcję jako") : qi18n("Zapisz lekcję"),
+        file.isEmpty() ? "lekcja.krolowe" : file, translated(kLessonFilter));
     if (file.isEmpty()) return false;
     if (QFileInfo(file).suffix().isEmpty()) file += ".krolowe";
   }
@@ -155,7 +154,8 @@ bool StepWindow::ask_save_lesson(bool as) {
 bool StepWindow::settle_lesson() {
   if (!lesson_->Editor().changed()) return true;
   const QMessageBox::StandardButton answer = QMessageBox::question(
-      this, qi18n("Lekcja"), qi18n("Przystanki lekcji zmieniły się od ostatniego zapisu. Zapisać je?"),
+      this, qi18n("Lekcja"),
+      qi18n("Przystanki lekcji zmieniły się od ostatniego zapisu. Zapisać je?"),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Cancel) return false;
   return answer == QMessageBox::Discard || ask_save_lesson(false);
@@ -188,8 +188,10 @@ void StepWindow::show_stop_note() {
   for (const QString& line : QString::fromStdString(stops[*current].note).split('\n'))
     note +=
         line.isEmpty() ? QString("\n") : (note.isEmpty() || note.endsWith('\n') ? "" : " ") + line;
-  presentation_->SetNote(
-      QString(qi18n("Przystanek %1 z %2. %3")).arg(*current + 1).arg(stops.size()).arg(note.trimmed()));
+  presentation_->SetNote(QString(qi18n("Przystanek %1 z %2. %3"))
+                             .arg(*current + 1)
+                             .arg(stops.size())
+                             .arg(note.trimmed()));
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {

@@ -7,9 +7,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "shown_text.h"
 #include "whole_file.h"
 #include "write_target.h"
-#include "shown_text.h"
 
 TableExport::TableExport(const QString& what, const QString& file_name,
                          std::function<std::string(char)> rows, QWidget* parent)
@@ -28,8 +28,9 @@ TableExport::TableExport(const QString& what, const QString& file_name,
   layout->addStretch(1);
   connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
   connect(save, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(
-        this, qi18n("Zapisz CSV"), QDir::current().filePath(file_name_ + ".csv"), qi18n("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, qi18n("Zapisz CSV"),
+                                                      QDir::current().filePath(file_name_ + ".csv"),
+                                                      qi18n("CSV (*.csv)"));
     if (!path.isEmpty()) SaveTo(path);
   });
 }

@@ -12,13 +12,13 @@
 #include "depth_table.h"
 #include "estimate_panel.h"
 #include "section_stack.h"
+#include "shown_text.h"
 #include "step_model.h"
 #include "step_tree_view.h"
 #include "table_export.h"
 #include "tree_legend.h"
 #include "variant_panel.h"
 #include "vertical_scroller.h"
-#include "shown_text.h"
 
 TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent)
     : QWidget(parent), model_(model) {
@@ -118,8 +118,8 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
     if (!depths_shown_) return std::string();
     return walk_depths_csv(depths_shown_->walked, depths_shown_->whole, separator);
   };
-  depths_page_ =
-      with_export(depths_, new TableExport(qi18n("tabelę głębokości"), "glebokosci", depths_rows, tabs_));
+  depths_page_ = with_export(
+      depths_, new TableExport(qi18n("tabelę głębokości"), "glebokosci", depths_rows, tabs_));
   tabs_->AddSection(depths_page_, qi18n("&Głębokości"));
   // The estimate and the comparison scroll where the window is too low for all of them.
   estimate_ = new EstimatePanel(model_, this);
@@ -132,7 +132,8 @@ TreeColumn::TreeColumn(StepModel& model, VariantModel& variants, QWidget* parent
   const auto compared_csv = [this](char separator) {
     return comparison_csv(compared_->rows, separator);
   };
-  auto* comparison_out = new TableExport(qi18n("porównanie metod"), "porownanie", compared_csv, tabs_);
+  auto* comparison_out =
+      new TableExport(qi18n("porównanie metod"), "porownanie", compared_csv, tabs_);
   comparison_page_ = new VerticalScroller(with_export(comparison_, comparison_out), tabs_);
   comparison_page_->setObjectName("comparison_page");
   tabs_->AddSection(comparison_page_, qi18n("Porównani&e metod"));
@@ -179,9 +180,10 @@ void TreeColumn::show_method(const WalkKind& kind, bool depths) {
   kind_ = &kind;
   title_->setText(kind.tree_title);
   title_->setToolTip(kind.tree_title_tip);
-  tree_->setToolTip(qi18n("%1 Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie "
-                          "przesuwa drzewo, kliknięcie przechodzi do węzła.",
-                          kind.tree_key));
+  tree_->setToolTip(
+      qi18n("%1 Obrót kółkiem myszy powiększa lub pomniejsza, przeciągnięcie "
+            "przesuwa drzewo, kliknięcie przechodzi do węzła.",
+            kind.tree_key));
   // The depths count the walk's nodes; the other methods have no such profile, and their
   // comparison with the walk takes the depths' place.
   if (!depths && tabs_->CurrentWidget() == depths_page_) tabs_->SetCurrentWidget(comparison_page_);
@@ -192,8 +194,9 @@ void TreeColumn::show_beside(const PlaceView& view) {
   for (QWidget* part : {standard_, static_cast<QWidget*>(variant_status_),
                         static_cast<QWidget*>(variant_counters_)})
     part->setVisible(view.beside.has_value());
-  title_->setText(view.beside ? qi18n("Drzewa obok siebie: standardowe (z lewej) i wariant (z prawej)")
-                              : kind_->tree_title);
+  title_->setText(view.beside
+                      ? qi18n("Drzewa obok siebie: standardowe (z lewej) i wariant (z prawej)")
+                      : kind_->tree_title);
   if (!view.beside) return;
   standard_status_->setText(qi18n("Standardowe. %1", view.beside->status));
   standard_counters_->setText(QString::fromStdString(view.beside->counters));

@@ -1,7 +1,7 @@
 #include "variant_model.h"
 
-#include "worker_threads.h"
 #include "translation.h"
+#include "worker_threads.h"
 
 VariantModel::VariantModel(int32_t n, Wait wait, QObject* parent)
     : QObject(parent), n_(n), wait_(std::move(wait)) {

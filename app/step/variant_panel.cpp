@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "form_rows.h"
-#include "variant_model.h"
 #include "shown_text.h"
+#include "variant_model.h"
 
 namespace {
 
@@ -31,10 +31,11 @@ QCheckBox* option(QWidget* parent, const char* name, const QString& text) {
 VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(parent), model_(model) {
   auto* layout = new QVBoxLayout(this);
   auto* intro = sentence_label(this, "variant_intro");
-  say(intro,
-      qi18n("Zmień algorytm i zobacz, co zmiana robi z drzewem: okno przechodzi wariant krok po kroku, "
-      "a „Policz” przeszukuje całe jego drzewo i porównuje je ze standardowym przeszukiwaniem z "
-      "powrotami."));
+  say(intro, qi18n("Zmień algorytm i zobacz, co zmiana robi z drzewem: okno przechodzi wariant "
+                   "krok po kroku, "
+                   "a „Policz” przeszukuje całe jego drzewo i porównuje je ze standardowym "
+                   "przeszukiwaniem z "
+                   "powrotami."));
   layout->addWidget(intro);
   walk_ = sentence_label(this, "variant_walk");
   layout->addWidget(walk_);
@@ -42,7 +43,7 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   auto* test = sentence_label(this, "variant_test");
   say(test,
       qi18n("Test obiecujący sprawdza kolumnę, przekątną w dół w prawo (równe wiersz − kolumna) i "
-      "drugą przekątną (równe wiersz + kolumna):"));
+            "drugą przekątną (równe wiersz + kolumna):"));
   layout->addWidget(test);
   auto* parts = new QHBoxLayout;
   same_column_ = option(this, "variant_column", qi18n("kolumnę"));
@@ -55,9 +56,9 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   layout->addLayout(parts);
   forward_ = option(this, "variant_forward", qi18n("Sprawdzanie w przód"));
   auto* forward_words = sentence_label(this, "variant_forward_words");
-  say(forward_words,
-      qi18n("Po każdej królowej pola, które atakuje w niewypełnionych wierszach, są skreślane; węzeł, "
-      "po którym jakiś wiersz nie ma wolnego pola, jest nieobiecujący."));
+  say(forward_words, qi18n("Po każdej królowej pola, które atakuje w niewypełnionych wierszach, są "
+                           "skreślane; węzeł, "
+                           "po którym jakiś wiersz nie ma wolnego pola, jest nieobiecujący."));
   fewest_ = option(this, "variant_fewest", qi18n("Najmniej wolnych pól najpierw"));
   fewest_->setAccessibleDescription(
       qi18n("Ze sprawdzaniem w przód następny jest wiersz o najmniejszej liczbie wolnych pól."));
@@ -78,7 +79,7 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   beside_->addItems({"nie", qi18n("w tym samym węźle"), qi18n("w tym samym rozwiązaniu")});
   beside_->setAccessibleDescription(
       qi18n("Drzewo standardowego przeszukiwania obok drzewa wariantu: w węźle o tym samym numerze "
-      "albo w rozwiązaniu o tym samym numerze."));
+            "albo w rozwiązaniu o tym samym numerze."));
   form->addRow(qi18n("Ustawione z góry:"), fixed_);
   layout->addLayout(form);
   placing_ = option(this, "variant_placing", qi18n("Ustawiaj je, klikając pola planszy"));
@@ -110,8 +111,8 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   connect(order_, &QComboBox::currentIndexChanged, this, &VariantPanel::changed_by_hand);
   connect(fixed_, &QLineEdit::editingFinished, this, [this] {
     if (!model_.SetFixedText(fixed_->text().toStdString()))
-      say(refusal_,
-          qi18n("Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na przykład 1:3, 4:2."));
+      say(refusal_, qi18n("Podaj wiersz i kolumnę każdej królowej jako W:K, po przecinku, na "
+                          "przykład 1:3, 4:2."));
   });
   connect(placing_, &QCheckBox::toggled, &model_, &VariantModel::SetPlacing);
   connect(beside_, &QComboBox::currentIndexChanged, this,

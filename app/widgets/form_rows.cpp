@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
 #include "shown_text.h"
 
 void add_named_row(QFormLayout* form, const QString& label, QLayout* row, QWidget* buddy) {

@@ -1,6 +1,7 @@
 #include "write_error_text.h"
 
 #include <cerrno>
+
 #include "translation.h"
 
 std::string write_error_text(int error) {

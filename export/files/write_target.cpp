@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <climits>
 
-#include "write_error_text.h"
 #include "translation.h"
+#include "write_error_text.h"
 
 namespace {
 
@@ -17,23 +17,27 @@ std::string not_a_file(mode_t mode, const std::string& named) {
     return i18n("%1 jest folderem, a nie zwykłym plikiem: program nie zapisuje w jego miejscu",
                 named);
   if (S_ISCHR(mode))
-    return i18n("%1 jest urządzeniem znakowym, a nie zwykłym plikiem: program nie zapisuje w jego "
-                "miejscu",
-                named);
+    return i18n(
+        "%1 jest urządzeniem znakowym, a nie zwykłym plikiem: program nie zapisuje w jego "
+        "miejscu",
+        named);
   if (S_ISBLK(mode))
-    return i18n("%1 jest urządzeniem blokowym, a nie zwykłym plikiem: program nie zapisuje w jego "
-                "miejscu",
-                named);
+    return i18n(
+        "%1 jest urządzeniem blokowym, a nie zwykłym plikiem: program nie zapisuje w jego "
+        "miejscu",
+        named);
   if (S_ISFIFO(mode))
-    return i18n("%1 jest potokiem nazwanym, a nie zwykłym plikiem: program nie zapisuje w jego "
-                "miejscu",
-                named);
+    return i18n(
+        "%1 jest potokiem nazwanym, a nie zwykłym plikiem: program nie zapisuje w jego "
+        "miejscu",
+        named);
   if (S_ISSOCK(mode))
     return i18n("%1 jest gniazdem, a nie zwykłym plikiem: program nie zapisuje w jego miejscu",
                 named);
-  return i18n("%1 jest plikiem specjalnym, a nie zwykłym plikiem: program nie zapisuje w jego "
-              "miejscu",
-              named);
+  return i18n(
+      "%1 jest plikiem specjalnym, a nie zwykłym plikiem: program nie zapisuje w jego "
+      "miejscu",
+      named);
 }
 
 std::string quoted(const std::string& name) {
@@ -73,8 +77,8 @@ std::string as_sentence(std::string words) {
 std::optional<std::string> write_target_refusal(const std::string& path) {
   if (path.empty()) return i18n("nie podano nazwy pliku");
   const std::string end = link_end(path);
-  const std::string named = end == path ? quoted(path)
-                                        : i18n("„%1” (dowiązanie do „%2”)", path, end);
+  const std::string named =
+      end == path ? quoted(path) : i18n("„%1” (dowiązanie do „%2”)", path, end);
   struct stat file {};
   if (stat(end.c_str(), &file) == 0) {
     if (!S_ISREG(file.st_mode)) return not_a_file(file.st_mode, named);

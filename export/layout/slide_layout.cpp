@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
 #include "translation.h"
 
 int slide_text_pixels(int height) {
@@ -85,9 +86,10 @@ std::optional<SlideSize> slide_size_of(std::string_view typed) {
 }
 
 std::string slide_size_error(std::string_view typed) {
-  return i18n("rozmiar „%1” nie jest rozmiarem obrazu: podaj SZERxWYS, szerokość od %2 do %3 i "
-              "wysokość od %4 do %5 pikseli, na przykład 1920x1080",
-              typed, kNarrowestSlide, kWidestSlide, kLowestSlide, kHighestSlide);
+  return i18n(
+      "rozmiar „%1” nie jest rozmiarem obrazu: podaj SZERxWYS, szerokość od %2 do %3 i "
+      "wysokość od %4 do %5 pikseli, na przykład 1920x1080",
+      typed, kNarrowestSlide, kWidestSlide, kLowestSlide, kHighestSlide);
 }
 
 std::string slide_size_text(SlideSize size) {

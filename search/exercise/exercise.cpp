@@ -20,9 +20,10 @@ std::string Exercise::refusal(const Answer& answer) const {
       return "";
     case ExerciseKind::NextQueen:
       if (answer.number < 0 || answer.number > n())
-        return i18n("Kolumny są numerowane od 1 do %1; 0 znaczy, że w wierszu nie ma obiecującego "
-                    "pola.",
-                    n());
+        return i18n(
+            "Kolumny są numerowane od 1 do %1; 0 znaczy, że w wierszu nie ma obiecującego "
+            "pola.",
+            n());
       return "";
     default:
       if (answer.number < 0) return i18n("Liczba węzłów nie może być ujemna.");

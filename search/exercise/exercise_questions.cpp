@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "translation.h"
 #include "step_walk.h"
+#include "translation.h"
 
 namespace {
 
@@ -116,12 +116,14 @@ ExerciseQuestion at_node(ExerciseKind kind, const StepWalk& walk) {
       question.number = uint64_t(attacker);
       question.why =
           same_column(walk.columns(), attacker, depth)
-              ? i18n("%1: królowa z wiersza %1 atakuje je w tej samej kolumnie; test obiecujący "
-                     "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
-                     attacker)
-              : i18n("%1: królowa z wiersza %1 atakuje je na tej samej przekątnej; test obiecujący "
-                     "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
-                     attacker);
+              ? i18n(
+                    "%1: królowa z wiersza %1 atakuje je w tej samej kolumnie; test obiecujący "
+                    "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
+                    attacker)
+              : i18n(
+                    "%1: królowa z wiersza %1 atakuje je na tej samej przekątnej; test obiecujący "
+                    "sprawdza wiersze od góry i tę królową znajduje pierwszą.",
+                    attacker);
       break;
     case ExerciseKind::NextQueen: {
       show_path(question, walk, depth);
@@ -138,12 +140,14 @@ ExerciseQuestion at_node(ExerciseKind kind, const StepWalk& walk) {
         if (first_attacker(columns.data(), next) == 0) question.number = uint64_t(c);
       }
       question.why = question.number
-                         ? i18n("W kolumnie %1: to pierwsze pole wiersza %2 od lewej, którego nie "
-                                "atakuje żadna królowa.",
-                                question.number, next)
-                         : i18n("0: każde pole wiersza %1 jest atakowane, więc przeszukiwanie "
-                                "wraca.",
-                                next);
+                         ? i18n(
+                               "W kolumnie %1: to pierwsze pole wiersza %2 od lewej, którego nie "
+                               "atakuje żadna królowa.",
+                               question.number, next)
+                         : i18n(
+                               "0: każde pole wiersza %1 jest atakowane, więc przeszukiwanie "
+                               "wraca.",
+                               next);
       break;
     }
     default:
@@ -157,9 +161,9 @@ ExerciseQuestion first_solution(const WalkFacts& facts) {
   question.kind = ExerciseKind::FirstSolution;
   question.text = i18n("Ile węzłów sprawdzi przeszukiwanie do pierwszego rozwiązania?");
   question.number = facts.first_solution;
-  question.why = i18n(
-      "%1: pierwsze rozwiązanie to węzeł %1 przeszukiwania, licząc korzeń i samo rozwiązanie.",
-      facts.first_solution);
+  question.why =
+      i18n("%1: pierwsze rozwiązanie to węzeł %1 przeszukiwania, licząc korzeń i samo rozwiązanie.",
+           facts.first_solution);
   return question;
 }
 

@@ -2,8 +2,8 @@
 #include "exercise_summary.h"
 
 #include "exercise.h"
-#include "translation.h"
 #include "sha256.h"
+#include "translation.h"
 
 std::string summary_check_code(std::string_view body) {
   // The key keeps a code from being the digest of the text alone, which any tool computes; it is
@@ -69,11 +69,10 @@ std::string Exercise::summary_text(const std::string& ended) const {
     const ExerciseQuestion& asked = questions_[k];
     text += "\n" + std::to_string(k + 1) + ". " + asked.text + "\n" + placing_words(asked);
     if (k < answered_.size()) {
-      text += answered_[k].right
-                  ? i18n("   Odpowiedź o %1: %2 — dobrze.\n", answered_[k].time,
-                         answer_text(answered_[k].answer))
-                  : i18n("   Odpowiedź o %1: %2 — źle.\n", answered_[k].time,
-                         answer_text(answered_[k].answer));
+      text += answered_[k].right ? i18n("   Odpowiedź o %1: %2 — dobrze.\n", answered_[k].time,
+                                        answer_text(answered_[k].answer))
+                                 : i18n("   Odpowiedź o %1: %2 — źle.\n", answered_[k].time,
+                                        answer_text(answered_[k].answer));
     } else {
       text += i18n("   Bez odpowiedzi.\n");
     }

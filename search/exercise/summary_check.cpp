@@ -90,8 +90,10 @@ std::optional<uint64_t> leading_number(std::string_view& text) {
 }
 
 std::optional<Exercise::Answer> answer_of(std::string_view text) {
-  if (text == answer_text({Exercise::Answer::Kind::Yes})) return Exercise::Answer{Exercise::Answer::Kind::Yes};
-  if (text == answer_text({Exercise::Answer::Kind::No})) return Exercise::Answer{Exercise::Answer::Kind::No};
+  if (text == answer_text({Exercise::Answer::Kind::Yes}))
+    return Exercise::Answer{Exercise::Answer::Kind::Yes};
+  if (text == answer_text({Exercise::Answer::Kind::No}))
+    return Exercise::Answer{Exercise::Answer::Kind::No};
   const bool negative = text.substr(0, 1) == "-";
   if (negative) text.remove_prefix(1);
   const std::optional<uint64_t> number = leading_number(text);
@@ -140,9 +142,9 @@ bool read_summary(const std::vector<std::string_view>& lines, SummaryCheck& chec
   const std::vector<uint64_t> board = numbers_of(lines[3]);
   if (!tried || board.size() != 4 || board[0] != board[1]) return false;
   const std::optional<uint64_t> n = board[0], seed = board[2], count = board[3];
-  if (*tried < 1 || *tried > uint64_t(kMostAttempts) ||
-      *n < uint64_t(kSmallestExerciseBoard) || *n > uint64_t(kLargestExerciseBoard) || *seed < 1 ||
-      *seed > kLargestExerciseSeed || *count < 1 || *count > uint64_t(kMostExerciseQuestions))
+  if (*tried < 1 || *tried > uint64_t(kMostAttempts) || *n < uint64_t(kSmallestExerciseBoard) ||
+      *n > uint64_t(kLargestExerciseBoard) || *seed < 1 || *seed > kLargestExerciseSeed ||
+      *count < 1 || *count > uint64_t(kMostExerciseQuestions))
     return false;
   check.setup.attempt = int32_t(*tried);
   check.setup.n = int32_t(*n);
@@ -152,7 +154,8 @@ bool read_summary(const std::vector<std::string_view>& lines, SummaryCheck& chec
   check.setup.with_aids = *aids == words.allowed;
   // What an answer's line begins with, up to its time.
   const std::string answer_line = i18n("   Odpowiedź o %1: %2 — dobrze.\n", "\x01", "");
-  const std::string_view answered = std::string_view(answer_line).substr(0, answer_line.find('\x01'));
+  const std::string_view answered =
+      std::string_view(answer_line).substr(0, answer_line.find('\x01'));
   for (const std::string_view line : lines) {
     std::optional<std::string_view> given = after(line, answered);
     if (!given) continue;
@@ -208,7 +211,7 @@ std::string summary_pdf_metadata(std::string_view summary) {
          "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
          "xmlns:krolowe=\"urn:krolowe:podsumowanie:1\">\n"
          "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
-         summary_words().title + "</rdf:li></rdf:Alt></dc:title>\n" +
-         std::string(kTextOpen) + base64(summary) + std::string(kTextClose) +
+         summary_words().title + "</rdf:li></rdf:Alt></dc:title>\n" + std::string(kTextOpen) +
+         base64(summary) + std::string(kTextClose) +
          "\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
 }

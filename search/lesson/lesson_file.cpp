@@ -8,8 +8,8 @@
 #include "exercise_questions.h"
 #include "number_reading.h"
 #include "printable_utf8.h"
-#include "variant_arguments.h"
 #include "translation.h"
+#include "variant_arguments.h"
 
 namespace {
 
@@ -175,9 +175,9 @@ std::string read_exercise(std::string_view value, Lesson& lesson) {
     words.push_back(value.substr(at, space - at));
     at = space + 1;
   }
-  const std::string usage =
-      i18n("podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q, a po nich wyniki-na-koncu i "
-           "z-pomocami, jeśli mają być");
+  const std::string usage = i18n(
+      "podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q, a po nich wyniki-na-koncu i "
+      "z-pomocami, jeśli mają być");
   if (words.size() < 3 || words.size() > 5) return usage;
   LessonExercise exercise;
   uint64_t n = 0, questions = 0;
@@ -264,9 +264,8 @@ LessonRead read_lesson(std::string_view bytes) {
       // A key read already, one further on, or none.
       for (size_t before = 1; before < at; ++before)
         if ((*lines)[before].key == here.key)
-          return {std::nullopt,
-                  at_line(here.number, i18n("„%1” powtórzony (był już w wierszu %2)", here.key,
-                                            (*lines)[before].number))};
+          return {std::nullopt, at_line(here.number, i18n("„%1” powtórzony (był już w wierszu %2)",
+                                                          here.key, (*lines)[before].number))};
       const bool later = std::any_of(lines->begin() + int64_t(at), lines->end(),
                                      [&](const Line& line) { return line.key == key.name; });
       return {std::nullopt,
@@ -289,28 +288,24 @@ LessonRead read_lesson(std::string_view bytes) {
     if (line.key == "notatka" && !lesson.stops.empty()) {
       std::string& note = lesson.stops.back().note;
       if (note_lines == kMostStopNoteLines)
-        return {std::nullopt,
-                at_line(line.number,
-                        i18n("notatka przystanku ma najwyżej %1 wierszy", kMostStopNoteLines))};
+        return {std::nullopt, at_line(line.number, i18n("notatka przystanku ma najwyżej %1 wierszy",
+                                                        kMostStopNoteLines))};
       note += (note_lines++ ? "\n" : "") + std::string(line.value);
       if (note.size() > kLongestStopNote)
-        return {std::nullopt,
-                at_line(line.number,
-                        i18n("notatka przystanku ma najwyżej %1 bajtów", kLongestStopNote))};
+        return {std::nullopt, at_line(line.number, i18n("notatka przystanku ma najwyżej %1 bajtów",
+                                                        kLongestStopNote))};
       continue;
     }
     if (line.key != "przystanek") {
       const bool known = line.key == "notatka" || line.key == "cwiczenie" ||
                          std::any_of(keys().begin(), keys().end(),
                                      [&](const Key& key) { return line.key == key.name; });
-      return {std::nullopt,
-              at_line(line.number, known ? i18n("„%1” nie może stać tutaj", line.key)
-                                         : i18n("nieznany klucz „%1”", line.key))};
+      return {std::nullopt, at_line(line.number, known ? i18n("„%1” nie może stać tutaj", line.key)
+                                                       : i18n("nieznany klucz „%1”", line.key))};
     }
     if (lesson.stops.size() == kMostLessonStops)
       return {std::nullopt,
-              at_line(line.number,
-                      i18n("lekcja ma najwyżej %1 przystanków", kMostLessonStops))};
+              at_line(line.number, i18n("lekcja ma najwyżej %1 przystanków", kMostLessonStops))};
     const std::optional<BigCount> node = big_number(line.value);
     if (!node || *node < 1)
       return {std::nullopt,
@@ -330,9 +325,9 @@ std::optional<std::string> lesson_nodes_refusal(const Lesson& lesson, BigCount n
   const bool arrangements = lesson.method == SearchMethod::Arrangements;
   const std::string count = decimal_text(nodes);
   // TRANSLATORS: the end of a sentence: "… jest poza drzewem, bo drzewo szachownicy 4 × 4 ma …".
-  const std::string tree =
-      arrangements ? i18n("drzewo szachownicy %1 × %1 ma %2 ustawień", lesson.n, count)
-                   : i18n("drzewo szachownicy %1 × %1 ma %2 węzłów", lesson.n, count);
+  const std::string tree = arrangements
+                               ? i18n("drzewo szachownicy %1 × %1 ma %2 ustawień", lesson.n, count)
+                               : i18n("drzewo szachownicy %1 × %1 ma %2 węzłów", lesson.n, count);
   if (lesson.node > nodes)
     return i18n("wezel: %1 jest poza drzewem, bo %2", decimal_text(lesson.node), tree);
   for (size_t k = 0; k < lesson.stops.size(); ++k)

@@ -47,6 +47,6 @@ std::string walk_ended_text(uint64_t steps) {
 
 std::string ended_early_text(uint64_t steps, const std::string& why) {
   if (steps == 0) return i18n("Animacja ma tylko pierwszą klatkę. %1", why);
-  return i18np("Animacja kończy się po %1 kroku. %2", "Animacja kończy się po %1 krokach. %2", steps,
-               why);
+  return i18np("Animacja kończy się po %1 kroku. %2", "Animacja kończy się po %1 krokach. %2",
+               steps, why);
 }

@@ -5,8 +5,8 @@
 
 #include "solution_classes.h"
 #include "symmetric_solutions.h"
-#include "variant_walk.h"
 #include "translation.h"
+#include "variant_walk.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "translation.h"
 #include "step_texts.h"
+#include "translation.h"
 #include "tree_texts.h"
 
 namespace {
@@ -21,12 +21,14 @@ bool same_column(const ExhaustiveWalk& walk, std::pair<int32_t, int32_t> rows) {
 // "Królowa z wiersza 3 stoi w tej samej kolumnie co królowa z wiersza 1: …".
 std::string attack_sentence(const ExhaustiveWalk& walk, std::pair<int32_t, int32_t> rows) {
   return same_column(walk, rows)
-             ? i18n("Królowa z wiersza %1 stoi w tej samej kolumnie co królowa z wiersza %2: to "
-                    "ustawienie nie jest rozwiązaniem.",
-                    rows.second, rows.first)
-             : i18n("Królowa z wiersza %1 stoi na tej samej przekątnej co królowa z wiersza %2: "
-                    "to ustawienie nie jest rozwiązaniem.",
-                    rows.second, rows.first);
+             ? i18n(
+                   "Królowa z wiersza %1 stoi w tej samej kolumnie co królowa z wiersza %2: to "
+                   "ustawienie nie jest rozwiązaniem.",
+                   rows.second, rows.first)
+             : i18n(
+                   "Królowa z wiersza %1 stoi na tej samej przekątnej co królowa z wiersza %2: "
+                   "to ustawienie nie jest rozwiązaniem.",
+                   rows.second, rows.first);
 }
 
 std::string with_point(double value, const char* format) {
@@ -65,13 +67,12 @@ std::string check_text(const ExhaustiveWalk& walk, Digits digits) {
   }
   if (walk.depth() == 0) return i18n("Węzeł %1 z %2: korzeń", check, total);
   if (!walk.tested())
-    return i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, bez testu (węzeł wewnętrzny)", check,
-                total, row, column);
-  return walk.solution()
-             ? i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie nr %5", check, total, row,
-                    column, solution_number(walk, digits))
-             : i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, nie jest rozwiązaniem", check, total,
-                    row, column);
+    return i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, bez testu (węzeł wewnętrzny)", check, total,
+                row, column);
+  return walk.solution() ? i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie nr %5", check,
+                                total, row, column, solution_number(walk, digits))
+                         : i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, nie jest rozwiązaniem",
+                                check, total, row, column);
 }
 
 std::string check_queens_text(const ExhaustiveWalk& walk) {
@@ -83,9 +84,10 @@ std::string check_counters_text(const ExhaustiveWalk& walk, Digits digits) {
   if (walk.arrangements())
     return walk.solutions() ? i18n("Sprawdzone ustawienia: %1, rozwiązania: %2", check,
                                    whole_text(*walk.solutions(), digits))
-                            : i18n("Sprawdzone ustawienia: %1, rozwiązania: będą znane po "
-                                   "policzeniu drzewa",
-                                   check);
+                            : i18n(
+                                  "Sprawdzone ustawienia: %1, rozwiązania: będą znane po "
+                                  "policzeniu drzewa",
+                                  check);
   return walk.solutions()
              ? i18n("Sprawdzone węzły: %1, rozwiązania: %2", check,
                     whole_text(*walk.solutions(), digits))
@@ -98,13 +100,15 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
   const std::string solution = solution_number(walk, Digits::Grouped);
   std::string text;
   if (walk.arrangements()) {
-    text = attack ? i18n("W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy "
-                         "tylko przekątne. %1",
-                         attack_sentence(walk, *attack))
-                  : i18n("W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy "
-                         "tylko przekątne. Żadne dwie królowe nie stoją na jednej przekątnej: to "
-                         "rozwiązanie nr %1.",
-                         solution);
+    text = attack ? i18n(
+                        "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy "
+                        "tylko przekątne. %1",
+                        attack_sentence(walk, *attack))
+                  : i18n(
+                        "W każdym wierszu i w każdej kolumnie stoi jedna królowa, więc sprawdzamy "
+                        "tylko przekątne. Żadne dwie królowe nie stoją na jednej przekątnej: to "
+                        "rozwiązanie nr %1.",
+                        solution);
     if (walk.check() == walk.total()) text = i18n("%1 To było ostatnie ustawienie.", text);
     return text;
   }
@@ -125,28 +129,33 @@ std::string check_explanation_text(const ExhaustiveWalk& walk) {
     const bool by_column = same_column(walk, *attack);
     // The queen just put, or a pair above it that already attack each other.
     if (attack->second == row)
-      return by_column ? i18n("Stawiamy królową w wierszu %1, kolumnie %2, choć atakuje ją "
-                              "królowa z wiersza %3 (ta sama kolumna): bez powrotów nie "
-                              "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
-                              row, column, attack->first)
-                       : i18n("Stawiamy królową w wierszu %1, kolumnie %2, choć atakuje ją "
-                              "królowa z wiersza %3 (ta sama przekątna): bez powrotów nie "
-                              "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
-                              row, column, attack->first);
-    return by_column ? i18n("Stawiamy królową w wierszu %1, kolumnie %2, choć królowe z wierszy "
-                            "%3 i %4 już się atakują (ta sama kolumna): bez powrotów nie "
-                            "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
-                            row, column, attack->first, attack->second)
-                     : i18n("Stawiamy królową w wierszu %1, kolumnie %2, choć królowe z wierszy "
-                            "%3 i %4 już się atakują (ta sama przekątna): bez powrotów nie "
-                            "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
-                            row, column, attack->first, attack->second);
+      return by_column ? i18n(
+                             "Stawiamy królową w wierszu %1, kolumnie %2, choć atakuje ją "
+                             "królowa z wiersza %3 (ta sama kolumna): bez powrotów nie "
+                             "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
+                             row, column, attack->first)
+                       : i18n(
+                             "Stawiamy królową w wierszu %1, kolumnie %2, choć atakuje ją "
+                             "królowa z wiersza %3 (ta sama przekątna): bez powrotów nie "
+                             "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
+                             row, column, attack->first);
+    return by_column ? i18n(
+                           "Stawiamy królową w wierszu %1, kolumnie %2, choć królowe z wierszy "
+                           "%3 i %4 już się atakują (ta sama kolumna): bez powrotów nie "
+                           "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
+                           row, column, attack->first, attack->second)
+                     : i18n(
+                           "Stawiamy królową w wierszu %1, kolumnie %2, choć królowe z wierszy "
+                           "%3 i %4 już się atakują (ta sama przekątna): bez powrotów nie "
+                           "porzucamy tego poddrzewa, lecz odwiedzamy je całe.",
+                           row, column, attack->first, attack->second);
   }
   text = attack ? i18n("Stawiamy ostatnią królową w wierszu %1, kolumnie %2. %3", row, column,
                        attack_sentence(walk, *attack))
-                : i18n("Stawiamy ostatnią królową w wierszu %1, kolumnie %2. Żadne dwie królowe "
-                       "się nie atakują: to rozwiązanie nr %3.",
-                       row, column, solution);
+                : i18n(
+                      "Stawiamy ostatnią królową w wierszu %1, kolumnie %2. Żadne dwie królowe "
+                      "się nie atakują: to rozwiązanie nr %3.",
+                      row, column, solution);
   if (walk.check() == walk.total()) text = i18n("%1 To był ostatni węzeł drzewa.", text);
   return text;
 }
@@ -198,7 +207,8 @@ std::string time_of_checks(BigCount checks, double rate) {
   if (days < 2 * 365.25) return i18np("%1 dzień", "%1 dni", uint64_t(std::lround(days)));
   const double years = days / 365.25;
   if (years < 10'000) return i18np("%1 rok", "%1 lata", uint64_t(std::lround(years)));
-  // Past ten thousand the number is a word of its own ("3,4 mln"), and the years' form that of many.
+  // Past ten thousand the number is a word of its own ("3,4 mln"), and the years' form that of
+  // many.
   if (years < 1e15) return i18n("%1 lat", short_count(uint64_t(years)));
   return i18n("%1 lat", readable_count(BigCount(years)));
 }

@@ -1,9 +1,9 @@
 #include "number_texts.h"
 
-#include "translation.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "translation.h"
 
 namespace {
 
@@ -57,5 +57,6 @@ std::string readable_count(BigCount value) {
   const std::string three = std::to_string(lead);
   std::string power;
   for (char c : std::to_string(exponent)) power += kSuperscripts[c - '0'];
-  return three.substr(0, 1) + language_decimal_point() + three.substr(1) + "\u00A0·\u00A010" + power;
+  return three.substr(0, 1) + language_decimal_point() + three.substr(1) + "\u00A0·\u00A010" +
+         power;
 }

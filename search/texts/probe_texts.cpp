@@ -74,14 +74,16 @@ std::string probe_explanation_text(const TreeProbe& probe) {
     return probe.by_hand()
                ? i18n("Wybrano kolumnę %1 w wierszu %2; w mnoży się przez m = %3 i wynosi %4.",
                       column, d, m, w)
-               : i18n("Próba losowo wybiera kolumnę %1 w wierszu %2; w mnoży się przez m = %3 i "
-                      "wynosi %4.",
-                      column, d, m, w);
+               : i18n(
+                     "Próba losowo wybiera kolumnę %1 w wierszu %2; w mnoży się przez m = %3 i "
+                     "wynosi %4.",
+                     column, d, m, w);
   }
   const std::string total = i18n("Oszacowanie z tej próby: %1.", figures(probe.estimate()));
   if (d == n)
-    return i18n("Próba doszła do rozwiązania z wagą w = %1, więc szacuje liczbę rozwiązań na %1. %2",
-                w, total);
+    return i18n(
+        "Próba doszła do rozwiązania z wagą w = %1, więc szacuje liczbę rozwiązań na %1. %2", w,
+        total);
   const uint32_t children = probe.promising_children();
   const int m = __builtin_popcount(children);
   const int row = d + 1;
@@ -97,9 +99,10 @@ std::string probe_explanation_text(const TreeProbe& probe) {
                     columns_list(children), m);
   const std::string next =
       m == 1            ? i18n("Próba przejdzie do tego pola bez losowania, a w się nie zmieni.")
-      : probe.by_hand() ? i18n("Wybierz jedno z tych pól: kliknij je na szachownicy albo wpisz jego "
-                               "numer od lewej, od 1 do %1.",
-                               m)
+      : probe.by_hand() ? i18n(
+                              "Wybierz jedno z tych pól: kliknij je na szachownicy albo wpisz jego "
+                              "numer od lewej, od 1 do %1.",
+                              m)
                         : i18n("Próba przejdzie do jednego z tych pól, wybranego losowo.");
   return i18n("%1 %2. %3", found, terms(probe, m, true), next);
 }
@@ -108,9 +111,8 @@ std::string probe_path_text(const std::vector<ProbeStep>& path) {
   std::string text;
   for (size_t row = 0; row < path.size(); ++row) {
     const std::string step =
-        path[row].column
-            ? i18n("%1: %2 z %3", row + 1, path[row].column, path[row].promising)
-            : i18n("%1: brak (m = 0)", row + 1);
+        path[row].column ? i18n("%1: %2 z %3", row + 1, path[row].column, path[row].promising)
+                         : i18n("%1: brak (m = 0)", row + 1);
     text = row ? i18n("%1 · %2", text, step) : step;
   }
   return text;
@@ -166,8 +168,7 @@ std::string estimate_text(const TreeEstimate& estimate, uint64_t probes, uint64_
 ProbeChoice probe_number_choice(const TreeProbe& probe, uint64_t k) {
   const int m = __builtin_popcount(probe.promising_children());
   if (k < 1 || k > uint64_t(m))
-    return {std::nullopt,
-            i18n("Wpisz numer obiecującego pola od 1 do %1, licząc od lewej.", m)};
+    return {std::nullopt, i18n("Wpisz numer obiecującego pola od 1 do %1, licząc od lewej.", m)};
   return {uint32_t(k - 1), ""};
 }
 
@@ -175,6 +176,7 @@ ProbeChoice probe_square_choice(const TreeProbe& probe, int32_t row, int32_t col
   const uint32_t promising = probe.promising_children();
   const int next_row = probe.depth() + 1;
   if (row != next_row || column < 1 || column > probe.n() || !(promising >> (column - 1) & 1))
-    return {std::nullopt, i18n("Kliknij jedno z obiecujących pól wiersza %1 (z kółkiem).", next_row)};
+    return {std::nullopt,
+            i18n("Kliknij jedno z obiecujących pól wiersza %1 (z kółkiem).", next_row)};
   return {uint32_t(__builtin_popcount(promising & ((1u << (column - 1)) - 1))), ""};
 }

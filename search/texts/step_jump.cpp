@@ -79,16 +79,17 @@ CheckRequest check_request(std::string_view typed, const ExhaustiveWalk& walk) {
 }
 
 JumpRequest solution_request(std::string_view typed, int32_t n, uint64_t solutions) {
-  return narrowed(request(
-      typed, solutions,
-      {i18n("Wpisz numer rozwiązania od 1 do %1.", solutions),
-       [&](const std::string& text, const std::string& hint) {
-         return i18np("Szachownica %2 × %2 ma %1 rozwiązanie, więc nie ma rozwiązania o numerze "
-                      "%3. %4",
-                      "Szachownica %2 × %2 ma %1 rozwiązania, więc nie ma rozwiązania o numerze "
-                      "%3. %4",
-                      solutions, n, text, hint);
-       }}));
+  return narrowed(
+      request(typed, solutions,
+              {i18n("Wpisz numer rozwiązania od 1 do %1.", solutions),
+               [&](const std::string& text, const std::string& hint) {
+                 return i18np(
+                     "Szachownica %2 × %2 ma %1 rozwiązanie, więc nie ma rozwiązania o numerze "
+                     "%3. %4",
+                     "Szachownica %2 × %2 ma %1 rozwiązania, więc nie ma rozwiązania o numerze "
+                     "%3. %4",
+                     solutions, n, text, hint);
+               }}));
 }
 
 JumpRequest number_request(std::string_view typed, uint64_t last, const std::string& what) {

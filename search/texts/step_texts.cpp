@@ -42,12 +42,14 @@ std::string explanation_text(const StepWalk& walk) {
     case StepWalk::Verdict::NonPromising: {
       const int32_t by = walk.attacker();
       text = walk.columns()[by] == column
-                 ? i18n("Pole w wierszu %1 i kolumnie %2 leży w tej samej kolumnie co królowa z "
-                        "wiersza %3, więc węzeł jest nieobiecujący.",
-                        row, column, by)
-                 : i18n("Pole w wierszu %1 i kolumnie %2 leży na tej samej przekątnej co królowa "
-                        "z wiersza %3, więc węzeł jest nieobiecujący.",
-                        row, column, by);
+                 ? i18n(
+                       "Pole w wierszu %1 i kolumnie %2 leży w tej samej kolumnie co królowa z "
+                       "wiersza %3, więc węzeł jest nieobiecujący.",
+                       row, column, by)
+                 : i18n(
+                       "Pole w wierszu %1 i kolumnie %2 leży na tej samej przekątnej co królowa "
+                       "z wiersza %3, więc węzeł jest nieobiecujący.",
+                       row, column, by);
       break;
     }
   }
@@ -55,19 +57,23 @@ std::string explanation_text(const StepWalk& walk) {
   if (next == row) return text;
   std::string back;
   if (next + 1 == row)
-    back = next == 0 ? i18n("W wierszu %1 nie zostało już kolumn do sprawdzenia: drzewo zostało "
-                            "przeszukane w całości.",
-                            row)
-                     : i18n("W wierszu %1 nie zostało już kolumn do sprawdzenia, więc wracamy do "
-                            "wiersza %2.",
-                            row, next);
+    back = next == 0 ? i18n(
+                           "W wierszu %1 nie zostało już kolumn do sprawdzenia: drzewo zostało "
+                           "przeszukane w całości.",
+                           row)
+                     : i18n(
+                           "W wierszu %1 nie zostało już kolumn do sprawdzenia, więc wracamy do "
+                           "wiersza %2.",
+                           row, next);
   else
-    back = next == 0 ? i18n("W wierszach %1–%2 nie zostało już kolumn do sprawdzenia: drzewo "
-                            "zostało przeszukane w całości.",
-                            next + 1, row)
-                     : i18n("W wierszach %1–%2 nie zostało już kolumn do sprawdzenia, więc "
-                            "wracamy do wiersza %3.",
-                            next + 1, row, next);
+    back = next == 0 ? i18n(
+                           "W wierszach %1–%2 nie zostało już kolumn do sprawdzenia: drzewo "
+                           "zostało przeszukane w całości.",
+                           next + 1, row)
+                     : i18n(
+                           "W wierszach %1–%2 nie zostało już kolumn do sprawdzenia, więc "
+                           "wracamy do wiersza %3.",
+                           next + 1, row, next);
   return i18n("%1 %2", text, back);
 }
 

@@ -42,35 +42,41 @@ std::string tree_node_text(const TreeNode& node) {
 std::string tree_fold_text(const TreeFold& fold) {
   const std::string row = std::to_string(fold.depth);
   if (!fold.nodes)
-    return fold.walked ? i18n("Poniżej węzłów wiersza %1 na lewo od ścieżki: liczba węzłów będzie "
-                              "znana po policzeniu drzewa",
-                              row)
-                       : i18n("Poniżej niesprawdzonych jeszcze węzłów wiersza %1: liczba węzłów "
-                              "będzie znana po policzeniu drzewa",
-                              row);
+    return fold.walked ? i18n(
+                             "Poniżej węzłów wiersza %1 na lewo od ścieżki: liczba węzłów będzie "
+                             "znana po policzeniu drzewa",
+                             row)
+                       : i18n(
+                             "Poniżej niesprawdzonych jeszcze węzłów wiersza %1: liczba węzłów "
+                             "będzie znana po policzeniu drzewa",
+                             row);
   const std::string count = decimal_text(*fold.nodes);
   const uint64_t form = plural_form_of(*fold.nodes);
   if (fold.arrangements)
-    return fold.walked ? i18np_shown("Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 ustawienie, już "
-                               "sprawdzone",
-                               "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 ustawienia, już "
-                               "sprawdzone",
-                               form, count, row)
-                       : i18np_shown("Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 ustawienie "
-                               "do sprawdzenia",
-                               "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 ustawienia "
-                               "do sprawdzenia",
-                               form, count, row);
-  return fold.walked ? i18np_shown("Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 węzeł, już "
-                             "sprawdzony",
-                             "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 węzły, już "
+    return fold.walked ? i18np_shown(
+                             "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 ustawienie, już "
+                             "sprawdzone",
+                             "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 ustawienia, już "
                              "sprawdzone",
                              form, count, row)
-                     : i18np_shown("Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 węzeł do "
-                             "sprawdzenia",
-                             "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 węzły do "
-                             "sprawdzenia",
+                       : i18np_shown(
+                             "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 ustawienie "
+                             "do sprawdzenia",
+                             "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 ustawienia "
+                             "do sprawdzenia",
                              form, count, row);
+  return fold.walked ? i18np_shown(
+                           "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 węzeł, już "
+                           "sprawdzony",
+                           "Poniżej węzłów wiersza %2 na lewo od ścieżki: %1 węzły, już "
+                           "sprawdzone",
+                           form, count, row)
+                     : i18np_shown(
+                           "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 węzeł do "
+                           "sprawdzenia",
+                           "Poniżej niesprawdzonych jeszcze węzłów wiersza %2: %1 węzły do "
+                           "sprawdzenia",
+                           form, count, row);
 }
 
 std::string short_count(BigCount count) {

@@ -58,8 +58,7 @@ std::optional<std::string> variant_refusal(int32_t n, const SearchVariant& varia
       return i18n("królowa %1 stoi poza szachownicą %2 × %2", square(queen), n);
     for (size_t j = 0; j < k; ++j) {
       const FixedQueen& other = variant.fixed[j];
-      if (other.row == queen.row)
-        return i18n("w wierszu %1 ustawiono dwie królowe", queen.row);
+      if (other.row == queen.row) return i18n("w wierszu %1 ustawiono dwie królowe", queen.row);
       const bool column = variant.same_column && other.column == queen.column;
       const bool falling =
           variant.falling_diagonal && other.row - other.column == queen.row - queen.column;

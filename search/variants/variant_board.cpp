@@ -1,4 +1,5 @@
 #include "variant_board.h"
+
 #include "translation.h"
 
 namespace {

@@ -22,12 +22,15 @@ VariantView variant_view(int32_t n, const SearchVariant& variant,
   view.n = n;
   view.variant = variant;
   view.walk_note =
-      !backtracking        ? i18n("Zmiany dotyczą metody z powrotami: wybierz ją, a okno przejdzie "
-                                  "zmieniony algorytm krok po kroku.")
-      : variant.standard() ? i18n("Okno przechodzi standardowy algorytm. Każda zmiana poniżej od "
-                                  "razu zmienia przejście: planszę, drzewo, liczniki i pseudokod.")
-                           : i18n("Okno przechodzi teraz zmieniony algorytm: plansza, drzewo, "
-                                  "liczniki i pseudokod pokazują wariant.");
+      !backtracking ? i18n(
+                          "Zmiany dotyczą metody z powrotami: wybierz ją, a okno przejdzie "
+                          "zmieniony algorytm krok po kroku.")
+      : variant.standard() ? i18n(
+                                 "Okno przechodzi standardowy algorytm. Każda zmiana poniżej od "
+                                 "razu zmienia przejście: planszę, drzewo, liczniki i pseudokod.")
+                           : i18n(
+                                 "Okno przechodzi teraz zmieniony algorytm: plansza, drzewo, "
+                                 "liczniki i pseudokod pokazują wariant.");
   if (const std::optional<std::string> refusal = variant_refusal(n, variant)) {
     // Its first word may be a Polish letter's, which toupper leaves: none of them begins so.
     view.refusal = sentence(*refusal);
@@ -38,12 +41,14 @@ VariantView variant_view(int32_t n, const SearchVariant& variant,
   }
   if (!standard || !counted) {
     view.note = stopped ? i18n("Liczenie przerwane: „Policz” zaczyna je od nowa.")
-                        : i18n("„Policz” przeszukuje całe drzewo wariantu i standardowego "
-                               "przeszukiwania, by porównać ich liczby.");
+                        : i18n(
+                              "„Policz” przeszukuje całe drzewo wariantu i standardowego "
+                              "przeszukiwania, by porównać ich liczby.");
     return view;
   }
   const auto row = [&](const char* figure, uint64_t VariantFigures::*field) {
-    view.rows.push_back({translated(figure), grouped((*standard).*field), grouped((*counted).*field)});
+    view.rows.push_back(
+        {translated(figure), grouped((*standard).*field), grouped((*counted).*field)});
   };
   row(I18N_NOOP("Sprawdzone węzły"), &VariantFigures::checked);
   row(I18N_NOOP("Węzły obiecujące"), &VariantFigures::promising);

@@ -1,10 +1,10 @@
 #include "variant_pseudocode.h"
 
-#include "translation.h"
-
 #include <map>
 #include <mutex>
 #include <tuple>
+
+#include "translation.h"
 
 namespace {
 
@@ -111,8 +111,9 @@ Listing forward_listing(int32_t n, const SearchVariant& variant) {
              i18n("  jeżeli wszystkie wiersze zajęte:"),
              i18n("    rozwiązania := rozwiązania + 1; wróć")};
   l.next_row = l.lines.size();
-  l.lines.emplace_back(variant.fewest_free_first ? i18n("  i := wolny wiersz z najmniej wolnymi polami")
-                                                 : i18n("  i := pierwszy wolny wiersz"));
+  l.lines.emplace_back(variant.fewest_free_first
+                           ? i18n("  i := wolny wiersz z najmniej wolnymi polami")
+                           : i18n("  i := pierwszy wolny wiersz"));
   l.loop = l.lines.size();
   l.lines.emplace_back(order_line(n, variant.order));
   l.skip = l.lines.size();
@@ -140,10 +141,10 @@ Listing forward_listing(int32_t n, const SearchVariant& variant) {
 const Listing& listing_of(int32_t n, const SearchVariant& variant) {
   // Only what the lines depend on tells listings apart, the language with them: the queens'
   // squares do not.
-  const auto key =
-      std::make_tuple(program_language(), variant.same_column, variant.falling_diagonal, variant.rising_diagonal,
-                      variant.forward_checking, variant.fewest_free_first, variant.order,
-                      !variant.fixed.empty(), variant.order == ColumnOrder::FromMiddle ? n : 0);
+  const auto key = std::make_tuple(
+      program_language(), variant.same_column, variant.falling_diagonal, variant.rising_diagonal,
+      variant.forward_checking, variant.fewest_free_first, variant.order, !variant.fixed.empty(),
+      variant.order == ColumnOrder::FromMiddle ? n : 0);
   static std::mutex guard;
   static std::map<decltype(key), Listing> made;
   const std::lock_guard lock(guard);

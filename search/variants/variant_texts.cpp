@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "variant_board.h"
 #include "translation.h"
+#include "variant_board.h"
 #include "variant_pseudocode.h"
 
 namespace {
@@ -33,12 +33,14 @@ std::string refusal_words(const VariantStepWalk& walk) {
         walk.row(), walk.column(), emptied);
   const int32_t by = variant_attacker(walk.variant(), walk.place(), walk.row(), walk.column());
   const bool column = walk.variant().same_column && walk.place().at[size_t(by)] == walk.column();
-  return column ? i18n("Pole w wierszu %1 i kolumnie %2 leży w tej samej kolumnie co królowa z "
-                       "wiersza %3, więc węzeł jest nieobiecujący.",
-                       walk.row(), walk.column(), by)
-                : i18n("Pole w wierszu %1 i kolumnie %2 leży na tej samej przekątnej co królowa "
-                       "z wiersza %3, więc węzeł jest nieobiecujący.",
-                       walk.row(), walk.column(), by);
+  return column ? i18n(
+                      "Pole w wierszu %1 i kolumnie %2 leży w tej samej kolumnie co królowa z "
+                      "wiersza %3, więc węzeł jest nieobiecujący.",
+                      walk.row(), walk.column(), by)
+                : i18n(
+                      "Pole w wierszu %1 i kolumnie %2 leży na tej samej przekątnej co królowa "
+                      "z wiersza %3, więc węzeł jest nieobiecujący.",
+                      walk.row(), walk.column(), by);
 }
 
 // The rows of the levels that end, as a range where they follow one another, with what the
@@ -110,9 +112,10 @@ std::string variant_node_text(const VariantStepWalk& walk, std::optional<uint64_
   return walk.true_solution()
              ? i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie wariantu nr %5, prawdziwe",
                     node, all, row, column, solutions)
-             : i18n("Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie wariantu nr %5, w którym "
-                    "królowe się atakują",
-                    node, all, row, column, solutions);
+             : i18n(
+                   "Węzeł %1 z %2: wiersz %3, kolumna %4, rozwiązanie wariantu nr %5, w którym "
+                   "królowe się atakują",
+                   node, all, row, column, solutions);
 }
 
 std::string variant_explanation(const VariantStepWalk& walk) {
@@ -122,9 +125,9 @@ std::string variant_explanation(const VariantStepWalk& walk) {
   const int32_t row = walk.row(), column = walk.column();
   // TRANSLATORS: the square checked passes the test, the standard one or a variant's.
   const std::string free =
-      variant.full_test() ? i18n("Pole w wierszu %1 i kolumnie %2 nie jest atakowane", row, column)
-                          : i18n("Pole w wierszu %1 i kolumnie %2 przechodzi test wariantu", row,
-                                 column);
+      variant.full_test()
+          ? i18n("Pole w wierszu %1 i kolumnie %2 nie jest atakowane", row, column)
+          : i18n("Pole w wierszu %1 i kolumnie %2 przechodzi test wariantu", row, column);
   switch (walk.verdict()) {
     case Verdict::Root:
     case Verdict::Promising:
@@ -138,8 +141,9 @@ std::string variant_explanation(const VariantStepWalk& walk) {
       break;
   }
   if (walk.true_solution())
-    return with_return(walk, i18n("%1: stawiamy tu ostatnią królową. Znaleźliśmy rozwiązanie nr %2.",
-                                  free, grouped(walk.solutions())));
+    return with_return(
+        walk, i18n("%1: stawiamy tu ostatnią królową. Znaleźliśmy rozwiązanie nr %2.", free,
+                   grouped(walk.solutions())));
   const auto [upper, lower] = first_attacking_pair(walk.n(), walk.place());
   return with_return(
       walk, i18n("Pole w wierszu %1 i kolumnie %2 przechodzi test: to rozwiązanie wariantu nr %3, "
@@ -162,9 +166,8 @@ std::string variant_counters_text(const VariantStepWalk& walk) {
   if (walk.variant().full_test())
     return i18n("Sprawdzone: %1, obiecujące: %2, nieobiecujące: %3, rozwiązania: %4", checked,
                 promising, checked - promising, walk.solutions());
-  return i18n(
-      "Sprawdzone: %1, obiecujące: %2, nieobiecujące: %3, rozwiązania: %4 (prawdziwe: %5)",
-      checked, promising, checked - promising, walk.solutions(), walk.true_solutions());
+  return i18n("Sprawdzone: %1, obiecujące: %2, nieobiecujące: %3, rozwiązania: %4 (prawdziwe: %5)",
+              checked, promising, checked - promising, walk.solutions(), walk.true_solutions());
 }
 
 CounterTexts variant_counter_texts(const VariantStepWalk& walk) {

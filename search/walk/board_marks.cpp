@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+
 #include "translation.h"
 
 namespace {

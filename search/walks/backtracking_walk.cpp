@@ -5,8 +5,8 @@
 #include "step_pseudocode.h"
 #include "step_quiz.h"
 #include "step_texts.h"
-#include "walk_numbers.h"
 #include "translation.h"
+#include "walk_numbers.h"
 
 std::unique_ptr<MethodWalk> BacktrackingWalk::Clone() const {
   return std::make_unique<BacktrackingWalk>(*this);
@@ -106,7 +106,8 @@ std::optional<std::vector<DepthFigures>> BacktrackingWalk::walked_depths() const
 }
 
 ListingView BacktrackingWalk::Listing() const {
-  return {&pseudocode_lines(), i18n("Algorytm z powrotami w pseudokodzie"), pseudocode_step(walk_), {}};
+  return {
+      &pseudocode_lines(), i18n("Algorytm z powrotami w pseudokodzie"), pseudocode_step(walk_), {}};
 }
 
 PlaceView BacktrackingWalk::Present(const WalkScene& scene) const {

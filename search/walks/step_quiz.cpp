@@ -23,10 +23,9 @@ const char* const kFirstKinds[] = {I18N_NOOP("Pytania o obiecujące pole: %1 dob
                                    I18N_NOOP("Pytania o atakującą królową: %1 dobrze z %2"),
                                    I18N_NOOP("Pytania o następną królową: %1 dobrze z %2"),
                                    I18N_NOOP("Pytania o powrót: %1 dobrze z %2")};
-const char* const kLaterKinds[] = {I18N_NOOP("o obiecujące pole: %1 z %2"),
-                                   I18N_NOOP("o atakującą królową: %1 z %2"),
-                                   I18N_NOOP("o następną królową: %1 z %2"),
-                                   I18N_NOOP("o powrót: %1 z %2")};
+const char* const kLaterKinds[] = {
+    I18N_NOOP("o obiecujące pole: %1 z %2"), I18N_NOOP("o atakującą królową: %1 z %2"),
+    I18N_NOOP("o następną królową: %1 z %2"), I18N_NOOP("o powrót: %1 z %2")};
 
 }  // namespace
 
@@ -100,9 +99,10 @@ std::string StepQuiz::reason() const {
   return from == to + 1
              ? i18n("wracamy do wiersza %1, bo w wierszu %2 nie zostało już obiecującej kolumny.",
                     to, from)
-             : i18n("wracamy do wiersza %1, bo w wierszach %2–%3 nie zostało już obiecującej "
-                    "kolumny.",
-                    to, to + 1, from);
+             : i18n(
+                   "wracamy do wiersza %1, bo w wierszach %2–%3 nie zostało już obiecującej "
+                   "kolumny.",
+                   to, to + 1, from);
 }
 
 // The queen named stands, for the answer was not refused, but does not attack the square.
@@ -120,19 +120,23 @@ std::string StepQuiz::refusal(const Answer& answer) const {
     case Kind::Attacker: {
       const int32_t depth = after_.depth();
       if (number && (answer.row < 1 || answer.row >= depth))
-        return depth == 2 ? i18n("W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
-                                 "wierszu 1.",
-                                 answer.row)
-                          : i18n("W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
-                                 "wierszach 1–%2.",
-                                 answer.row, depth - 1);
+        return depth == 2 ? i18n(
+                                "W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
+                                "wierszu 1.",
+                                answer.row)
+                          : i18n(
+                                "W wierszu %1 nie stoi żadna królowa: wskaż jedną z królowych w "
+                                "wierszach 1–%2.",
+                                answer.row, depth - 1);
       if (square &&
           (answer.row < 1 || answer.row >= depth || after_.columns()[answer.row] != answer.column))
-        return depth == 2 ? i18n("Na tym polu nie stoi królowa: kliknij jedną z królowych w "
-                                 "wierszu 1 albo wpisz numer jej wiersza.")
-                          : i18n("Na tym polu nie stoi królowa: kliknij jedną z królowych w "
-                                 "wierszach 1–%1 albo wpisz numer jej wiersza.",
-                                 depth - 1);
+        return depth == 2 ? i18n(
+                                "Na tym polu nie stoi królowa: kliknij jedną z królowych w "
+                                "wierszu 1 albo wpisz numer jej wiersza.")
+                          : i18n(
+                                "Na tym polu nie stoi królowa: kliknij jedną z królowych w "
+                                "wierszach 1–%1 albo wpisz numer jej wiersza.",
+                                depth - 1);
       return "";
     }
     case Kind::NextQueen:
@@ -164,8 +168,9 @@ StepQuiz::Graded StepQuiz::Grade(const Answer& answer) {
   Graded graded = grade(answer);
   if (graded.refused || counted_) return graded;
   graded.scored = false;
-  graded.feedback = graded.feedback.empty() ? translated(kScoredBefore)
-                                            : i18n("%1 %2", graded.feedback, translated(kScoredBefore));
+  graded.feedback = graded.feedback.empty()
+                        ? translated(kScoredBefore)
+                        : i18n("%1 %2", graded.feedback, translated(kScoredBefore));
   return graded;
 }
 
@@ -201,12 +206,11 @@ StepQuiz::Graded StepQuiz::grade(const Answer& answer) {
           same_column ? i18n("Atakuje je królowa z wiersza %1, w tej samej kolumnie.", first)
                       : i18n("Atakuje je królowa z wiersza %1, na tej samej przekątnej.", first);
       if (right && answer.row == first)
-        graded.feedback = judged(same_column
-                                     ? i18n("atakuje je królowa z wiersza %1, w tej samej kolumnie.",
-                                            first)
-                                     : i18n("atakuje je królowa z wiersza %1, na tej samej "
-                                            "przekątnej.",
-                                            first));
+        graded.feedback = judged(
+            same_column ? i18n("atakuje je królowa z wiersza %1, w tej samej kolumnie.", first)
+                        : i18n("atakuje je królowa z wiersza %1, na tej samej "
+                               "przekątnej.",
+                               first));
       else if (right)
         graded.feedback =
             judged(same_column ? i18n("ta królowa też je atakuje, ale test obiecujący znajduje "
@@ -222,18 +226,18 @@ StepQuiz::Graded StepQuiz::grade(const Answer& answer) {
     case Kind::NextQueen: {
       if (put_in_row()) {
         graded.feedback = judged(
-            right ? i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2.", depth, column)
-                  : i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2 — pierwszym "
-                         "obiecującym (kolumny sprawdzamy od lewej).",
-                         depth, column));
+            right
+                ? i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2.", depth, column)
+                : i18n("następna królowa stanie na polu w wierszu %1, kolumnie %2 — pierwszym "
+                       "obiecującym (kolumny sprawdzamy od lewej).",
+                       depth, column));
         break;
       }
       // Below a queen just put, the row has no promising square at all; else none is left.
       const bool below = before_.verdict() == StepWalk::Verdict::Promising;
-      graded.feedback =
-          judged(below ? i18n("w wierszu %1 nie ma obiecującego pola, więc wracamy.", question_->row)
-                       : i18n("w wierszu %1 nie ma już obiecującego pola, więc wracamy.",
-                              question_->row));
+      graded.feedback = judged(
+          below ? i18n("w wierszu %1 nie ma obiecującego pola, więc wracamy.", question_->row)
+                : i18n("w wierszu %1 nie ma już obiecującego pola, więc wracamy.", question_->row));
       if (!stands(after_)) {
         // No row to go back to.
         graded.feedback = i18n("%1 Drzewo zostało przeszukane w całości.", graded.feedback);

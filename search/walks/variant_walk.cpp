@@ -4,10 +4,10 @@
 
 #include "number_texts.h"
 #include "step_jump.h"
+#include "translation.h"
 #include "variant_board.h"
 #include "variant_pseudocode.h"
 #include "variant_texts.h"
-#include "translation.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ void VariantWalk::GoToSolution(uint64_t s, SizesOnDemand&) {
 std::string VariantWalk::GoToTypedSolution(std::string_view typed, SizesOnDemand& sizes) {
   const std::string what = i18n("numer rozwiązania wariantu");
   const std::optional<uint64_t> known = own_solutions();
-  if (known && *known == 0) return i18n("Ten wariant nie ma na tej szachownicy żadnego rozwiązania.");
+  if (known && *known == 0)
+    return i18n("Ten wariant nie ma na tej szachownicy żadnego rozwiązania.");
   const JumpRequest request = number_request(typed, known.value_or(UINT64_MAX), what);
   if (!request.number) {
     if (known) return request.error;
