@@ -175,7 +175,7 @@ std::string read_exercise(std::string_view value, Lesson& lesson) {
     words.push_back(value.substr(at, space - at));
     at = space + 1;
   }
-  const std::string usage = i18n(
+  std::string usage = i18n(
       "podaj rozmiar szachownicy N, ziarno S i liczbę pytań Q, a po nich wyniki-na-koncu i "
       "z-pomocami, jeśli mają być");
   if (words.size() < 3 || words.size() > 5) return usage;
