@@ -76,7 +76,8 @@ VariantPanel::VariantPanel(VariantModel& model, QWidget* parent) : QWidget(paren
   fixed_->setAccessibleName(qi18n("Królowe ustawione z góry, jako wiersz:kolumna"));
   beside_ = new QComboBox(this);
   beside_->setObjectName("variant_beside");
-  beside_->addItems({"nie", qi18n("w tym samym węźle"), qi18n("w tym samym rozwiązaniu")});
+  beside_->addItems(
+      {qi18nc("drzewo obok", "nie"), qi18n("w tym samym węźle"), qi18n("w tym samym rozwiązaniu")});
   beside_->setAccessibleDescription(
       qi18n("Drzewo standardowego przeszukiwania obok drzewa wariantu: w węźle o tym samym numerze "
             "albo w rozwiązaniu o tym samym numerze."));
