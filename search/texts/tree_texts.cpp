@@ -99,5 +99,5 @@ std::string short_count(BigCount count) {
     std::snprintf(text, sizeof text, "%.0f", value);
   }
   // TRANSLATORS: a number and its unit of thousands, millions, ...: "3,4 mln".
-  return i18n("%1 %2", text, translated(units[unit]));
+  return i18nc("liczba i jej jednostka", "%1 %2", text, translated(units[unit]));
 }

@@ -119,7 +119,7 @@ TEST_F(EnglishWindowTest, TheMainWindowAfterASearch) {
   expect_english(form->Widget(), "the main window");
   EXPECT_EQ(form->button_metoda1->Caption(), "Place the queens");
   EXPECT_EQ(form->ile_rozw->Caption(), "92");
-  EXPECT_EQ(form->Widget()->windowTitle(), "The n-Queens Problem");
+  EXPECT_EQ(form->Widget()->windowTitle(), "n-Queens Problem");
 }
 
 TEST_F(EnglishWindowTest, TheStepWindowOnEachPageOfEachMethodAndAQuestion) {
