@@ -41,8 +41,9 @@ TreeLegend::TreeLegend(QWidget* parent) : QWidget(parent) {
   setAccessibleName(qi18n("Legenda drzewa"));
   QString description;
   for (const Item& item : kItems)
-    description = description.isEmpty() ? QString(translated(item.heard))
-                                        : qi18n("%1; %2", description.toStdString(), translated(item.heard));
+    description = description.isEmpty()
+                      ? QString(translated(item.heard))
+                      : qi18n("%1; %2", description.toStdString(), translated(item.heard));
   setAccessibleDescription(qi18n("%1.", description.toStdString()));
   setToolTip(accessibleDescription());
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

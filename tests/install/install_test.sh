@@ -50,13 +50,18 @@ check_tree() {
     check "$where: the ${size}px icon" bash -c "file '$usr/share/icons/hicolor/${size}x$size/apps/$id.png' |
       grep -q 'PNG image data, $size x $size'"
   done
-  for page in krolowe krolowe-cli; do
+  for page in man1/krolowe man1/krolowe-cli pl/man1/krolowe pl/man1/krolowe-cli; do
     check "$where: man $page renders without a warning" bash -c \
-      "out=\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$usr/share/man/man1/$page.1.gz' 2>&1 >/dev/null);
+      "out=\$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '$usr/share/man/$page.1.gz' 2>&1 >/dev/null);
        [ -z \"\$out\" ] || { echo \"\$out\"; false; }"
     check "$where: man $page has every placeholder filled in" bash -c \
-      "! zcat '$usr/share/man/man1/$page.1.gz' | grep -q '@[A-Z_]*@'"
+      "! zcat '$usr/share/man/$page.1.gz' | grep -q '@[A-Z_]*@'"
   done
+  # The catalogs where the installed programs look for them, beside their folder.
+  check "$where: krolowe-cli speaks English from its installed catalog" bash -c \
+    "LANGUAGE=en '$usr/bin/krolowe-cli' 4 | grep -qx 'Solutions: 2'"
+  check "$where: and takes Polish's plural forms from its own" bash -c \
+    "LANGUAGE=pl '$usr/bin/krolowe-cli' 8 1 --klasa | grep -q '(8 rozwiązań)'"
   check "$where: krolowe --version without a display" env -u DISPLAY "$usr/bin/krolowe" --version
   check "$where: krolowe-cli --version" "$usr/bin/krolowe-cli" --version
 }
