@@ -26,6 +26,7 @@
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "walk_of.h"
+#include "polish_texts.h"
 
 namespace {
 
@@ -259,6 +260,34 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
   EXPECT_TRUE(child<QWidget>("side_scroll")->isVisible());
   EXPECT_EQ(child<SectionStack>("tree_tabs")->Count(), 4);
   expect_uncut(window, "at 1360 x 780");
+}
+
+// In English too, whose words are of other lengths: on a 1024 x 768 screen, at the scales a
+// class uses, nothing is cut on any page, nor in a question.
+TEST_F(StepWindowTest, InEnglishTheWindowCutsNoTextOnASmallScreen) {
+  const SpokenLanguage english("en");
+  StepWindow* window = open(8);
+  window->resize(1024, 768);
+  for (const double scale : {1.0, StepWindow::kScaleStep,
+                             StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+    window->SetTextScale(scale);
+    QTest::qWait(10);
+    const std::string where = "in English ×" + std::to_string(scale);
+    for (const char* stack : {"tree_tabs", "side_sections"}) {
+      auto* pages = child<SectionStack>(stack);
+      for (int page = 0; page < pages->Count(); ++page) {
+        pages->SetCurrentIndex(page);
+        QTest::qWait(1);
+        expect_uncut(window, where + ", " + stack + " " + std::to_string(page));
+      }
+      pages->SetCurrentIndex(0);
+    }
+    child<QCheckBox>("quiz")->setChecked(true);
+    press(Qt::Key_Right);
+    QTest::qWait(10);
+    expect_uncut(window, where + ", a question");
+    child<QCheckBox>("quiz")->setChecked(false);
+  }
 }
 
 // The estimate's table of probes at the largest board, after Ctrl + twice on a small screen: its

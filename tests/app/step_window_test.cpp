@@ -22,6 +22,7 @@
 #include "step_window_fixture.h"
 #include "walk_of.h"
 #include "window_driver.h"
+#include "polish_texts.h"
 
 namespace {
 
@@ -256,8 +257,7 @@ TEST_F(StepWindowTest, ASolutionsClassAndItsImagesOnTheBoard) {
 }
 
 // Each access key of the window leads to one control: Alt with a letter never has to choose.
-TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
-  StepWindow* window = open(8);
+void expect_own_access_keys(QWidget* window) {
   QStringList texts;
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) texts << button->text();
   for (QLabel* label : window->findChildren<QLabel*>()) texts << label->text();
@@ -270,6 +270,15 @@ TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
     EXPECT_EQ(owners.size(), 1) << "Alt+" << QString(key).toStdString() << ": "
                                 << owners.join(", ").toStdString();
   EXPECT_GE(keys.size(), 12u);
+}
+
+TEST_F(StepWindowTest, EveryAccessKeyIsTheWindowsOnly) {
+  expect_own_access_keys(open(8));
+}
+
+TEST_F(StepWindowTest, InEnglishEveryAccessKeyIsTheWindowsOnly) {
+  const SpokenLanguage english("en");
+  expect_own_access_keys(open(8));
 }
 
 }  // namespace
