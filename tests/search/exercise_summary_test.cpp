@@ -8,6 +8,8 @@
 #include "exercise_key.h"
 #include "sha256.h"
 #include "summary_check.h"
+#include "polish_texts.h"
+#include "translation.h"
 
 namespace {
 
@@ -171,6 +173,26 @@ TEST(ExerciseSummary, TheCheckFindsASummaryWholeAndEachEditOfIt) {
        {std::string(), std::string("Wynik: 10 z 10"), std::string("%PDF-1.4"),
         replaced(summary, "Szachownica 6", "Szachownica 66")})
     EXPECT_EQ(check_summary(not_one).state, SummaryCheck::State::Unread) << not_one;
+}
+
+// A summary written in English is read back in English, whatever language the check speaks, and
+// its edits are seen as the Polish one's are.
+TEST(ExerciseSummary, ASummaryInEnglishIsCheckedInTheLanguageItIsWrittenIn) {
+  std::string summary;
+  {
+    const SpokenLanguage english("en");
+    summary = answered_summary(setup_of("Ann Newman", 3));
+  }
+  EXPECT_EQ(summary.substr(0, summary.find('\n')), "Exercise: the n-queens problem");
+  const SummaryCheck whole = check_summary(summary);
+  EXPECT_EQ(whole.state, SummaryCheck::State::Whole);
+  EXPECT_EQ(whole.setup.student, "Ann Newman");
+  EXPECT_EQ(whole.setup.attempt, 3);
+  EXPECT_EQ(whole.right, 7u);
+  EXPECT_EQ(check_summary(replaced(summary, "Score: 7 of 8", "Score: 8 of 8")).state,
+            SummaryCheck::State::Edited);
+  // The check's own words stay in its language.
+  EXPECT_EQ(i18n("Wynik: %1 z %2 (%3%).", 1, 2, 50), "Wynik: 1 z 2 (50%).");
 }
 
 TEST(ExerciseKey, GivesTheQuestionsOfTheStudentsAttemptWithTheirAnswers) {
