@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "polish_plural.h"
 #include "step_animation.h"
 #include "translation.h"
 
@@ -19,12 +18,12 @@ const SubtreeTable* no_count(int32_t) {
   return nullptr;
 }
 
-// One decimal with a comma, as Polish writes it.
+// One decimal, with the decimal point of the program's language.
 std::string one_decimal(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   std::string written = text;
-  std::replace(written.begin(), written.end(), '.', ',');
+  std::replace(written.begin(), written.end(), '.', language_decimal_point());
   return written;
 }
 

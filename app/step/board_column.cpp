@@ -16,7 +16,6 @@
 #include "form_rows.h"
 #include "place_words.h"
 #include "player_buttons.h"
-#include "polish_plural.h"
 #include "quiz_panel.h"
 #include "shown_text.h"
 #include "step_board_view.h"

@@ -20,7 +20,6 @@
 #include "form_rows.h"
 #include "method_texts.h"
 #include "number_texts.h"
-#include "polish_plural.h"
 #include "pseudocode_panel.h"
 #include "section_stack.h"
 #include "shown_text.h"

@@ -8,7 +8,6 @@
 #include "exceptions.h"
 #include "exercise_window.h"
 #include "picture_dialog.h"
-#include "polish_plural.h"
 #include "progress_texts.h"
 #include "progress_window.h"
 #include "shown_text.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "polish_plural.h"
 #include "step_pace.h"
+#include "translation.h"
 
-TEST(PolishPlural, TheFormFollowsTheLastDigits) {
+TEST(PolishPlural, TheCatalogsFormFollowsTheLastDigits) {
   const struct {
     uint64_t count;
     const char* text;
@@ -13,7 +13,7 @@ TEST(PolishPlural, TheFormFollowsTheLastDigits) {
                {5, "5 węzłów"},     {11, "11 węzłów"},   {12, "12 węzłów"}, {14, "14 węzłów"},
                {21, "21 węzłów"},   {22, "22 węzły"},    {61, "61 węzłów"}, {92, "92 węzły"},
                {112, "112 węzłów"}, {1004, "1004 węzły"}};
-  for (const auto& c : cases) EXPECT_EQ(counted_noun(c.count, "węzeł", "węzły", "węzłów"), c.text);
+  for (const auto& c : cases) EXPECT_EQ(i18np("%1 węzeł", "%1 węzły", c.count), c.text);
 }
 
 TEST(StepJump, NumbersTheTreeHasAndTheMessagesForOthers) {
