@@ -20,13 +20,13 @@
 #include <QTest>
 
 #include "estimate_panel.h"
+#include "polish_texts.h"
 #include "section_stack.h"
 #include "step_board_view.h"
 #include "step_tree_view.h"
 #include "step_window.h"
 #include "step_window_fixture.h"
 #include "walk_of.h"
-#include "polish_texts.h"
 
 namespace {
 
@@ -268,8 +268,8 @@ TEST_F(StepWindowTest, InEnglishTheWindowCutsNoTextOnASmallScreen) {
   const SpokenLanguage english("en");
   StepWindow* window = open(8);
   window->resize(1024, 768);
-  for (const double scale : {1.0, StepWindow::kScaleStep,
-                             StepWindow::kScaleStep * StepWindow::kScaleStep}) {
+  for (const double scale :
+       {1.0, StepWindow::kScaleStep, StepWindow::kScaleStep * StepWindow::kScaleStep}) {
     window->SetTextScale(scale);
     QTest::qWait(10);
     const std::string where = "in English ×" + std::to_string(scale);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <map>
 
+#include "polish_texts.h"
 #include "section_stack.h"
 #include "slide_layout.h"
 #include "step_board_view.h"
@@ -22,7 +23,6 @@
 #include "step_window_fixture.h"
 #include "walk_of.h"
 #include "window_driver.h"
-#include "polish_texts.h"
 
 namespace {
 

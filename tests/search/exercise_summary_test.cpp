@@ -6,9 +6,9 @@
 
 #include "exercise.h"
 #include "exercise_key.h"
+#include "polish_texts.h"
 #include "sha256.h"
 #include "summary_check.h"
-#include "polish_texts.h"
 #include "translation.h"
 
 namespace {
