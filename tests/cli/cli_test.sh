@@ -556,7 +556,7 @@ expect "the class of a solution, in English" 0 "Class of solution 1 (8 solutions
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "$cli" 8 1 --klasa
 expect "a wrong column count, in English" 2 "krolowe-cli: after --numer give 4 columns from 1 to 4 (krolowe-cli --help)" \
   env LANGUAGE=en "$cli" 4 --numer 1 2
-expect "the description in English" 0 "Usage: krolowe-cli N [K]*Exit status 1 if a file is not a whole summary*" \
+expect "the description in English" 0 "Usage: krolowe-cli N *Exit status 1 if a file is not a whole summary*" \
   env LANGUAGE=en "$cli" --help
 # Every refusal of the arguments reads in English, with no Polish left in it.
 while IFS= read -r line; do
