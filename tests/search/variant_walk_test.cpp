@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board_marks.h"
+#include "polish_texts.h"
 #include "session_harness.h"
 #include "variant_count.h"
 #include "variant_texts.h"
@@ -243,25 +244,28 @@ TEST(VariantWalk, TheStandardSearchStandsBesideAtTheSameNodeOrSolution) {
 }
 
 // The presentation gives the explanation three lines, some 75 characters each at 1024 × 768:
-// every node of a variant says what it did within them, as the standard walk does.
+// every node of a variant says what it did within them, as the standard walk does, in either
+// language.
 TEST(VariantWalk, EveryExplanationFitsThePresentationsThreeLines) {
   SearchVariant fewest = forward(true);
   fewest.order = ColumnOrder::FromMiddle;
   SearchVariant loose = columns_only();
   loose.fixed = {{3, 1}};
-  for (const auto& [n, variant] :
-       {std::pair{12, fewest}, std::pair{12, loose}, std::pair{19, forward()}}) {
-    VariantStepWalk walk(n, variant);
-    size_t longest = 0;
-    std::string said;
-    for (int k = 0; k < 100000 && walk.Forward(); ++k) {
-      const std::string text = variant_explanation(walk);
-      // Code points: a Polish letter is two bytes of one.
-      const auto length = size_t(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      }));
-      if (length > longest) longest = length, said = text;
+  for (const char* language : {"pl", "en"})
+    for (const auto& [n, variant] :
+         {std::pair{12, fewest}, std::pair{12, loose}, std::pair{19, forward()}}) {
+      const SpokenLanguage spoken(language);
+      VariantStepWalk walk(n, variant);
+      size_t longest = 0;
+      std::string said;
+      for (int k = 0; k < 100000 && walk.Forward(); ++k) {
+        const std::string text = variant_explanation(walk);
+        // Code points: a Polish letter is two bytes of one.
+        const auto length = size_t(std::count_if(text.begin(), text.end(), [](char c) {
+          return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+        if (length > longest) longest = length, said = text;
+      }
+      EXPECT_LE(longest, 210u) << language << ": " << said;
     }
-    EXPECT_LE(longest, 210u) << said;
-  }
 }
