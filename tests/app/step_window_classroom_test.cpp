@@ -191,6 +191,27 @@ void expect_uncut(QWidget* window, const std::string& where) {
   }
 }
 
+// Every page of both stacks uncut at `where`, then a question of "Sprawdź się", whose answers
+// and feedback take the words' room too.
+void expect_pages_and_question_uncut(QWidget* window, const std::string& where) {
+  for (const char* stack : {"tree_tabs", "side_sections"}) {
+    auto* pages = window->findChild<SectionStack*>(stack);
+    for (int page = 0; page < pages->Count(); ++page) {
+      pages->SetCurrentIndex(page);
+      QTest::qWait(1);
+      expect_uncut(window, where + ", " + stack + " " + std::to_string(page));
+    }
+    pages->SetCurrentIndex(0);
+  }
+  auto* quiz = window->findChild<QCheckBox*>("quiz");
+  quiz->setChecked(true);
+  QWidget* focus = window->focusWidget();
+  QTest::keyClick(focus ? focus : window, Qt::Key_Right);
+  QTest::qWait(10);
+  expect_uncut(window, where + ", a question");
+  quiz->setChecked(false);
+}
+
 // On a lecture room's 1024-wide screen, from Ctrl − to Ctrl + twice, for a small, a middle and
 // the largest board, on every page: nothing is cut, and the board keeps its size as the text
 // grows. Ctrl 0 brings back the layout the window opened with.
@@ -222,21 +243,7 @@ TEST_F(StepWindowTest, TheWindowCutsNoTextAtAnyScaleOnASmallScreen) {
         const int side = child<StepBoardView>("board")->CellSide() * n;
         EXPECT_GE(side, side_before) << where << ": the board does not shrink as the text grows";
         side_before = side;
-        for (const char* stack : {"tree_tabs", "side_sections"}) {
-          auto* pages = child<SectionStack>(stack);
-          for (int page = 0; page < pages->Count(); ++page) {
-            pages->SetCurrentIndex(page);
-            QTest::qWait(1);
-            expect_uncut(window, where + ", " + stack + " " + std::to_string(page));
-          }
-          pages->SetCurrentIndex(0);
-        }
-        // A question of "Sprawdź się", its answers and its feedback take the words' room too.
-        child<QCheckBox>("quiz")->setChecked(true);
-        press(Qt::Key_Right);
-        QTest::qWait(10);
-        expect_uncut(window, where + ", a question");
-        child<QCheckBox>("quiz")->setChecked(false);
+        expect_pages_and_question_uncut(window, where);
       }
     }
     window->SetTextScale(1);
@@ -273,20 +280,7 @@ TEST_F(StepWindowTest, InEnglishTheWindowCutsNoTextOnASmallScreen) {
     window->SetTextScale(scale);
     QTest::qWait(10);
     const std::string where = "in English ×" + std::to_string(scale);
-    for (const char* stack : {"tree_tabs", "side_sections"}) {
-      auto* pages = child<SectionStack>(stack);
-      for (int page = 0; page < pages->Count(); ++page) {
-        pages->SetCurrentIndex(page);
-        QTest::qWait(1);
-        expect_uncut(window, where + ", " + stack + " " + std::to_string(page));
-      }
-      pages->SetCurrentIndex(0);
-    }
-    child<QCheckBox>("quiz")->setChecked(true);
-    press(Qt::Key_Right);
-    QTest::qWait(10);
-    expect_uncut(window, where + ", a question");
-    child<QCheckBox>("quiz")->setChecked(false);
+    expect_pages_and_question_uncut(window, where);
   }
 }
 
