@@ -113,12 +113,8 @@ class BoardAccessible : public QAccessibleWidget, public ReadOnlyTable {
   QAccessibleInterface* cellAt(int row, int column) const override {
     return Square(row + 1, column + 1);
   }
-  QString columnDescription(int column) const override {
-    return QString(qi18n("kolumna %1")).arg(column + 1);
-  }
-  QString rowDescription(int row) const override {
-    return QString(qi18n("wiersz %1")).arg(row + 1);
-  }
+  QString columnDescription(int column) const override { return qi18n("kolumna %1", column + 1); }
+  QString rowDescription(int row) const override { return qi18n("wiersz %1", row + 1); }
 
  private:
   void release() {

@@ -260,8 +260,7 @@ void StepTreeView::paint_side_texts(QPainter& painter) const {
   // Where a variant chooses the rows, each depth of the path says which row it fills.
   for (size_t d = 1; d < scene_.path_rows.size(); ++d)
     painter.drawText(QRectF(4, y_of(int32_t(d)) - line, width() / 4.0, line),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QString(qi18n("wiersz %1")).arg(scene_.path_rows[d]));
+                     Qt::AlignLeft | Qt::AlignVCenter, qi18n("wiersz %1", scene_.path_rows[d]));
   if (!scene_.probe) return;
   painter.setFont(probe_label_font());
   for (const auto& [rect, text] : ProbeLabels()) painter.drawText(rect, Qt::AlignCenter, text);

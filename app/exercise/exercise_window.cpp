@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,9 +25,7 @@
 #include "step_board_accessible.h"
 #include "step_board_view.h"
 #include "summary_check.h"
-#include "summary_file.h"
 #include "t_application.h"
-#include "write_target.h"
 
 namespace {
 
@@ -235,9 +231,8 @@ ExerciseSetup ExerciseWindow::typed_setup() const {
 void ExerciseWindow::show_next_attempt() {
   const ExerciseSetup setup = typed_setup();
   if (!student_name_refusal(setup.student)) say(student_refusal_, {});
-  say(attempt_, student_name_refusal(setup.student)
-                    ? QString(qi18n("znana po wpisaniu imienia i nazwiska"))
-                    : QString::number(NextAttempt(setup)));
+  say(attempt_, student_name_refusal(setup.student) ? qi18n("znana po wpisaniu imienia i nazwiska")
+                                                    : QString::number(NextAttempt(setup)));
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event) {
@@ -289,11 +284,9 @@ void ExerciseWindow::show_question() {
     default:
       board_->SetAsked(0, 0);
   }
-  say(progress_, QString(qi18n("Pytanie %1 z %2 · %3, próba %4"))
-                     .arg(exercise_->at() + 1)
-                     .arg(exercise_->questions().size())
-                     .arg(QString::fromStdString(exercise_->setup().student))
-                     .arg(exercise_->setup().attempt));
+  say(progress_,
+      qi18n("Pytanie %1 z %2 · %3, próba %4", exercise_->at() + 1, exercise_->questions().size(),
+            QString::fromStdString(exercise_->setup().student), exercise_->setup().attempt));
   say(question_, QString::fromStdString(asked.text));
   const bool number = asked.takes_number();
   for (QWidget* answer : {static_cast<QWidget*>(yes_), static_cast<QWidget*>(no_)}) {
@@ -348,56 +341,4 @@ void ExerciseWindow::Next() {
   } else {
     show_question();
   }
-}
-
-QString ExerciseWindow::SummaryText() const {
-  if (!exercise_) return {};
-  return QString::fromStdString(exercise_->summary_text(ended_.toStdString()));
-}
-
-void ExerciseWindow::show_summary() {
-  summary_->setPlainText(SummaryText());
-  summary_->moveCursor(QTextCursor::Start);
-  say(saved_, qi18n("%1 Podsumowanie nie jest jeszcze zapisane: „Zapisz wynik…” zapisuje je jako "
-                    "PDF albo tekst.",
-                    exercise_->score_text()));
-  pages_->setCurrentIndex(2);
-}
-
-void ExerciseWindow::ask_for_file() {
-  const QString pdf = qi18n("Dokument PDF (*.pdf)"), text = qi18n("Tekst (*.txt)");
-  QString chosen = pdf;
-  QString file = QFileDialog::getSaveFileName(this, qi18n("Zapisz wynik ćwiczenia"),
-                                              QString("cwiczenie-%1-%2-proba-%3.pdf")
-                                                  .arg(exercise_->n())
-                                                  .arg(exercise_->seed())
-                                                  .arg(exercise_->setup().attempt),
-                                              pdf + ";;" + text, &chosen);
-  if (file.isEmpty()) return;
-  if (QFileInfo(file).suffix().isEmpty()) file += chosen == text ? ".txt" : ".pdf";
-  SaveSummary(file);
-}
-
-bool ExerciseWindow::SaveSummary(const QString& file_name) {
-  const QString suffix = QFileInfo(file_name).suffix().toLower();
-  if (suffix != "pdf" && suffix != "txt") {
-    say(saved_,
-        QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku musi się kończyć .pdf lub .txt."))
-            .arg(file_name));
-    return false;
-  }
-  if (!exercise_ || !exercise_->over()) return false;
-  // Asked before the summary is made, as the pictures are.
-  if (const std::optional<std::string> refusal = write_target_refusal(file_name.toStdString())) {
-    say(saved_, QString::fromStdString(as_sentence(*refusal)));
-    return false;
-  }
-  if (const std::optional<std::string> failure = save_summary(SummaryText(), file_name)) {
-    say(saved_, QString(qi18n("Nie udało się zapisać wyniku do pliku „%1”: %2."))
-                    .arg(file_name, QString::fromStdString(*failure)));
-    return false;
-  }
-  saved_ok_ = true;
-  say(saved_, QString(qi18n("Wynik zapisany do pliku „%1”.")).arg(file_name));
-  return true;
 }

@@ -70,8 +70,7 @@ void ComparisonPanel::follow(const ComparisonView& comparison) {
   const std::vector<ComparisonRow> rows = comparison_rows(comparison.rows, rate);
   const QString size = QString::number(n);
   title_->setText(
-      QString(qi18n("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1"))
-          .arg(size));
+      qi18n("Ile sprawdzeń wymaga każda metoda na szachownicy %1\u00A0×\u00A0%1", size));
   for (int column = 0; column < int(rows.size()) && column < kMethods; ++column) {
     const ComparisonRow& texts = rows[size_t(column)];
     QTableWidgetItem* head = table_->horizontalHeaderItem(column);

@@ -218,10 +218,10 @@ void EstimatePanel::show_figures() {
                      run && run->watching() ? &run->shown() : nullptr);
   show_path();
   const QString exact =
-      exact_ ? QString(qi18n("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3"))
-                   .arg(QString::fromStdString(grouped(exact_->checked)),
-                        QString::fromStdString(grouped(exact_->promising)),
-                        QString::fromStdString(grouped(exact_->solutions)))
+      exact_ ? qi18n("Wartości dokładne:\nsprawdzone: %1\nobiecujące: %2\nrozwiązania: %3",
+                     QString::fromStdString(grouped(exact_->checked)),
+                     QString::fromStdString(grouped(exact_->promising)),
+                     QString::fromStdString(grouped(exact_->solutions)))
              : qi18n("Wartości dokładne:\nbędą znane po\npoliczeniu drzewa");
   exact_label_->setText(exact);
   exact_label_->setAccessibleName(QString(exact).replace('\n', ' '));

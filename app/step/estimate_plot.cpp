@@ -54,9 +54,8 @@ void EstimatePlot::ShowCurve(std::vector<EstimateRun::Point> curve, std::optiona
                   .arg(QString::fromStdString(
                       error_text(curve_.back().error, curve_.back().probes, Digits::Grouped)));
   if (exact_)
-    summary += QString(qi18n("%1wartość dokładna: %2"))
-                   .arg(summary.isEmpty() ? "" : "; ")
-                   .arg(QString::fromStdString(grouped(*exact_)));
+    summary += qi18n("%1wartość dokładna: %2", summary.isEmpty() ? "" : "; ",
+                     QString::fromStdString(grouped(*exact_)));
   setAccessibleDescription(summary);
   update();
 }

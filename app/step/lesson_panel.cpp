@@ -27,10 +27,8 @@ QPushButton* button(QWidget* parent, FlowRow* row, const QString& text, const ch
 // The stop's line in the list: its number, its node and the note's first line.
 QString stop_line(size_t index, const LessonStop& stop) {
   const std::string first = stop.note.substr(0, stop.note.find('\n'));
-  return QString(qi18n("%1. węzeł %2%3"))
-      .arg(index + 1)
-      .arg(QString::fromStdString(decimal_text(stop.node)))
-      .arg(first.empty() ? QString() : " — " + QString::fromStdString(first));
+  return qi18n("%1. węzeł %2%3", index + 1, QString::fromStdString(decimal_text(stop.node)),
+               first.empty() ? QString() : " — " + QString::fromStdString(first));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 QComboBox* picture_size_box(QWidget* parent, QSize own, QSize chosen) {
   auto* box = new QComboBox(parent);
   box->setObjectName("picture_size");
-  box->addItem(QString(qi18n("jak w oknie: %1 × %2")).arg(own.width()).arg(own.height()), QSize());
+  box->addItem(qi18n("jak w oknie: %1 × %2", own.width(), own.height()), QSize());
   for (const SlideSize size : kSlideSizes)
-    box->addItem(QString(qi18n("slajd %1")).arg(QString::fromStdString(slide_size_text(size))),
+    box->addItem(qi18n("slajd %1", QString::fromStdString(slide_size_text(size))),
                  QSize(size.width, size.height));
   const int kept = box->findData(chosen);
   box->setCurrentIndex(kept < 0 ? 0 : kept);

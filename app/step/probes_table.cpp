@@ -93,12 +93,9 @@ void ProbesTable::set_row(int row, const EstimateRun::Taken& probe) {
                                    text(probe.figures.checked),
                                    text(probe.figures.promising),
                                    text(probe.figures.solutions)};
-  const QString path =
-      QString(qi18n("Ścieżka próby %1%2: %3"))
-          .arg(row + 1)
-          .arg(probe.by_hand ? qi18n(" (ręcznej)") : "")
-          .arg(probe.path.empty() ? QString(qi18n("korzeń"))
-                                  : QString::fromStdString(probe_path_text(probe.path)));
+  const QString path = qi18n(
+      "Ścieżka próby %1%2: %3", row + 1, probe.by_hand ? qi18n(" (ręcznej)") : "",
+      probe.path.empty() ? qi18n("korzeń") : QString::fromStdString(probe_path_text(probe.path)));
   const QString words = QString::fromStdString(probe_path_words(probe.path));
   for (int column = 0; column < kColumns; ++column) {
     auto* item = new QTableWidgetItem(cells[column]);

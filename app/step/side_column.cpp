@@ -328,8 +328,7 @@ void SideColumn::show_symmetry(const SymmetryView& symmetry) {
   if (images != listed_) {
     listed_ = images;
     images_->clear();
-    for (uint64_t number : images)
-      images_->addItem(QString(qi18n("rozwiązanie nr %1")).arg(number));
+    for (uint64_t number : images) images_->addItem(qi18n("rozwiązanie nr %1", number));
   }
   images_->setCurrentIndex(
       int(std::find(images.begin(), images.end(), symmetry.shown) - images.begin()));

@@ -93,8 +93,8 @@ bool StepWindow::SaveImage(const QString& file_name, const PictureChoice& choice
     model_->SetMessage({});
     return true;
   }
-  model_->SetMessage(QString(qi18n("Nie udało się zapisać obrazu do pliku „%1”: %2."))
-                         .arg(file_name, QString::fromStdString(*failure))
+  model_->SetMessage(qi18n("Nie udało się zapisać obrazu do pliku „%1”: %2.", file_name,
+                           QString::fromStdString(*failure))
                          .toStdString());
   return false;
 }
@@ -129,8 +129,8 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
   model_->SetMessage({});
   if (!file_name.endsWith(".gif", Qt::CaseInsensitive)) {
     model_->SetMessage(
-        QString(qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku animacji musi się kończyć .gif."))
-            .arg(file_name)
+        qi18n("Nie wiadomo, jak zapisać „%1”: nazwa pliku animacji musi się kończyć .gif.",
+              file_name)
             .toStdString());
     return false;
   }
@@ -159,8 +159,8 @@ bool StepWindow::SaveAnimation(const QString& file_name, const AnimationChoice& 
     return false;
   }
   if (!written) {
-    model_->SetMessage(QString(qi18n("Nie udało się zapisać animacji do pliku „%1”: %2."))
-                           .arg(file_name, QString::fromStdString(exporting->Error()))
+    model_->SetMessage(qi18n("Nie udało się zapisać animacji do pliku „%1”: %2.", file_name,
+                             QString::fromStdString(exporting->Error()))
                            .toStdString());
     return false;
   }

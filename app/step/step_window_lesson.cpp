@@ -188,10 +188,8 @@ void StepWindow::show_stop_note() {
   for (const QString& line : QString::fromStdString(stops[*current].note).split('\n'))
     note +=
         line.isEmpty() ? QString("\n") : (note.isEmpty() || note.endsWith('\n') ? "" : " ") + line;
-  presentation_->SetNote(QString(qi18n("Przystanek %1 z %2. %3"))
-                             .arg(*current + 1)
-                             .arg(stops.size())
-                             .arg(note.trimmed()));
+  presentation_->SetNote(
+      qi18n("Przystanek %1 z %2. %3", *current + 1, stops.size(), note.trimmed()));
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {

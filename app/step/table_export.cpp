@@ -19,10 +19,10 @@ TableExport::TableExport(const QString& what, const QString& file_name,
   layout->setContentsMargins(0, 0, 0, 0);
   auto* copy = new QPushButton(qi18n("Kopiuj"), this);
   copy->setObjectName(file_name + "_copy");
-  copy->setToolTip(QString(qi18n("Kopiuje %1 do schowka, do wklejenia w arkuszu")).arg(what));
+  copy->setToolTip(qi18n("Kopiuje %1 do schowka, do wklejenia w arkuszu", what));
   auto* save = new QPushButton(qi18n("Zapisz CSV…"), this);
   save->setObjectName(file_name + "_save");
-  save->setToolTip(QString(qi18n("Zapisuje %1 w pliku CSV")).arg(what));
+  save->setToolTip(qi18n("Zapisuje %1 w pliku CSV", what));
   layout->addWidget(copy);
   layout->addWidget(save);
   layout->addStretch(1);
@@ -46,8 +46,8 @@ bool TableExport::SaveTo(const QString& path) {
   }
   const std::optional<std::string> failure =
       write_whole_file(path, QByteArray::fromStdString(rows_(',')));
-  emit said(!failure ? QString(qi18n("Zapisano %1.")).arg(QDir::toNativeSeparators(path))
-                     : QString(qi18n("Nie udało się zapisać pliku %1: %2."))
-                           .arg(QDir::toNativeSeparators(path), QString::fromStdString(*failure)));
+  emit said(!failure ? qi18n("Zapisano %1.", QDir::toNativeSeparators(path))
+                     : qi18n("Nie udało się zapisać pliku %1: %2.", QDir::toNativeSeparators(path),
+                             QString::fromStdString(*failure)));
   return !failure;
 }

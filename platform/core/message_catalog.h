@@ -21,7 +21,6 @@ class MessageCatalog {
   std::optional<std::string_view> find(std::string_view message) const;
   // The form of a plural message for a count, by the catalog's own rule.
   std::optional<std::string_view> find_plural(std::string_view one, uint64_t count) const;
-  size_t plural_forms() const { return plural_forms_; }
 
  private:
   MessageCatalog() = default;
